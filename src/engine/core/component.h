@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+/// Identifies one started routine, to stop it later.
+using RoutineId = std::uint64_t;
+
+/// Behaviour attached to a scene object. The owning object owns it. Hooks, in the order the
+/// engine calls them:
+/// - `Awake`: once, when the object first becomes live and active; authored fields are set,
+///   other objects of the same build may not have woken yet. Register `instance` here.
+/// - `OnEnable`: after Awake and each time the component becomes active and enabled.
+/// - `Start`: once, in the frame after enabling, before the first `Update`.
+/// - `FixedUpdate` (every 0.02 s of scaled time), `Update`, `LateUpdate`: each frame while
+///   active and enabled.
+/// - `OnDisable`: when it stops being active and enabled (deactivation, disable, destroy).
+/// - `OnDestroy`: once, at the end of the frame in which it or its object was destroyed.
+/// - `OnApplicationFocus`, `OnApplicationPause`, `OnApplicationQuit`: application events,
+///   to every live component, even disabled ones (as the game's save logic expects).
+/// Routines and invokes of a component stop when its object is deactivated or destroyed.
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  [[nodiscard]] GameObject* gameObject() const { return owner_; }
+  [[nodiscard]] Transform& transform() const;
+  [[nodiscard]] bool enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  [[nodiscard]] bool isActiveAndEnabled() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationFocus(bool hasFocus) {}
+  virtual void OnApplicationPause(bool paused) {}
+  virtual void OnApplicationQuit() {}
+
+  /// Starts a routine owned by this component; it runs at once up to its first wait.
+  RoutineId StartCoroutine(Routine routine);
+  /// Starts a routine under a name, so `StopCoroutine(name)` can stop it.
+  RoutineId StartCoroutine(std::string name, Routine routine);
+  /// Stops every running routine of this component started under this name.
+  void StopCoroutine(std::string_view name);
+  void StopCoroutine(RoutineId id);
+  void StopAllCoroutines();
+  [[nodiscard]] bool IsRunning(RoutineId id) const;
+
+  /// Makes a method callable by name through `Invoke`; do it once, in the constructor.
+  void RegisterInvokable(std::string name, std::function<void()> method);
+  /// Calls the named method after `delay` seconds of scaled time. An unknown name is a
+  /// programming error: it is logged and nothing is scheduled.
+  void Invoke(std::string_view name, float delay);
+  /// As Invoke, then again every `rate` seconds.
+  void InvokeRepeating(std::string_view name, float delay, float rate);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  [[nodiscard]] bool IsInvoking(std::string_view name) const;
+  [[nodiscard]] bool IsInvoking() const;
+  /// Calls a registered method now; false when the name is unknown.
+  bool CallByName(std::string_view name);
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class Engine;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awakened_ = false;
+  bool enableCalled_ = false;
+  bool started_ = false;
+  bool destroyCalled_ = false;
+  std::unordered_map<std::string, std::function<void()>> invokables_;
+};
+
+}  // namespace engine

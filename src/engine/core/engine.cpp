@@ -1,0 +1,175 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+}  // namespace
+
+Engine::Engine(std::unique_ptr<Backend> backend, std::uint64_t seed)
+    : backend_(std::move(backend)), scene_(std::make_unique<Scene>()),
+      random_(static_cast<std::mt19937::result_type>(seed)) {
+  if (g_current) LogError("engine", "a second engine was created while one is running");
+  g_current = this;
+  Time::Reset();
+  Input::Reset();
+  lastReal_ = backend_->Now();
+  SetSchedulerClocks({0, 0, 0});
+}
+
+Engine::~Engine() {
+  Shutdown();
+  if (g_current == this) g_current = nullptr;
+}
+
+Engine* Engine::current() { return g_current; }
+
+void Engine::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  for (auto& m : modules_) m->OnShutdown(*this);
+  scene_->DestroyAllRoots(false);
+  routines_.StopEverything();
+  invokes_.Clear();
+  modules_.clear();
+}
+
+template <class Hook>
+void Engine::ForEachActive(Hook hook) {
+  const auto& live = scene_->liveComponents();
+  const std::size_t count = live.size();
+  for (std::size_t i = 0; i < count && i < live.size(); ++i) {
+    auto* c = static_cast<Component*>(Object::Resolve(live[i]));
+    if (c && c->isActiveAndEnabled() && c->started_) hook(*c);
+  }
+}
+
+void Engine::ForEachLive(const std::function<void(Component&)>& hook) {
+  const auto live = scene_->liveComponents();  // copy: a hook may wake others
+  for (Handle h : live) {
+    if (auto* c = static_cast<Component*>(Object::Resolve(h))) hook(*c);
+  }
+}
+
+void Engine::ReadEvents() {
+  Input::BeginFrame();
+  events_.clear();
+  backend_->PollEvents(events_);
+  for (const PlatformEvent& e : events_) {
+    switch (e.kind) {
+      case PlatformEvent::Kind::Pointer: Input::AddPointer(e.pointer); break;
+      case PlatformEvent::Kind::KeyDown: Input::AddKey(e.key, true); break;
+      case PlatformEvent::Kind::KeyUp: Input::AddKey(e.key, false); break;
+      case PlatformEvent::Kind::FocusLost: SendFocus(false); break;
+      case PlatformEvent::Kind::FocusGained: SendFocus(true); break;
+      case PlatformEvent::Kind::Pause: SendPause(true); break;
+      case PlatformEvent::Kind::Resume: SendPause(false); break;
+      case PlatformEvent::Kind::Quit: RequestQuit(); break;
+      case PlatformEvent::Kind::Resize: break;
+    }
+  }
+  for (auto& m : modules_) m->OnEvents(*this);
+}
+
+void Engine::AdvanceClocks(double realNow) {
+  double real = std::max(0.0, realNow - lastReal_);
+  lastReal_ = realNow;
+  const double unscaled = std::min(real, static_cast<double>(Time::maximumDeltaTime));
+  const double scaled = unscaled * Time::timeScale;
+  unscaledClock_ += unscaled;
+  scaledClock_ += scaled;
+  Time::unscaledDeltaTime = static_cast<float>(unscaled);
+  Time::deltaTime = static_cast<float>(scaled);
+  Time::unscaledTime = static_cast<float>(unscaledClock_);
+  Time::time = static_cast<float>(scaledClock_);
+  Time::realtimeSinceStartup = static_cast<float>(realNow);
+  Time::preciseTime = scaledClock_;
+  Time::preciseRealtime = realNow;
+  Time::frameCount += 1;
+  SetSchedulerClocks({scaledClock_, realNow, Time::frameCount});
+}
+
+void Engine::RunFixedSteps() {
+  const double step = Time::fixedDeltaTime;
+  const float frameDelta = Time::deltaTime;
+  while (fixedClock_ + step <= scaledClock_ + 1e-9) {
+    fixedClock_ += step;
+    Time::fixedTime = static_cast<float>(fixedClock_);
+    Time::deltaTime = static_cast<float>(step);
+    ForEachActive([](Component& c) { c.FixedUpdate(); });
+    routines_.ResumeFixedStep({scaledClock_, Time::preciseRealtime, Time::frameCount});
+  }
+  Time::deltaTime = frameDelta;
+}
+
+void Engine::Step(double realSeconds) {
+  if (auto* virtualBackend = dynamic_cast<VirtualBackend*>(backend_.get())) virtualBackend->Advance(realSeconds);
+  ReadEvents();
+  AdvanceClocks(backend_->Now());
+  RunFixedSteps();
+  scene_->RunStarts();
+  for (auto& m : modules_) m->OnPointer(*this);
+  ForEachActive([](Component& c) { c.Update(); });
+  const Clocks clocks{scaledClock_, Time::preciseRealtime, Time::frameCount};
+  routines_.ResumeFrame(clocks);
+  invokes_.RunDue(scaledClock_);
+  for (auto& m : modules_) m->OnTweens(*this);
+  ForEachActive([](Component& c) { c.LateUpdate(); });
+  for (auto& m : modules_) m->OnRender(*this);
+  routines_.ResumeEndOfFrame(clocks);
+  scene_->RunDestroys();
+  scene_->CompactLive();
+  if (!pendingScene_.empty()) {
+    const std::string sceneName = std::exchange(pendingScene_, {});
+    const SceneRegistry::Builder* builder = SceneRegistry::Find(sceneName);
+    if (!builder) {
+      LogError("engine", "no scene named '{}'", sceneName);
+    } else {
+      scene_->DestroyAllRoots(true);
+      scene_->name = sceneName;
+      (*builder)(*scene_);
+    }
+  }
+}
+
+void Engine::Advance(double seconds) {
+  constexpr double frame = 1.0 / 60.0;
+  const int frames = static_cast<int>(std::llround(seconds / frame));
+  for (int i = 0; i < frames && !quit_; ++i) Step(frame);
+}
+
+void Engine::Run() {
+  while (!quit_) {
+    const double frameStart = backend_->Now();
+    Step(1.0 / 60.0);
+    if (!backend_->headless()) {
+      const int fps = targetFrameRate > 0 ? targetFrameRate : 60;
+      backend_->SleepUntil(frameStart + 1.0 / fps);
+    }
+  }
+}
+
+void Engine::SendFocus(bool hasFocus) {
+  ForEachLive([&](Component& c) { c.OnApplicationFocus(hasFocus); });
+}
+
+void Engine::SendPause(bool paused) {
+  ForEachLive([&](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::RequestQuit() {
+  if (quit_) return;
+  SendFocus(false);
+  ForEachLive([](Component& c) { c.OnApplicationQuit(); });
+  quit_ = true;
+}
+
+void Engine::LoadScene(const std::string& sceneName) { pendingScene_ = sceneName; }
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/backend.h"
+#include "engine/core/scene.h"
+#include "engine/core/schedulers.h"
+
+namespace engine {
+
+class Engine;
+
+/// A subsystem that takes part in the frame (event system, tweens, rendering, audio...). The
+/// engine calls each hook at its place in the frame order.
+class EngineModule {
+ public:
+  virtual ~EngineModule() = default;
+  /// After the platform's events of this frame were read into `Input`.
+  virtual void OnEvents(Engine& engine) {}
+  /// Pointer phase: after Start, before Update.
+  virtual void OnPointer(Engine& engine) {}
+  /// After routines and invokes, before LateUpdate.
+  virtual void OnTweens(Engine& engine) {}
+  /// After LateUpdate.
+  virtual void OnRender(Engine& engine) {}
+  /// Before the engine tears the scene down.
+  virtual void OnShutdown(Engine& engine) {}
+};
+
+/// The frame loop and owner of the scene, the clocks, the routine and invoke schedulers and
+/// the modules. One engine exists at a time (`current()`); tests build and drop whole engines.
+///
+/// Frame order: events → clocks → fixed steps → Start → pointer → Update → routines and due
+/// invokes → tweens → LateUpdate → render → end-of-frame routines → deferred destroys →
+/// scene load → pacing.
+class Engine {
+ public:
+  explicit Engine(std::unique_ptr<Backend> backend, std::uint64_t seed = 1);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  [[nodiscard]] static Engine* current();
+
+  [[nodiscard]] Scene& scene() { return *scene_; }
+  [[nodiscard]] Backend& backend() { return *backend_; }
+  [[nodiscard]] RoutineScheduler& routines() { return routines_; }
+  [[nodiscard]] InvokeScheduler& invokes() { return invokes_; }
+  /// The seeded random source; every random choice of the game draws from it.
+  [[nodiscard]] std::mt19937& random() { return random_; }
+  void Reseed(std::uint64_t seed) { random_.seed(static_cast<std::mt19937::result_type>(seed)); }
+
+  template <class T>
+  T* AddModule(std::unique_ptr<T> module) {
+    T* raw = module.get();
+    modules_.push_back(std::move(module));
+    return raw;
+  }
+  template <class T>
+  [[nodiscard]] T* GetModule() const {
+    for (const auto& m : modules_) {
+      if (auto* t = dynamic_cast<T*>(m.get())) return t;
+    }
+    return nullptr;
+  }
+
+  /// One frame. With a virtual backend, `realSeconds` is how far its clock moves first; with
+  /// a real one the frame measures its own time and `realSeconds` is ignored.
+  void Step(double realSeconds = 1.0 / 60.0);
+  /// Steps frames of 1/60 s until `seconds` of virtual time have passed.
+  void Advance(double seconds);
+  /// Runs frames until a quit was handled. With a real backend it paces to the target rate.
+  void Run();
+
+  /// Frames per second the loop paces to; -1 means the platform default (60).
+  int targetFrameRate = -1;
+
+  // Application events, delivered to every live component.
+  void SendFocus(bool hasFocus);
+  void SendPause(bool paused);
+  /// The normal way out, as a phone leaves an app: focus lost, then quit, then the loop stops.
+  void RequestQuit();
+  [[nodiscard]] bool quitting() const { return quit_; }
+
+  /// Replaces the scene's roots (except those kept across loads) by the registered scene
+  /// of that name, at the end of the current frame.
+  void LoadScene(const std::string& sceneName);
+
+  /// Tears the scene down with OnDisable and OnDestroy (the destructor does this too).
+  void Shutdown();
+
+ private:
+  void ReadEvents();
+  void AdvanceClocks(double realNow);
+  void RunFixedSteps();
+  template <class Hook>
+  void ForEachActive(Hook hook);
+  void ForEachLive(const std::function<void(Component&)>& hook);
+
+  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<Scene> scene_;
+  RoutineScheduler routines_;
+  InvokeScheduler invokes_;
+  std::vector<std::unique_ptr<EngineModule>> modules_;
+  std::mt19937 random_;
+  std::vector<PlatformEvent> events_;
+  double lastReal_ = 0;
+  double scaledClock_ = 0;
+  double unscaledClock_ = 0;
+  double fixedClock_ = 0;
+  std::string pendingScene_;
+  bool quit_ = false;
+  bool shutDown_ = false;
+};
+
+}  // namespace engine

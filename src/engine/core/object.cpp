@@ -1,0 +1,57 @@
+#include "engine/core/object.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+struct Slot {
+  Object* object = nullptr;
+  std::uint32_t generation = 1;
+};
+// Index 0 is never handed out, so a default Handle never resolves.
+std::vector<Slot>& Slots() {
+  static std::vector<Slot> slots(1);
+  return slots;
+}
+std::vector<std::uint32_t>& FreeSlots() {
+  static std::vector<std::uint32_t> free;
+  return free;
+}
+int g_live = 0;
+}  // namespace
+
+Object::Object() {
+  auto& slots = Slots();
+  auto& free = FreeSlots();
+  std::uint32_t index;
+  if (!free.empty()) {
+    index = free.back();
+    free.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots.size());
+    slots.emplace_back();
+  }
+  slots[index].object = this;
+  handle_ = {index, slots[index].generation};
+  ++g_live;
+}
+
+Object::~Object() {
+  auto& slot = Slots()[handle_.index];
+  slot.object = nullptr;
+  ++slot.generation;
+  FreeSlots().push_back(handle_.index);
+  --g_live;
+}
+
+Object* Object::Resolve(Handle handle) {
+  if (handle.index == 0) return nullptr;
+  const auto& slots = Slots();
+  if (handle.index >= slots.size()) return nullptr;
+  const auto& slot = slots[handle.index];
+  return slot.generation == handle.generation ? slot.object : nullptr;
+}
+
+int Object::LiveCount() { return g_live; }
+
+}  // namespace engine

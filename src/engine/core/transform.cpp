@@ -1,0 +1,122 @@
+#include "engine/core/transform.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+Affine2 Affine2::operator*(const Affine2& o) const {
+  Affine2 r;
+  r.a = a * o.a + c * o.b;
+  r.b = b * o.a + d * o.b;
+  r.c = a * o.c + c * o.d;
+  r.d = b * o.c + d * o.d;
+  r.tx = a * o.tx + c * o.ty + tx;
+  r.ty = b * o.tx + d * o.ty + ty;
+  return r;
+}
+
+Affine2 Affine2::Inverse() const {
+  const float det = a * d - b * c;
+  if (std::fabs(det) < 1e-12f) return Affine2{0, 0, 0, 0, 0, 0};
+  Affine2 r;
+  r.a = d / det;
+  r.b = -b / det;
+  r.c = -c / det;
+  r.d = a / det;
+  r.tx = -(r.a * tx + r.c * ty);
+  r.ty = -(r.b * tx + r.d * ty);
+  return r;
+}
+
+Transform* Transform::parent() const {
+  GameObject* p = owner_.parent();
+  return p ? &p->transform() : nullptr;
+}
+
+Vector2 Transform::size() const {
+  if (!isRect_) return {0.f, 0.f};
+  const Transform* p = parent();
+  if (!p || !p->isRect_) return sizeDelta;
+  const Vector2 ps = p->size();
+  return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+          ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+}
+
+Rect Transform::rect() const {
+  const Vector2 s = size();
+  return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+Vector2 Transform::AnchorReference() const {
+  const Transform* p = parent();
+  if (!p || !p->isRect_) return {0.f, 0.f};
+  const Rect pr = p->rect();
+  const float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
+  const float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+  return {pr.x + pr.width * ax, pr.y + pr.height * ay};
+}
+
+Vector3 Transform::localPosition() const {
+  if (!isRect_) return localPos_;
+  const Vector2 ref = AnchorReference();
+  return {ref.x + anchored_.x, ref.y + anchored_.y, anchored_.z};
+}
+
+void Transform::SetLocalPosition(Vector3 value) {
+  if (!isRect_) {
+    localPos_ = value;
+    return;
+  }
+  const Vector2 ref = AnchorReference();
+  anchored_ = {value.x - ref.x, value.y - ref.y, value.z};
+}
+
+Affine2 Transform::localToWorld() const {
+  const Vector3 lp = localPosition();
+  const float rad = rotation_ * std::numbers::pi_v<float> / 180.f;
+  const float cs = std::cos(rad), sn = std::sin(rad);
+  Affine2 local{cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y, lp.x, lp.y};
+  const Transform* p = parent();
+  return p ? p->localToWorld() * local : local;
+}
+
+Vector3 Transform::position() const {
+  const Affine2 m = localToWorld();
+  float z = localPosition().z;
+  for (const Transform* p = parent(); p; p = p->parent()) z += p->localPosition().z;
+  return {m.tx, m.ty, z};
+}
+
+void Transform::SetPosition(Vector3 value) {
+  const Transform* p = parent();
+  Vector2 local = value.xy();
+  float z = value.z;
+  if (p) {
+    local = p->localToWorld().Inverse().Apply(local);
+    z -= p->position().z;
+  }
+  SetLocalPosition({local.x, local.y, z});
+}
+
+Vector3 Transform::lossyScale() const {
+  Vector3 s = localScale_;
+  for (const Transform* p = parent(); p; p = p->parent()) {
+    const Vector3 ps = p->localScale_;
+    s = {s.x * ps.x, s.y * ps.y, s.z * ps.z};
+  }
+  return s;
+}
+
+void Transform::GetWorldCorners(Vector2 out[4]) const {
+  const Rect r = rect();
+  const Affine2 m = localToWorld();
+  out[0] = m.Apply({r.x, r.y});
+  out[1] = m.Apply({r.x, r.y + r.height});
+  out[2] = m.Apply({r.x + r.width, r.y + r.height});
+  out[3] = m.Apply({r.x + r.width, r.y});
+}
+
+}  // namespace engine
