@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// The persistent key-value settings store: integers, floats and strings by key. Backed by
+/// SQLite in the data directory and written through on every change, so a crash loses
+/// nothing; an in-memory store serves tests. Until `Open` or `UseMemory` is called, the store
+/// is in memory.
+class PlayerPrefs {
+ public:
+  enum class Type { Int, Float, String };
+  struct Entry {
+    std::string key;
+    Type type;
+    std::string value;  // as text: decimal integer, float with full precision, or the string
+  };
+
+  /// Opens (or creates) the store file. A file that is not a readable store is moved aside
+  /// as `<path>.corrupt-<time>`, logged, and replaced by a fresh store. False only when no
+  /// store could be opened at all; the store then lives in memory for this run.
+  static bool Open(const std::string& path);
+  static void UseMemory();
+  static void Close();
+
+  static void SetInt(const std::string& key, int value);
+  static void SetFloat(const std::string& key, float value);
+  static void SetString(const std::string& key, const std::string& value);
+  /// The stored value, or `defaultValue` when the key is absent or holds another type.
+  [[nodiscard]] static int GetInt(const std::string& key, int defaultValue = 0);
+  [[nodiscard]] static float GetFloat(const std::string& key, float defaultValue = 0.f);
+  [[nodiscard]] static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+  [[nodiscard]] static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+  /// Kept for callers that save explicitly; every change is already on disk.
+  static void Save() {}
+  /// Every entry, sorted by key.
+  [[nodiscard]] static std::vector<Entry> All();
+};
+
+}  // namespace engine
