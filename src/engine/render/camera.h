@@ -38,7 +38,9 @@ struct Texture2D {
 /// Screen points are pixels, origin top left, y down (as pointer events carry them).
 class Camera : public Component {
  public:
+  /// Becomes the main camera when there is none.
   void Awake() override;
+  /// Stops being the main camera.
   void OnDestroy() override;
 
   /// The camera tagged main: the first awake one (or the next to wake after it is destroyed).

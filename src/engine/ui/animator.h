@@ -67,6 +67,7 @@ class Animator : public Component {
   /// Seconds since the current state was played, times `speed`.
   [[nodiscard]] float stateTime() const { return time_; }
 
+  /// Advances the current state by this frame's scaled or unscaled time.
   void Update() override;
 
  private:

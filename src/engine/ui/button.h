@@ -26,9 +26,13 @@ class Button : public Selectable, public IPointerDownHandler, public IPointerUpH
   /// Acts as a click would: calls `onClick` if the button is interactable.
   void Press();
 
+  /// Tints the target graphic (colour-tint transition only).
   void OnPointerDown(PointerEventData& eventData) override;
+  /// Gives the target graphic its colour back.
   void OnPointerUp(PointerEventData& eventData) override;
+  /// Calls `Press`.
   void OnPointerClick(PointerEventData& eventData) override;
+  /// Gives the target graphic its colour back.
   void OnDisable() override;
   /// Drops the tint of a press whose release will never come (the event system was
   /// disabled and forgot the gesture).

@@ -31,6 +31,7 @@ class CanvasScaler : public Component {
   /// system's module calls it every frame before pointer events and drawing; enabling the
   /// scaler applies it at once.
   void Apply(float screenWidth, float screenHeight);
+  /// Applies the scaler to the current screen at once.
   void OnEnable() override;
   [[nodiscard]] float scaleFactor() const { return scaleFactor_; }
 

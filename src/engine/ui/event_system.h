@@ -27,7 +27,9 @@ class EventSystem : public Component {
  public:
   /// Registers this system as `current()`.
   void Awake() override;
+  /// Forgets every gesture in progress.
   void OnDisable() override;
+  /// Clears `current()` if it is this system.
   void OnDestroy() override;
 
   /// The registered event system (the last awake one), or null.

@@ -9,6 +9,7 @@ namespace engine {
 /// system when one is active and enabled. Add it once to an engine.
 class EventSystemModule : public EngineModule {
  public:
+  /// Applies the scalers, then delivers the pointer events.
   void OnPointer(Engine& engine) override;
 };
 

@@ -30,6 +30,7 @@ class HorizontalLayoutGroup : public Component {
 
   /// Places (and, where controlled, sizes) the children now.
   void Rebuild();
+  /// Lays the children out every frame, after the game moved things in Update.
   void LateUpdate() override { Rebuild(); }
 };
 

@@ -39,8 +39,11 @@ class Slider : public Selectable, public IPointerDownHandler, public IDragHandle
   /// Places the fill and handle for the current value.
   void UpdateVisuals();
 
+  /// Places the fill and handle.
   void OnEnable() override;
+  /// Sets the value from the pointer (when interactable).
   void OnPointerDown(PointerEventData& eventData) override;
+  /// Sets the value from the pointer (when interactable).
   void OnDrag(PointerEventData& eventData) override;
 
  private:

@@ -23,7 +23,9 @@ class Toggle : public Selectable, public IPointerClickHandler {
   /// Sets the state and the graphic, telling nobody.
   void SetIsOnWithoutNotify(bool value);
 
+  /// Shows or hides the graphic for the current state.
   void OnEnable() override;
+  /// Flips the state (when interactable).
   void OnPointerClick(PointerEventData& eventData) override;
 
  private:

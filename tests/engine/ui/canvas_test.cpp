@@ -72,6 +72,32 @@ INSTANTIATE_TEST_SUITE_P(
              std::to_string(static_cast<int>(c.match * 100));
     });
 
+TEST(CanvasGroupTest, AlphaMultipliesAndGatesCombineDownTheTree) {
+  Engine engine(std::make_unique<VirtualBackend>());
+  GameObject* canvas = engine.scene().CreateRoot("Canvas", true);
+  GameObject* window = canvas->CreateChild("Window");
+  GameObject* panel = window->CreateChild("Panel");
+  GameObject* label = panel->CreateChild("Label");
+  auto* outer = window->AddComponent<CanvasGroup>();
+  auto* inner = panel->AddComponent<CanvasGroup>();
+  outer->alpha = 0.5f;
+  inner->alpha = 0.4f;
+  EXPECT_FLOAT_EQ(EffectiveAlpha(*label), 0.2f);
+  EXPECT_FLOAT_EQ(EffectiveAlpha(*window), 0.5f);
+  EXPECT_FLOAT_EQ(EffectiveAlpha(*canvas), 1.f);
+  inner->SetEnabled(false);  // a disabled group has no say
+  EXPECT_FLOAT_EQ(EffectiveAlpha(*label), 0.5f);
+  inner->SetEnabled(true);
+
+  EXPECT_TRUE(GroupsAllowRaycasts(*label));
+  EXPECT_TRUE(GroupsAllowInteraction(*label));
+  outer->blocksRaycasts = false;
+  inner->interactable = false;
+  EXPECT_FALSE(GroupsAllowRaycasts(*label));
+  EXPECT_FALSE(GroupsAllowInteraction(*label));
+  EXPECT_TRUE(GroupsAllowInteraction(*window)) << "a group gates only what is below it";
+}
+
 TEST(CameraTest, FirstAwakeCameraIsMainUntilDestroyed) {
   Engine engine(std::make_unique<VirtualBackend>());
   EXPECT_EQ(Camera::main(), nullptr);
