@@ -39,20 +39,22 @@ bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
 }
 
 bool IsWav(const std::vector<std::uint8_t>& bytes) {
-  return bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && std::memcmp(bytes.data() + 8, "WAVE", 4) == 0;
+  return bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
+         std::memcmp(bytes.data() + 8, "WAVE", 4) == 0;
 }
 
 // WAV through SDL itself, which needs no open device, so the silent mixer still knows its clips.
 bool DecodeWav(const std::vector<std::uint8_t>& bytes, AudioClip& clip, std::string& error) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wavFormat;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length)) {
+  if (!source || !SDL_LoadWAV_RW(source, 1, &wavFormat, &buffer, &length)) {
     error = SDL_GetError();
     return false;
   }
-  const bool converted = ConvertToClipFormat(buffer, length, spec.format, spec.channels, spec.freq, clip.samples, error);
+  const bool converted = ConvertToClipFormat(buffer, length, wavFormat.format, wavFormat.channels, wavFormat.freq,
+                                             clip.samples, error);
   SDL_FreeWAV(buffer);
   return converted;
 }

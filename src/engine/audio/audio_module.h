@@ -44,7 +44,9 @@ class AudioModule : public EngineModule {
   /// True when no device is open and nothing is heard.
   [[nodiscard]] bool silent() const { return !opened_; }
 
+  /// Applies mute and volume to every channel in use and lets go of finished ones.
   void OnRender(Engine& engine) override;
+  /// Stops every sound before the scene is torn down.
   void OnShutdown(Engine& engine) override;
 
   /// Starts `clip` on a free channel for `owner`, at the owner's volume times `volumeScale`,

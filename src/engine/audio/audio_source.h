@@ -20,6 +20,7 @@ class AudioSource : public Component {
 
   /// Plays `clip` when `playOnAwake` is set.
   void Awake() override;
+  /// Both stop everything this source plays.
   void OnDisable() override;
   void OnDestroy() override;
 

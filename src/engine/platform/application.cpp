@@ -238,7 +238,9 @@ void Application::SetPersistentDataPath(const std::string& path) { TheState().da
 
 const std::string& Application::assetPath() { return TheState().assetPath; }
 
-void Application::SetAssetPath(const std::string& path) { TheState().assetPath = path.empty() ? TESSARO_ASSET_DIR : path; }
+void Application::SetAssetPath(const std::string& path) {
+  TheState().assetPath = path.empty() ? TESSARO_ASSET_DIR : path;
+}
 
 bool Application::isFocused() { return TheState().focused; }
 void Application::SetFocused(bool focused) { TheState().focused = focused; }

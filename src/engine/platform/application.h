@@ -41,6 +41,7 @@ class Application {
   static void SetAssetPath(const std::string& path);
   /// Whether the window has the focus (true until the platform says otherwise).
   [[nodiscard]] static bool isFocused();
+  /// Called by the platform layer when the window gains or loses the focus.
   static void SetFocused(bool focused);
   /// The last address OpenURL handed over, empty before any (tests and headless runs read it).
   [[nodiscard]] static const std::string& lastOpenedURL();

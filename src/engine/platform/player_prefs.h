@@ -34,6 +34,8 @@ class PlayerPrefs {
   /// disk); they are written with the next change that succeeds. 0 in memory.
   [[nodiscard]] static int unsavedChanges();
 
+  /// Each stores the value under `key` (replacing a value of any type) and writes it to the
+  /// file before returning.
   static void SetInt(const std::string& key, int value);
   static void SetFloat(const std::string& key, float value);
   static void SetString(const std::string& key, const std::string& value);
@@ -41,8 +43,11 @@ class PlayerPrefs {
   [[nodiscard]] static int GetInt(const std::string& key, int defaultValue = 0);
   [[nodiscard]] static float GetFloat(const std::string& key, float defaultValue = 0.f);
   [[nodiscard]] static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+  /// Whether `key` holds a value of any type.
   [[nodiscard]] static bool HasKey(const std::string& key);
+  /// Removes `key`, from the file too; nothing when it is absent.
   static void DeleteKey(const std::string& key);
+  /// Removes every key, from the file too.
   static void DeleteAll();
   /// Kept for callers that save explicitly; every change is already on disk.
   static void Save() {}

@@ -238,7 +238,8 @@ PrefsDatabase::Verdict PrefsDatabase::CheckSchema(std::string& reason) {
     }
   }
   if (tables.empty()) {
-    ScopedStatement create{Prepare(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)")};
+    ScopedStatement create{
+        Prepare(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)")};
     if (!create.stmt || Run(create.stmt) != SQLITE_DONE) {
       reason = ErrorText();
       return Verdict::Unusable;

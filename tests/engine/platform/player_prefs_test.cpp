@@ -96,6 +96,7 @@ std::vector<std::pair<std::string, std::string>> Strings() {
           {"TessaroGameData", "<Root><Hex r=\"0\" c='1'/></Root>"},
           {"it's \"quoted\"; DROP TABLE prefs; --", "'); DELETE FROM prefs; --"},
           {"userlanguage", "日本語 — Ελληνικά — العربية 🎲"},
+          {"ключ — 鍵 — 🎲", "unicode key"},
           {std::string("nul\0inside", 10), std::string("a\0b\0c", 5)},
           {"long", std::string(200000, 'x')}};
 }
