@@ -71,7 +71,8 @@ engine::Color Zarnith::HexToColor(std::string_view hex) {
       const int high = HexDigit(clean[2 * i]);
       const int low = HexDigit(clean[2 * i + 1]);
       if (high < 0 || low < 0) {
-        failure = "'" + clean.substr(2 * i, 2) + "' is not a hexadecimal byte";
+        // Appended piece by piece: GCC 12 warns falsely on "'" + std::string.
+        failure.append(1, '\'').append(clean, 2 * i, 2).append("' is not a hexadecimal byte");
       } else {
         bytes[i] = high * 16 + low;
       }
