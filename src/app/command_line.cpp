@@ -1,0 +1,127 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+// Options a later layer reads; each takes one value.
+constexpr const char* kValueOptions[] = {"--mode", "--lang", "--size"};
+
+bool ParseInt(const std::string& text, long long& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  const auto x = text.find('x');
+  long long a = 0, b = 0;
+  if (x == std::string::npos || !ParseInt(text.substr(0, x), a) || !ParseInt(text.substr(x + 1), b)) return false;
+  if (a < 64 || b < 64 || a > 8192 || b > 8192) return false;
+  w = static_cast<int>(a);
+  h = static_cast<int>(b);
+  return true;
+}
+}  // namespace
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+  CommandLine cl;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      cl.headless = true;
+    } else if (a == "--frames") {
+      long long n = 0;
+      if (!value(v) || !ParseInt(v, n) || n < 0 || n > 100000000) {
+        if (error.empty()) error = "--frames needs a count of frames, got '" + v + "'";
+        return std::nullopt;
+      }
+      cl.frames = static_cast<int>(n);
+    } else if (a == "--screenshot") {
+      if (!value(cl.screenshotPath)) return std::nullopt;
+    } else if (a == "--data-dir") {
+      if (!value(cl.dataDir)) return std::nullopt;
+    } else if (a == "--script") {
+      if (!value(cl.scriptPath)) return std::nullopt;
+    } else if (a == "--seed") {
+      long long n = 0;
+      if (!value(v) || !ParseInt(v, n) || n < 0) {
+        if (error.empty()) error = "--seed needs a non-negative number, got '" + v + "'";
+        return std::nullopt;
+      }
+      cl.seed = static_cast<std::uint64_t>(n);
+    } else if (a == "--renderer") {
+      if (!value(v)) return std::nullopt;
+      if (v != "software" && v != "auto") {
+        error = "--renderer takes software or auto, got '" + v + "'";
+        return std::nullopt;
+      }
+      cl.softwareRenderer = v == "software";
+    } else if (a == "--verbose") {
+      cl.verbose = true;
+    } else if (a == "--print-prefs") {
+      cl.printPrefs = true;
+    } else if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else if (a == "--version") {
+      cl.version = true;
+    } else {
+      bool known = false;
+      for (const char* option : kValueOptions) {
+        if (a != option) continue;
+        known = true;
+        if (!value(v)) return std::nullopt;
+        if (a == "--size") {
+          if (!ParseSize(v, cl.width, cl.height)) {
+            error = "--size takes WIDTHxHEIGHT in pixels, got '" + v + "'";
+            return std::nullopt;
+          }
+        } else {
+          cl.extra.emplace_back(a, v);
+        }
+      }
+      if (!known) {
+        error = "unknown option '" + a + "'";
+        return std::nullopt;
+      }
+    }
+  }
+  return cl;
+}
+
+const std::string* CommandLine::Extra(const std::string& name) const {
+  const std::string* found = nullptr;
+  for (const auto& [key, value] : extra) {
+    if (key == name) found = &value;  // the last one wins, as usual on a command line
+  }
+  return found;
+}
+
+std::string CommandLine::Usage() {
+  return "Usage: tessaro [OPTIONS]\n"
+         "A hexagonal block puzzle.\n\n"
+         "  --headless             run without a window (software rendering, virtual clock)\n"
+         "  --frames N             run N frames at 60 fps, then quit the normal way\n"
+         "  --screenshot FILE.png  save the last frame as a PNG\n"
+         "  --script FILE          play a headless input script (one command a line)\n"
+         "  --data-dir DIR         where the settings store lives\n"
+         "  --seed N               seed of the random source\n"
+         "  --renderer software|auto\n"
+         "  --size WxH             window or surface size in pixels\n"
+         "  --mode hex|bomb|timer  open a game of that mode at start-up\n"
+         "  --lang NAME            start in that interface language\n"
+         "  --print-prefs          print every stored setting and exit\n"
+         "  --verbose              log everything\n"
+         "  --help, --version\n";
+}
+
+}  // namespace app

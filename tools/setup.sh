@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what is missing from Debian's archive, then configures and builds one preset.
+# Usage: tools/setup.sh PRESET   (release or debug). Quick when nothing changed.
+set -euo pipefail
+preset="${1:?preset}"
+cd "$(dirname "$0")/.."
+
+packages=(cmake ninja-build pkg-config g++ libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+  libsdl2-mixer-dev libpugixml-dev libsqlite3-dev libfontconfig1-dev libfribidi-dev
+  libharfbuzz-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-core fonts-noto-cjk)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "Some packages are missing. Install them with:"
+    echo "  sudo apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+fi
+
+if [ ! -f "build/$preset/build.ninja" ]; then
+  cmake --preset "$preset" >/dev/null
+fi
+jobs=$(nproc)
+[ "$jobs" -gt 8 ] && jobs=8
+cmake --build --preset "$preset" -j "$jobs"
