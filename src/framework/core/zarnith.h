@@ -164,8 +164,12 @@ class Zarnith : public Singleton<Zarnith> {
   static void SetDevelopmentEditor(bool enabled);
   [[nodiscard]] static bool IsDevelopmentEditor();
 
+  /// Runs `StartEngine`.
   void Awake() override;
+  /// Resumes every running interpolation that is due, after the frame's routines.
   void LateUpdate() override;
+  /// A host switched off or destroyed runs nothing more: its interpolations stop silently,
+  /// as the engine stops its routines.
   void OnDisable() override;
   void OnDestroy() override;
 
