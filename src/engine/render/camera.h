@@ -55,6 +55,7 @@ class Camera : public Component {
   [[nodiscard]] int pixelHeight() const;
   /// Draws the scene into `targetTexture` now (the renderer does the work).
   void Render();
+  static inline std::function<void(Camera&)> renderHook;
 
  private:
   static inline Camera* main_ = nullptr;
