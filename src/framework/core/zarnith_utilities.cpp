@@ -2,27 +2,20 @@
 #include <chrono>
 #include <random>
 
-#include "engine/core/engine.h"
 #include "framework/core/debugger.h"
+#include "framework/core/random_source.h"
 #include "framework/core/zarnith.h"
 
 namespace zarnith {
 namespace {
-// The engine's seeded source, so that a seeded run draws the same colours and numbers.
-std::mt19937& Random() {
-  if (engine::Engine* engine = engine::Engine::current()) return engine->random();
-  static std::mt19937 fallback(1);
-  return fallback;
-}
-
 float Uniform(float a, float b) {
   if (b < a) std::swap(a, b);
-  return std::uniform_real_distribution<float>(a, b)(Random());
+  return std::uniform_real_distribution<float>(a, b)(RandomSource());
 }
 
 std::int32_t UniformInt(std::int32_t a, std::int32_t b) {
   if (b < a) std::swap(a, b);
-  return std::uniform_int_distribution<std::int32_t>(a, b)(Random());
+  return std::uniform_int_distribution<std::int32_t>(a, b)(RandomSource());
 }
 
 int HexDigit(char c) {
@@ -78,7 +71,8 @@ engine::Color Zarnith::HexToColor(std::string_view hex) {
       const int high = HexDigit(clean[2 * i]);
       const int low = HexDigit(clean[2 * i + 1]);
       if (high < 0 || low < 0) {
-        failure = "'" + clean.substr(2 * i, 2) + "' is not a hexadecimal byte";
+        // Appended piece by piece: GCC 12 warns falsely on "'" + std::string.
+        failure.append(1, '\'').append(clean, 2 * i, 2).append("' is not a hexadecimal byte");
       } else {
         bytes[i] = high * 16 + low;
       }
