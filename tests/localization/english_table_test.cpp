@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/backend.h"
+#include "engine/core/engine.h"
+#include "engine/platform/application.h"
+#include "engine/platform/player_prefs.h"
 #include "localization/composite_format.h"
 #include "localization/localization_table.h"
 #include "localization/omu_localization.h"
@@ -88,6 +92,17 @@ TEST(EnglishTableTest, TheLoaderBuildsAManagerFromTheShippedTables) {
     SCOPED_TRACE(key->key);
     EXPECT_NE(english.GetString(key->key).value_or(""), "");
   }
+}
+
+TEST(EnglishTableTest, TheGameAnswersFromTheShippedTablesOnItsFirstLookup) {
+  engine::PlayerPrefs::UseMemory();
+  engine::PlayerPrefs::DeleteAll();
+  engine::Application::SetAssetPath("");
+  ASSERT_EQ(OmuLocalizationLoader::DefaultFolder(), kFolder);
+  engine::Engine game(std::make_unique<engine::VirtualBackend>());
+  EXPECT_EQ(R3::strings::TxtBestNum.Format(1520), "Best: 1520");
+  EXPECT_EQ(std::string(R3::strings::TipsTimeOut), "Time's up!");
+  EXPECT_EQ(OmuLocalization::CurrentLanguage(), Language::English);
 }
 
 }  // namespace
