@@ -24,6 +24,7 @@ class Observable : public engine::Component {
   void RemoveObserver(Observer* obs);
   [[nodiscard]] bool HasObserver(const Observer* obs) const;
 
+  /// The observers in the order they were added; empty when made.
   std::vector<Observer*> observers;
 };
 

@@ -18,6 +18,10 @@
 #include "framework/interpolation/interpolation.h"
 #include "framework/interpolation/interpolation_manager.h"
 
+namespace engine {
+class Button;
+}  // namespace engine
+
 namespace zarnith {
 
 /// The framework's host: the one persistent component that runs every interpolation and
@@ -117,6 +121,15 @@ class Zarnith : public Singleton<Zarnith> {
   /// frame) and raises `onSceneChanged`.
   static void LoadLevelAfterDelay(const std::string& level, float delay);
 
+  /// One button that toggles pause: each click inverts the paused flag; pausing sets the
+  /// time scale to 0 and calls `onPauseIn`, resuming sets it to 1 and calls `onPauseOut`.
+  /// Both actions are required (std::invalid_argument otherwise).
+  static void AddPauseListener(engine::Button& pauseBtn, Action onPauseIn, Action onPauseOut);
+  /// Separate buttons: the pause button sets the flag, stops time, calls `onPauseIn` and
+  /// hides itself; the resume button clears the flag, sets the time scale to 1, calls
+  /// `onPauseOut` and shows the pause button again. Both actions are required.
+  static void AddPauseListener(engine::Button& pauseBtn, engine::Button& resumeBtn, Action onPauseIn,
+                               Action onPauseOut);
   /// The paused flag is set, or the time scale is exactly 0.
   [[nodiscard]] static bool IsOnPause();
   /// The paused flag (set and cleared by the pause listeners only).
@@ -151,8 +164,12 @@ class Zarnith : public Singleton<Zarnith> {
   static void SetDevelopmentEditor(bool enabled);
   [[nodiscard]] static bool IsDevelopmentEditor();
 
+  /// Runs `StartEngine`.
   void Awake() override;
+  /// Resumes every running interpolation that is due, after the frame's routines.
   void LateUpdate() override;
+  /// A host switched off or destroyed runs nothing more: its interpolations stop silently,
+  /// as the engine stops its routines.
   void OnDisable() override;
   void OnDestroy() override;
 

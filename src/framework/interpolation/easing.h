@@ -27,6 +27,9 @@ class Easing {
   /// undefined ones) ease linearly.
   [[nodiscard]] static float Equation(EaseTypes type, float from, float to, float time);
 
+  /// The families' in forms, with u = t / d: u, u², u³, u⁴, u⁵, 1 − cos(u·π/2),
+  /// 2^(10(u − 1)), 1 − √(1 − u²), the elastic swing (period 0.3 d, amplitude the change),
+  /// the back overshoot (1.70158) and the quarter-parabola bounce.
   [[nodiscard]] static float Linear(float t, float d);
   [[nodiscard]] static float Quad(float t, float d);
   [[nodiscard]] static float Cubic(float t, float d);

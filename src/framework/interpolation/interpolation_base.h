@@ -93,11 +93,13 @@ class InterpolationBase : public Interpolable, public std::enable_shared_from_th
   /// Stored only: no operation pauses a single interpolation.
   InterpolationBase& SetPauseCallback(InterpolableCallback callback);
 
+  /// The callbacks as set; the complete actions in the order they run.
   [[nodiscard]] const InterpolableCallback& StartCallback() const { return mStartCallback; }
   [[nodiscard]] const InterpolableCallback& UpdateCallback() const { return mUpdateCallback; }
   [[nodiscard]] const std::vector<InterpolableCallback>& CompleteCallback() const { return mCompleteCallbacks; }
   [[nodiscard]] const InterpolableCallback& TerminateCallback() const { return mTerminateCallback; }
 
+  /// The bound object (null when none or destroyed), the state flags and the settings.
   [[nodiscard]] engine::GameObject* SceneObject() const { return mSceneObject.get(); }
   [[nodiscard]] bool HasSceneObject() const { return mHasSceneObject; }
   [[nodiscard]] bool IsCached() const { return mIsCached; }

@@ -4,19 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "framework/interpolation/i_interpolation_pool.h"
 #include "framework/interpolation/interpolation.h"
 
 namespace zarnith {
-
-/// What the manager needs of a pool whatever its kind.
-class IInterpolationPool {
- public:
-  virtual ~IInterpolationPool() = default;
-  /// Forgets every interpolation and releases the memory the pool held.
-  virtual void Clear() = 0;
-  /// Takes back an interpolation of this pool's kind.
-  virtual void PushAny(const std::shared_ptr<InterpolationBase>& interpolation) = 0;
-};
 
 /// Interpolations of kind T ready for reuse: a stack, so the most recently returned one is
 /// handed out first. It grows by one whenever it is empty.

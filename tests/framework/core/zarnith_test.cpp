@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -251,6 +252,8 @@ struct HexCase {
   engine::Color expected;
   bool logged;
 };
+
+void PrintTo(const HexCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 class HexToColorTest : public FrameworkTest, public ::testing::WithParamInterface<HexCase> {};
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +19,10 @@ struct EquationCase {
   float time;
   float expected;
 };
+
+void PrintTo(const EquationCase& c, std::ostream* out) {
+  *out << "type " << static_cast<int>(c.type) << " from " << c.from << " to " << c.to << " at " << c.time;
+}
 
 // Expected values worked out by hand from Penner's closed forms.
 class EquationValues : public ::testing::TestWithParam<EquationCase> {};
