@@ -61,6 +61,11 @@ class OmuLocalization : public zarnith::Singleton<OmuLocalization> {
   [[nodiscard]] static std::optional<std::string> GetFormatedValueOf(std::string_view key, const Args&... data) {
     return FormatValueOf(key, FormatArguments(data...));
   }
+  /// The same with the arguments already as texts.
+  [[nodiscard]] static std::optional<std::string> GetFormatedValueOf(std::string_view key,
+                                                                     const std::vector<std::string>& data) {
+    return FormatValueOf(key, data);
+  }
   /// The current language's clip for the key; null when missing or without a manager.
   [[nodiscard]] static engine::AudioClipPtr GetAudio(std::string_view name);
   /// The current language's sprite for the key; null when missing or without a manager.

@@ -125,6 +125,7 @@ TEST_F(OmuLocalizationTest, FormattedValues) {
   EXPECT_EQ(OmuLocalization::GetFormatedValueOf("TxtBestNum", 1520), "Best: 1520");
   EXPECT_EQ(OmuLocalization::GetFormatedValueOf("TxtBestNum", 0), "Best: 0");
   EXPECT_EQ(OmuLocalization::GetFormatedValueOf("ShareMsg", "Ann", std::string("Bob")), "Ann beat Bob{!}");
+  EXPECT_EQ(OmuLocalization::GetFormatedValueOf("ShareMsg", std::vector<std::string>{"Ann", "Bob"}), "Ann beat Bob{!}");
   EXPECT_EQ(OmuLocalization::GetFormatedValueOf("BtnOk"), "OK");
   EXPECT_EQ(Errors(), 0);
 
