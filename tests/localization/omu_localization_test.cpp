@@ -55,6 +55,22 @@ TEST_F(OmuLocalizationTest, TheFirstLookupLoadsTheTablesAndTakesTheDefaultLangua
   EXPECT_EQ(Errors(), 0);
 }
 
+TEST_F(OmuLocalizationTest, EveryLanguageWithATableCanBeChosen) {
+  for (const Language language : AllLanguages()) {
+    WriteTable(LanguageName(language), "<string key=\"BtnOk\">OK " + LanguageName(language) + "</string>");
+  }
+  ASSERT_TRUE(OmuLocalization::LoadIfNotInScene());
+  EXPECT_EQ(OmuLocalization::InstanceReference->LanguageCount(), kLanguageCount);
+  for (const Language language : AllLanguages()) {
+    SCOPED_TRACE(LanguageName(language));
+    EXPECT_TRUE(OmuLocalization::ChangeLanguage(language));
+    EXPECT_EQ(OmuLocalization::CurrentLanguage(), language);
+    EXPECT_EQ(OmuLocalization::GetValueOf("BtnOk"), "OK " + LanguageName(language));
+    EXPECT_EQ(engine::PlayerPrefs::GetString(OmuLocalization::kApplicationLanguagePref), LanguageName(language));
+  }
+  EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(OmuLocalizationTest, TheStoredDefaultLanguageIsReadByItsExactName) {
   WriteEnglishAndFrench();
   struct Case {
