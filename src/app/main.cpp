@@ -18,6 +18,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/render/render_module.h"
+#include "framework/core/zarnith.h"
 
 namespace {
 
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::Log::SetLevel(cl->verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
+#ifndef NDEBUG
+  // A debug build run with --verbose is our development editor: the framework logs there.
+  zarnith::Zarnith::SetDevelopmentEditor(cl->verbose);
+#endif
 
   if (!cl->dataDir.empty()) engine::Application::SetPersistentDataPath(cl->dataDir);
   engine::PlayerPrefs::Open(engine::PlayerPrefs::DefaultPath());
