@@ -96,6 +96,8 @@ int main(int argc, char** argv) {
   engine::EngineConfig config;
   config.headless = cl->headless || script.has_value();
   config.softwareRenderer = cl->softwareRenderer;
+  // A headless run has nobody listening: the mixer stays closed and sources count plays.
+  config.silentAudio = config.headless;
   config.seed = cl->seed.value_or(config.headless ? 1 : static_cast<std::uint64_t>(std::random_device{}()));
   if (cl->width > 0) config.size = {cl->width, cl->height};
   std::unique_ptr<engine::Engine> engine = engine::CreateEngine(config);
