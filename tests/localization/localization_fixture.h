@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -33,6 +34,7 @@ class LocalizationFixture : public ::testing::Test {
     previousAssets_ = engine::Application::assetPath();
     engine::Application::SetAssetPath(assets_.string());
     previousLevel_ = engine::Log::Level();
+    // Quiet unless LOC_VERBOSE is set: the counts still see every line.
     engine::Log::SetLevel(std::getenv("LOC_VERBOSE") ? engine::LogLevel::Debug : engine::LogLevel::Silent);
     zarnith::Zarnith::SetDevelopmentEditor(true);
     engine_ = std::make_unique<engine::Engine>(std::make_unique<engine::VirtualBackend>());
