@@ -1,4 +1,3 @@
-#include "../tests/engine/render/camera_stand_in.h"
 #include "engine/backend/headless_backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"

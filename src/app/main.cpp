@@ -18,6 +18,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/render/render_module.h"
+#include "framework/core/zarnith.h"
 
 namespace {
 
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::Log::SetLevel(cl->verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
+#ifndef NDEBUG
+  // A debug build run with --verbose is our development editor: the framework logs there.
+  zarnith::Zarnith::SetDevelopmentEditor(cl->verbose);
+#endif
 
   if (!cl->dataDir.empty()) engine::Application::SetPersistentDataPath(cl->dataDir);
   engine::PlayerPrefs::Open(engine::PlayerPrefs::DefaultPath());
@@ -91,6 +96,8 @@ int main(int argc, char** argv) {
   engine::EngineConfig config;
   config.headless = cl->headless || script.has_value();
   config.softwareRenderer = cl->softwareRenderer;
+  // A headless run has nobody listening: the mixer stays closed and sources count plays.
+  config.silentAudio = config.headless;
   config.seed = cl->seed.value_or(config.headless ? 1 : static_cast<std::uint64_t>(std::random_device{}()));
   if (cl->width > 0) config.size = {cl->width, cl->height};
   std::unique_ptr<engine::Engine> engine = engine::CreateEngine(config);

@@ -62,7 +62,6 @@ class Camera : public Component {
   [[nodiscard]] int pixelHeight() const;
   /// Draws the scene into `targetTexture` now (the renderer does the work).
   void Render();
-  static inline std::function<void(Camera&)> renderHook;
 
   /// Set by the renderer: draws the scene through the given camera. While unset, `Render`
   /// does nothing, so headless logic tests need no renderer.

@@ -1,6 +1,5 @@
 #include "engine/render/render_module.h"
 
-#include "camera_stand_in.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/png.h"
 #include "render_fixture.h"
