@@ -58,6 +58,14 @@ void GamePlay::FollowPointer(engine::Vector2 pointerWorld) {
   piece->transform().SetPosition({pointerWorld.x, pointerWorld.y, z});
 }
 
+void GamePlay::OnPointerDown(engine::PointerEventData& eventData) {
+  Press(eventData.pointerCurrentRaycast.gameObject, eventData.worldPosition);
+}
+
+void GamePlay::OnDrag(engine::PointerEventData& eventData) { Drag(eventData.worldPosition); }
+
+void GamePlay::OnPointerUp(engine::PointerEventData& eventData) { Release(); }
+
 void GamePlay::Press(engine::GameObject* objectUnderPointer, engine::Vector2 pointerWorld) {
   if (!NameContains(objectUnderPointer, "objcontainer") || objectUnderPointer->childCount() < 1) return;
   hexSelected = true;

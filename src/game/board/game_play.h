@@ -12,6 +12,7 @@
 #include "engine/core/routine.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_handlers.h"
 #include "engine/ui/text.h"
 #include "game/board/bomb_modedetails.h"
 #include "game/board/game_mode.h"
@@ -29,7 +30,10 @@ class Hex;
 ///
 /// It sits on the game area object; the tray slots and the board cells below it take the
 /// pointer hits. Pieces, shrinking copies and effects are pooled by `Recover`.
-class GamePlay : public engine::Component {
+class GamePlay : public engine::Component,
+                 public engine::IPointerDownHandler,
+                 public engine::IDragHandler,
+                 public engine::IPointerUpHandler {
  public:
   GamePlay();
 
@@ -98,8 +102,14 @@ class GamePlay : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
 
-  // Pointer handling on the game area. `objectUnderPointer` is the interface object hit by
-  // the press; positions are world (canvas) units.
+  /// Pointer handlers of the game area: press picks up a tray piece, drag moves it and
+  /// hints, release drops it.
+  void OnPointerDown(engine::PointerEventData& eventData) override;
+  void OnDrag(engine::PointerEventData& eventData) override;
+  void OnPointerUp(engine::PointerEventData& eventData) override;
+
+  // The same, by hand. `objectUnderPointer` is the interface object hit by the press;
+  // positions are world (canvas) units.
   void Press(engine::GameObject* objectUnderPointer, engine::Vector2 pointerWorld);
   void Drag(engine::Vector2 pointerWorld);
   void Release();
