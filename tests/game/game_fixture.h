@@ -400,8 +400,9 @@ class GameFixture : public ::testing::Test {
     Inject(engine::PointerEvent::Phase::Move, world);
     engine.Step();
   }
-  /// Releases the pointer where it is.
+  /// Moves the held pointer to the point and releases it there, in one frame.
   void ReleaseAt(engine::Vector2 world) {
+    Inject(engine::PointerEvent::Phase::Move, world);
     Inject(engine::PointerEvent::Phase::Up, world);
     engine.Step();
   }

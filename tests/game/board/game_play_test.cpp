@@ -29,6 +29,8 @@ class GamePlayTest : public GameFixture {
   std::vector<std::pair<std::pair<int, int>, double>> WatchClearing(const Cells& watched, double seconds) {
     std::vector<std::pair<std::pair<int, int>, double>> cleared;
     int lastScore = controller->Score;
+    // Every watched cell counts as filled: the dropped piece fills its own cell in the frame
+    // that clears the first one, so the first look comes after that frame.
     std::map<std::pair<int, int>, bool> wasFilled;
     for (const auto& cell : watched) wasFilled[cell] = true;
     auto note = [&] {
@@ -43,7 +45,6 @@ class GamePlayTest : public GameFixture {
         scoreChangedAt = engine::Time::preciseTime;
       }
     };
-    note();
     for (double t = 0; t < seconds; t += 0.005) {
       engine.Step(0.005);
       note();
@@ -116,6 +117,7 @@ TEST_F(GamePlayTest, HintIsRecomputedOnlyWhenTheMarkerReachesAnotherCell) {
 }
 
 TEST_F(GamePlayTest, DropFillsExactlyTheCoveredCellsAndScoresTenPerCell) {
+  controller->upcomingHexFillMode = UpcomingHexFillModeHex::AddNewOnAllEmpty;  // the piece stays pooled
   engine::GameObject* piece = PutPiece(1, "Triangle");
   engine.Step();  // the piece starts and takes its colour's look
   const Hex* hex = piece->GetComponent<Hex>();
@@ -131,7 +133,7 @@ TEST_F(GamePlayTest, DropFillsExactlyTheCoveredCellsAndScoresTenPerCell) {
   }
   EXPECT_EQ(controller->Score, 30);
   EXPECT_FALSE(controller->hexSelected);
-  EXPECT_FALSE(controller->SelectedObject);
+  EXPECT_NE(controller->SelectedObject.get(), piece) << "the out-of-moves check tried the tray pieces after it";
   EXPECT_EQ(piece->parent(), recover->HexsPool.get()) << "the placed piece waits in the pool";
   EXPECT_FALSE(piece->activeSelf());
   EXPECT_EQ(source->lastClipName(), "place");
@@ -417,18 +419,27 @@ TEST_F(GamePlayTest, ThemeSwitchRecoloursOnlyTheEmptyCells) {
   EXPECT_TRUE(engine::ColorsEqual(CellImage(4, 4)->color, filled));
 }
 
-// The star of six cells two steps from the centre: every line through one of them holds
-// another, so a single piece placed there clears nothing and leaves isolated free cells.
-const Cells kStar{{4, 2}, {4, 6}, {2, 4}, {6, 4}, {2, 6}, {6, 2}};
+// One colour of the board's three-colouring: no two of these cells touch, every line holds
+// at least one, and the lines through (4, 4) hold at least two. A single placed on (4, 4)
+// therefore clears nothing and leaves only isolated free cells.
+Cells SpreadCells() {
+  Cells cells;
+  for (int r = 0; r <= 8; ++r) {
+    for (int c = 0; c <= 8; ++c) {
+      if (IsBoardCell(r, c) && (r + 2 * c) % 3 == 0) cells.emplace_back(r, c);
+    }
+  }
+  return cells;
+}
 
 TEST_F(GamePlayTest, GameEndsWithNoPlaceReasonWhenNoTrayPieceFits) {
   controller->upcomingHexFillMode = UpcomingHexFillModeHex::AddNewOnAllEmpty;
-  FillAllBut(kStar);
+  FillAllBut(SpreadCells());
   PutPiece(0, "Single");
   PutPiece(1, "PairRow");
   PutPiece(2, "Triangle");
   engine::PlayerPrefs::SetString("TessaroGameData", "stored");
-  Drop(0, 4, 2);
+  Drop(0, 4, 4);
   EXPECT_EQ(reasonText->text, LocalizedText("TipsNoPlace"));
   EXPECT_EQ(source->lastClipName(), "gameover");
   engine.Advance(1.0);
@@ -445,11 +456,11 @@ TEST_F(GamePlayTest, GameEndsWithNoPlaceReasonWhenNoTrayPieceFits) {
 
 TEST_F(GamePlayTest, GameGoesOnWhenATrayPieceStillFits) {
   controller->upcomingHexFillMode = UpcomingHexFillModeHex::AddNewOnAllEmpty;
-  FillAllBut(kStar);
+  FillAllBut(SpreadCells());
   PutPiece(0, "Single");
   PutPiece(1, "PairRow");
   PutPiece(2, "Single");
-  Drop(0, 4, 2);
+  Drop(0, 4, 4);
   engine.Advance(3.0);
   EXPECT_EQ(reasonText->text, "");
   EXPECT_FALSE(gameOver->GameOverUI->activeSelf());
