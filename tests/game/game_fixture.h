@@ -11,11 +11,13 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/backend/headless_backend.h"
 #include "engine/core/engine.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_module.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tween_module.h"
 #include "engine/ui/canvas.h"
@@ -94,6 +96,18 @@ inline engine::AudioClipPtr MakeClip(const std::string& name) {
   return clip;
 }
 
+/// How a fixture is built.
+struct FixtureOptions {
+  std::vector<PieceSpec> pieces;
+  bool darkTheme = true;
+  /// Run the first frame at once (the board builds itself); without it the test prepares the
+  /// document first and calls `engine.Step()` itself.
+  bool startNow = true;
+  /// Draw every frame with the software renderer on a 270 × 480 screen (a quarter of the
+  /// canvas in each direction); otherwise nothing is drawn.
+  bool rendered = false;
+};
+
 /// A headless game on the real components: camera, canvas, event system, theme manager,
 /// document manager, sound, colour table, pools, effects, the game area with the 61-cell
 /// board, a tray of three slots, the shrinking-copy template, the reason panel, the
@@ -103,10 +117,13 @@ class GameFixture : public ::testing::Test {
   static constexpr engine::Color kDarkEmpty{0.2f, 0.22f, 0.3f, 1.f};
   static constexpr engine::Color kLightEmpty{0.85f, 0.86f, 0.9f, 1.f};
 
-  /// With `startNow` the first frame runs at once (the board builds itself); without it the
-  /// test prepares the document first and calls `engine.Step()` itself.
-  explicit GameFixture(std::vector<PieceSpec> pieces = DefaultPieces(), bool darkTheme = true, bool startNow = true)
-      : backend_(new engine::VirtualBackend({1080, 1920})), engine(std::unique_ptr<engine::Backend>(backend_), 7) {
+  GameFixture() : GameFixture(FixtureOptions{DefaultPieces()}) {}
+  explicit GameFixture(FixtureOptions options)
+      : backend_(options.rendered ? new engine::HeadlessBackend({270, 480}) : new engine::VirtualBackend({1080, 1920})),
+        engine(std::unique_ptr<engine::Backend>(backend_), 7) {
+    const std::vector<PieceSpec>& pieces = options.pieces;
+    const bool darkTheme = options.darkTheme;
+    if (options.rendered) render = engine.AddModule(std::make_unique<engine::RenderModule>());
     engine::PlayerPrefs::UseMemory();
     engine::PlayerPrefs::DeleteAll();
     GamePlay::GamePlayMode = GameMode::hex;
@@ -132,10 +149,8 @@ class GameFixture : public ::testing::Test {
     BuildPoolsAndEffects();
     BuildGameOver();
     shot = scene.CreateRoot("TakeShot")->AddComponent<TakeShot>();
-    if (startNow) engine.Step();  // Start: the board builds its cells, the tray records its rest place
+    if (options.startNow) engine.Step();  // Start: the board builds its cells, the tray records its rest place
   }
-
-  ~GameFixture() override { engine::Camera::renderHook = nullptr; }
 
   static std::vector<PieceSpec> DefaultPieces() {
     // "Offset" never covers its own anchor and is never drawn.
@@ -433,6 +448,7 @@ class GameFixture : public ::testing::Test {
 
   engine::VirtualBackend* backend_;
   engine::Engine engine;
+  engine::RenderModule* render = nullptr;
   engine::Camera* camera = nullptr;
   engine::GameObject* canvas = nullptr;
   engine::EventSystem* events = nullptr;

@@ -11,7 +11,7 @@ namespace {
 /// A board that has not started yet, so a test can prepare the document first.
 class BoardStartTest : public GameFixture, public ::testing::WithParamInterface<bool> {
  protected:
-  BoardStartTest() : GameFixture(DefaultPieces(), GetParam(), false) {}
+  BoardStartTest() : GameFixture(FixtureOptions{DefaultPieces(), GetParam(), false}) {}
 
   [[nodiscard]] bool dark() const { return GetParam(); }
   [[nodiscard]] engine::Color Empty() const { return dark() ? kDarkEmpty : kLightEmpty; }
