@@ -501,5 +501,55 @@ TEST_F(GamePlayTest, OutOfMovesCheckTriesEveryTrayPieceOnEveryFreeCell) {
   }
 }
 
+TEST_F(GamePlayTest, ClearingCopiesAndEffectsAreReusedByName) {
+  auto clearRowZero = [&] {
+    for (int c = 4; c <= 7; ++c) Fill(0, c);
+    PutPiece(0, "Single");
+    Drop(0, 0, 8);
+    engine.Advance(0.1);
+    EXPECT_GT(effectZone->childCount(), 0) << "bursts play while the row clears";
+    Settle(1.5);
+    EXPECT_TRUE(FilledCells().empty());
+  };
+  clearRowZero();
+  const int copies = recover->HexsAnimePool->childCount();
+  const int bursts = recover->ParticlePool->childCount();
+  EXPECT_GE(copies, 1);
+  EXPECT_GE(bursts, 1);
+  EXPECT_EQ(copyLayer->childCount(), 1) << "only the template stays in the layer";
+  EXPECT_EQ(effectZone->childCount(), 0) << "finished bursts went back to their pool";
+  for (const auto& copy : recover->HexsAnimePool->children()) {
+    EXPECT_EQ(copy->name.rfind("Hex/", 0), 0u) << "copies wait under their sprite's name: " << copy->name;
+    EXPECT_FALSE(copy->activeSelf());
+  }
+  for (const auto& burst : recover->ParticlePool->children()) EXPECT_EQ(burst->name.rfind("FX_", 0), 0u);
+
+  clearRowZero();
+  EXPECT_EQ(recover->HexsAnimePool->childCount(), copies) << "no new copies for the same looks";
+  EXPECT_EQ(recover->ParticlePool->childCount(), bursts) << "no new bursts for the same looks";
+}
+
+TEST_F(GamePlayTest, ClearingEffectComesFromTheCurrentThemesList) {
+  const engine::SpritePtr red = colours->DarkThemeHexColorData[0].Sprite;
+  engine::GameObject* cellCopy = copyLayer->CreateChild("Probe");
+  cellCopy->AddComponent<engine::Image>()->sprite = red;
+  effects->NewAnime(cellCopy);
+  ASSERT_TRUE(effects->NewPS);
+  EXPECT_EQ(effects->NewPS->name, colours->DarkThemeHexColorData[0].Particle->name);
+  EXPECT_EQ(effects->NewPS->parent(), effectZone);
+  EXPECT_EQ(effects->NewPS->transform().position(), cellCopy->transform().position());
+
+  // In the light theme only the sprites of the light list have an effect.
+  theme->ToggleThemeStatus(false);
+  colours->LightThemeHexColorData.erase(colours->LightThemeHexColorData.begin());
+  effects->NewPS = nullptr;
+  effects->NewAnime(cellCopy);
+  EXPECT_FALSE(effects->NewPS);
+  cellCopy->GetComponent<engine::Image>()->sprite = colours->DarkThemeHexColorData[1].Sprite;
+  effects->NewAnime(cellCopy);
+  ASSERT_TRUE(effects->NewPS);
+  EXPECT_EQ(effects->NewPS->name, colours->LightThemeHexColorData[0].Particle->name);
+}
+
 }  // namespace
 }  // namespace game::testing
