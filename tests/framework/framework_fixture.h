@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -45,7 +47,8 @@ class LogCapture {
  public:
   explicit LogCapture(engine::LogLevel level = engine::LogLevel::Warning) : previous_(engine::Log::Level()) {
     static int counter = 0;
-    path_ = ::testing::TempDir() + "zarnith_log_" + std::to_string(counter++) + ".txt";
+    // ctest runs test processes side by side: the process id keeps their files apart.
+    path_ = ::testing::TempDir() + "zarnith_log_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".txt";
     std::remove(path_.c_str());
     engine::Log::SetLevel(level);
     engine::Log::SetFile(path_);
