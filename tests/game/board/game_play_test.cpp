@@ -320,7 +320,7 @@ TEST_F(GamePlayTest, BestScoreIsWrittenOnlyWhenBeaten) {
     if (c.beaten) {
       EXPECT_EQ(engine::PlayerPrefs::GetInt("bestscore_hex"), c.score + c.points);
       EXPECT_EQ(controller->BestScore, c.score + c.points);
-      EXPECT_EQ(bestText->text, LocalizedFormat("TxtBestNum", c.score + c.points));
+      EXPECT_EQ(bestText->text, "Best: " + std::to_string(c.score + c.points));
     } else {
       EXPECT_EQ(bestText->text, "untouched");
       EXPECT_EQ(controller->BestScore, c.best);
@@ -440,7 +440,7 @@ TEST_F(GamePlayTest, GameEndsWithNoPlaceReasonWhenNoTrayPieceFits) {
   PutPiece(2, "Triangle");
   engine::PlayerPrefs::SetString("TessaroGameData", "stored");
   Drop(0, 4, 4);
-  EXPECT_EQ(reasonText->text, LocalizedText("TipsNoPlace"));
+  EXPECT_EQ(reasonText->text, "No space left!") << "the English text of the localization tables";
   EXPECT_EQ(source->lastClipName(), "gameover");
   engine.Advance(1.0);
   EXPECT_FLOAT_EQ(reasonPanel->transform().localScale().x, 1.f);
