@@ -52,6 +52,17 @@ void SdlBackend::PollEvents(std::vector<PlatformEvent>& out) {
   while (SDL_PollEvent(&event)) translator_.Translate(event, screenSize(), out);
 }
 
+void SdlBackend::SetClipboardText(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0) LogWarning("engine", "clipboard: {}", SDL_GetError());
+}
+
+std::string SdlBackend::GetClipboardText() {
+  char* text = SDL_GetClipboardText();
+  std::string copy = text ? text : "";
+  SDL_free(text);
+  return copy;
+}
+
 double SdlBackend::Now() {
   return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) / counterFrequency_;
 }
