@@ -7,21 +7,44 @@
 
 namespace engine {
 
-/// A sound in memory: 16-bit signed stereo samples at 44.1 kHz, interleaved.
-struct AudioClip {
-  std::string name;
-  std::vector<std::int16_t> samples;
-  [[nodiscard]] float length() const { return static_cast<float>(samples.size()) / (2.f * 44100.f); }
-};
-
+struct AudioClip;
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
+/// A sound in memory: 16-bit signed stereo samples at 44.1 kHz, interleaved. Once a clip has
+/// been played its samples are not changed in place (the mixer reads them while it plays).
+struct AudioClip {
+  static constexpr int kSampleRate = 44100;
+  static constexpr int kChannels = 2;
+
+  std::string name;
+  std::vector<std::int16_t> samples;
+  /// Seconds the file declares when its samples could not be decoded (a compressed file
+  /// while the mixer is silent); only read when `samples` is empty.
+  float declaredLength = 0.f;
+
+  /// Seconds of sound.
+  [[nodiscard]] float length() const {
+    if (samples.empty()) return declaredLength;
+    return static_cast<float>(samples.size()) / (static_cast<float>(kChannels) * kSampleRate);
+  }
+
+  /// A clip made from float samples in [-1, 1] (clamped), interleaved with `channels` (1 or 2)
+  /// per frame at `sampleRate`, converted to the clip format. Null (logged) when the format
+  /// cannot be converted.
+  [[nodiscard]] static AudioClipPtr FromFloatSamples(std::string name, const std::vector<float>& floatSamples,
+                                                     int channels = 1, int sampleRate = kSampleRate);
+};
+
 /// Every clip by name: clips made by our own code are registered at start-up; files
-/// (WAV/OGG) are loaded from the asset folder on first use.
+/// (WAV/OGG) are loaded from the asset folder on first use. Main thread only.
 class AudioClipLibrary {
  public:
+  /// Adds or replaces the clip under its name.
   static void Register(AudioClipPtr clip);
+  /// The clip of that name: registered, or else loaded from `<assetPath>/<name>.wav` or
+  /// `.ogg` and converted to the clip format. Null when there is none (logged once per name).
   [[nodiscard]] static AudioClipPtr Find(const std::string& name);
+  /// Forgets every clip (and every name that was missing).
   static void Clear();
 };
 

@@ -8,7 +8,7 @@ namespace engine {
 /// The persistent key-value settings store: integers, floats and strings by key. Backed by
 /// SQLite in the data directory and written through on every change, so a crash loses
 /// nothing; an in-memory store serves tests. Until `Open` or `UseMemory` is called, the store
-/// is in memory.
+/// is in memory. Main thread only.
 class PlayerPrefs {
  public:
   enum class Type { Int, Float, String };
@@ -22,9 +22,20 @@ class PlayerPrefs {
   /// as `<path>.corrupt-<time>`, logged, and replaced by a fresh store. False only when no
   /// store could be opened at all; the store then lives in memory for this run.
   static bool Open(const std::string& path);
+  /// Drops any file and starts an empty in-memory store (tests).
   static void UseMemory();
+  /// Closes the file; the store is then empty and in memory.
   static void Close();
+  /// Where the game keeps its store: `playerprefs.db` in the persistent data folder.
+  [[nodiscard]] static std::string DefaultPath();
+  /// The open store file; empty in memory.
+  [[nodiscard]] static std::string path();
+  /// Changes held in memory because the file could not be written (read-only folder, full
+  /// disk); they are written with the next change that succeeds. 0 in memory.
+  [[nodiscard]] static int unsavedChanges();
 
+  /// Each stores the value under `key` (replacing a value of any type) and writes it to the
+  /// file before returning.
   static void SetInt(const std::string& key, int value);
   static void SetFloat(const std::string& key, float value);
   static void SetString(const std::string& key, const std::string& value);
@@ -32,8 +43,11 @@ class PlayerPrefs {
   [[nodiscard]] static int GetInt(const std::string& key, int defaultValue = 0);
   [[nodiscard]] static float GetFloat(const std::string& key, float defaultValue = 0.f);
   [[nodiscard]] static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+  /// Whether `key` holds a value of any type.
   [[nodiscard]] static bool HasKey(const std::string& key);
+  /// Removes `key`, from the file too; nothing when it is absent.
   static void DeleteKey(const std::string& key);
+  /// Removes every key, from the file too.
   static void DeleteAll();
   /// Kept for callers that save explicitly; every change is already on disk.
   static void Save() {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,10 +38,12 @@ struct Texture2D {
 /// Screen points are pixels, origin top left, y down (as pointer events carry them).
 class Camera : public Component {
  public:
+  /// Becomes the main camera when there is none.
   void Awake() override;
+  /// Stops being the main camera.
   void OnDestroy() override;
 
-  /// The camera tagged main: the first awake one.
+  /// The camera tagged main: the first awake one (or the next to wake after it is destroyed).
   [[nodiscard]] static Camera* main();
 
   Color backgroundColor = Color::black();
@@ -48,13 +51,21 @@ class Camera : public Component {
   /// When set, the next render goes to this texture instead of the screen.
   std::shared_ptr<RenderTexture> targetTexture;
 
+  /// Screen pixels (origin top left, y down) to world units: the screen centre is the
+  /// camera's position, and the screen height spans 2 × `orthographicSize`. z is carried as
+  /// a distance in front of the camera.
   [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 screen) const;
+  /// The inverse of `ScreenToWorldPoint`.
   [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const;
   /// Screen size the camera draws to, in pixels (the target texture's when one is set).
   [[nodiscard]] int pixelWidth() const;
   [[nodiscard]] int pixelHeight() const;
   /// Draws the scene into `targetTexture` now (the renderer does the work).
   void Render();
+
+  /// Set by the renderer: draws the scene through the given camera. While unset, `Render`
+  /// does nothing, so headless logic tests need no renderer.
+  static inline std::function<void(Camera&)> renderHook;
 
  private:
   static inline Camera* main_ = nullptr;

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class GameObject;
+
 /// Marks the root of the interface. Everything under it is drawn in hierarchy order (later
 /// children on top) through the main camera; its rectangle is the visible area in canvas
 /// units, centred on the world origin.
@@ -21,11 +23,16 @@ class CanvasScaler : public Component {
   Vector2 referenceResolution{1080.f, 1920.f};
   float matchWidthOrHeight = 0.f;
 
-  /// Screen pixels per canvas unit for a screen of this size.
+  /// Screen pixels per canvas unit for a screen of this size: the width match
+  /// (w / reference w) and the height match (h / reference h) blended in log2 space.
   [[nodiscard]] float ScaleFactor(float screenWidth, float screenHeight) const;
-  /// Resizes the canvas rectangle (and the main camera) for the screen; the engine calls it
-  /// every frame before pointer events and drawing.
+  /// Resizes the canvas rectangle to the screen in canvas units (centred on the world origin)
+  /// and gives the main camera half the canvas height as its orthographic size. The event
+  /// system's module calls it every frame before pointer events and drawing; enabling the
+  /// scaler applies it at once.
   void Apply(float screenWidth, float screenHeight);
+  /// Applies the scaler to the current screen at once.
+  void OnEnable() override;
   [[nodiscard]] float scaleFactor() const { return scaleFactor_; }
 
  private:
@@ -40,5 +47,13 @@ class CanvasGroup : public Component {
   bool interactable = true;
   bool blocksRaycasts = true;
 };
+
+/// The opacity an object is drawn with: the product of the alphas of every enabled canvas
+/// group on it and its ancestors (1 when there is none).
+[[nodiscard]] float EffectiveAlpha(const GameObject& object);
+/// False when an enabled canvas group on the object or an ancestor has `blocksRaycasts` off.
+[[nodiscard]] bool GroupsAllowRaycasts(const GameObject& object);
+/// False when an enabled canvas group on the object or an ancestor has `interactable` off.
+[[nodiscard]] bool GroupsAllowInteraction(const GameObject& object);
 
 }  // namespace engine

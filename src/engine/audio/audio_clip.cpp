@@ -1,0 +1,162 @@
+#include "engine/audio/audio_clip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "engine/audio/audio_decoding.h"
+#include "engine/core/log.h"
+#include "engine/platform/application.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kCategory = "engine";
+
+struct Library {
+  std::map<std::string, AudioClipPtr, std::less<>> clips;
+  // Names already looked for in vain: looked for and logged once only.
+  std::set<std::string, std::less<>> missing;
+};
+
+Library& TheLibrary() {
+  static Library library;
+  return library;
+}
+
+bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool IsWav(const std::vector<std::uint8_t>& bytes) {
+  return bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
+         std::memcmp(bytes.data() + 8, "WAVE", 4) == 0;
+}
+
+// WAV through SDL itself, which needs no open device, so the silent mixer still knows its clips.
+bool DecodeWav(const std::vector<std::uint8_t>& bytes, AudioClip& clip, std::string& error) {
+  SDL_AudioSpec wavFormat;
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!source || !SDL_LoadWAV_RW(source, 1, &wavFormat, &buffer, &length)) {
+    error = SDL_GetError();
+    return false;
+  }
+  const bool converted = ConvertToClipFormat(buffer, length, wavFormat.format, wavFormat.channels, wavFormat.freq,
+                                             clip.samples, error);
+  SDL_FreeWAV(buffer);
+  return converted;
+}
+
+bool MixerIsOpen() {
+  int rate = 0;
+  int channels = 0;
+  Uint16 format = 0;
+  return Mix_QuerySpec(&rate, &format, &channels) != 0;
+}
+
+// Any other format through the mixer's decoders, which work only while it is open.
+bool DecodeWithMixer(const std::vector<std::uint8_t>& bytes, AudioClip& clip, std::string& error) {
+  int rate = 0;
+  int channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+  if (!chunk) {
+    error = Mix_GetError();
+    return false;
+  }
+  const bool converted = ConvertToClipFormat(chunk->abuf, chunk->alen, format, channels, rate, clip.samples, error);
+  Mix_FreeChunk(chunk);
+  return converted;
+}
+
+AudioClipPtr LoadClipFile(const std::string& path, const std::string& name) {
+  std::vector<std::uint8_t> bytes;
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = name;
+  std::string error = "cannot read the file";
+  if (ReadFile(path, bytes)) {
+    if (IsWav(bytes)) {
+      if (DecodeWav(bytes, *clip, error)) return clip;
+    } else if (MixerIsOpen()) {
+      if (DecodeWithMixer(bytes, *clip, error)) return clip;
+    } else if (const float seconds = OggStreamLength(bytes); seconds > 0) {
+      // Silent mixer: nothing will be heard, but the clip still lasts as long as it should.
+      clip->declaredLength = seconds;
+      return clip;
+    } else {
+      error = "not a WAV or Ogg file, and no open mixer to decode it";
+    }
+  }
+  LogWarning(kCategory, "cannot load the sound '{}': {}", path, error);
+  return nullptr;
+}
+
+}  // namespace
+
+AudioClipPtr AudioClip::FromFloatSamples(std::string name, const std::vector<float>& floatSamples, int channels,
+                                         int sampleRate) {
+  std::vector<float> clamped(floatSamples.size());
+  std::transform(floatSamples.begin(), floatSamples.end(), clamped.begin(),
+                 [](float v) { return std::clamp(v, -1.f, 1.f); });
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = std::move(name);
+  std::string error;
+  if (channels < 1 || channels > 2 || sampleRate <= 0 ||
+      !ConvertToClipFormat(reinterpret_cast<const std::uint8_t*>(clamped.data()), clamped.size() * sizeof(float),
+                           AUDIO_F32SYS, channels, sampleRate, clip->samples, error)) {
+    LogError(kCategory, "cannot make the clip '{}' ({} channels at {} Hz): {}", clip->name, channels, sampleRate,
+             error.empty() ? "unsupported format" : error);
+    return nullptr;
+  }
+  return clip;
+}
+
+void AudioClipLibrary::Register(AudioClipPtr clip) {
+  if (!clip) return;
+  Library& library = TheLibrary();
+  library.missing.erase(clip->name);
+  library.clips.insert_or_assign(clip->name, std::move(clip));
+}
+
+AudioClipPtr AudioClipLibrary::Find(const std::string& name) {
+  Library& library = TheLibrary();
+  if (const auto it = library.clips.find(name); it != library.clips.end()) return it->second;
+  if (library.missing.contains(name)) return nullptr;
+  for (const char* extension : {".wav", ".ogg"}) {
+    const std::string path = Application::assetPath() + "/" + name + extension;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) continue;
+    AudioClipPtr clip = LoadClipFile(path, name);
+    if (clip) {
+      library.clips.emplace(name, clip);
+    } else {
+      library.missing.insert(name);
+    }
+    return clip;
+  }
+  LogWarning(kCategory, "no sound named '{}' (looked for .wav and .ogg in '{}')", name, Application::assetPath());
+  library.missing.insert(name);
+  return nullptr;
+}
+
+void AudioClipLibrary::Clear() {
+  Library& library = TheLibrary();
+  library.clips.clear();
+  library.missing.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include "engine/audio/audio_module.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kCategory = "engine";
+AudioModule* g_current = nullptr;
+
+int MixerVolume(const AudioSource& source, float volumeScale) {
+  if (source.mute) return 0;
+  const float level = std::clamp(source.volume, 0.f, 1.f) * std::max(volumeScale, 0.f);
+  return std::clamp(static_cast<int>(std::lround(level * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+}
+
+}  // namespace
+
+AudioModule::AudioModule(Options options) {
+  if (g_current) LogError(kCategory, "a second audio module was made while one is running");
+  g_current = this;
+  if (options.startSilent) {
+    LogInfo(kCategory, "audio: silent by request");
+    return;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    LogWarning(kCategory, "audio: no sound device ({}); playing silently", SDL_GetError());
+    return;
+  }
+  audioInitialized_ = true;
+  // No format changes allowed: SDL converts for the device, so our clips always match the mix.
+  if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, 1024, nullptr, 0) != 0) {
+    LogWarning(kCategory, "audio: cannot open the mixer ({}); playing silently", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioInitialized_ = false;
+    return;
+  }
+  opened_ = true;
+  // The mixer marks a paused channel with the tick count, so a pause in SDL's first
+  // millisecond would not hold: let the clock pass zero first.
+  while (SDL_GetTicks64() == 0) SDL_Delay(1);
+  voices_.resize(static_cast<std::size_t>(std::max(Mix_AllocateChannels(std::max(options.channels, 1)), 0)));
+}
+
+AudioModule::~AudioModule() {
+  if (opened_) {
+    HaltEverything();
+    for (auto& [clip, cached] : chunks_) Mix_FreeChunk(cached.chunk);
+    chunks_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
+  if (audioInitialized_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (g_current == this) g_current = nullptr;
+}
+
+AudioModule* AudioModule::current() { return g_current; }
+
+void AudioModule::HaltEverything() {
+  Mix_HaltChannel(-1);
+  for (Voice& voice : voices_) voice = Voice{};
+}
+
+void AudioModule::OnShutdown(Engine&) {
+  if (opened_) HaltEverything();
+}
+
+void AudioModule::OnRender(Engine&) {
+  for (std::size_t i = 0; i < voices_.size(); ++i) {
+    Voice& voice = voices_[i];
+    if (!voice.active) continue;
+    const int channel = static_cast<int>(i);
+    if (!Mix_Playing(channel)) {
+      voice = Voice{};
+      continue;
+    }
+    const AudioSource* owner = voice.owner.get();
+    if (!owner) {
+      // The source is gone; its sounds go with it.
+      Mix_HaltChannel(channel);
+      voice = Voice{};
+      continue;
+    }
+    Mix_Volume(channel, MixerVolume(*owner, voice.volumeScale));
+  }
+}
+
+Mix_Chunk* AudioModule::ChunkFor(const AudioClipPtr& clip) {
+  const auto it = chunks_.find(clip.get());
+  if (it != chunks_.end()) {
+    if (it->second.data == clip->samples.data() && it->second.size == clip->samples.size()) return it->second.chunk;
+    // The samples were replaced: the old chunk points at freed memory.
+    Mix_FreeChunk(it->second.chunk);
+    chunks_.erase(it);
+  }
+  const std::size_t bytes = clip->samples.size() * sizeof(std::int16_t);
+  if (bytes > UINT32_MAX) return nullptr;
+  Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->samples.data()), static_cast<Uint32>(bytes));
+  if (!chunk) {
+    LogWarning(kCategory, "audio: cannot prepare '{}': {}", clip->name, Mix_GetError());
+    return nullptr;
+  }
+  chunks_.emplace(clip.get(), CachedChunk{clip, clip->samples.data(), clip->samples.size(), chunk});
+  return chunk;
+}
+
+int AudioModule::Start(AudioSource& owner, const AudioClipPtr& clip, bool loop, float volumeScale) {
+  if (!opened_ || !clip || clip->samples.empty()) return -1;
+  Mix_Chunk* chunk = ChunkFor(clip);
+  if (!chunk) return -1;
+  const int channel = Mix_GroupAvailable(-1);
+  if (channel < 0 || static_cast<std::size_t>(channel) >= voices_.size()) {
+    LogDebug(kCategory, "audio: every channel is busy; '{}' is not played", clip->name);
+    return -1;
+  }
+  // Volume first, so a muted source is silent from its first sample.
+  Mix_Volume(channel, MixerVolume(owner, volumeScale));
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+    LogDebug(kCategory, "audio: cannot play '{}': {}", clip->name, Mix_GetError());
+    return -1;
+  }
+  voices_[static_cast<std::size_t>(channel)] = Voice{Ref<AudioSource>(&owner), volumeScale, true};
+  return channel;
+}
+
+bool AudioModule::Owns(int channel, const AudioSource& owner) const {
+  if (channel < 0 || static_cast<std::size_t>(channel) >= voices_.size()) return false;
+  const Voice& voice = voices_[static_cast<std::size_t>(channel)];
+  return voice.active && voice.owner.get() == &owner;
+}
+
+void AudioModule::Halt(int channel, const AudioSource& owner) {
+  if (!Owns(channel, owner)) return;
+  Mix_HaltChannel(channel);
+  voices_[static_cast<std::size_t>(channel)] = Voice{};
+}
+
+void AudioModule::Pause(int channel, const AudioSource& owner) {
+  if (Owns(channel, owner)) Mix_Pause(channel);
+}
+
+void AudioModule::Resume(int channel, const AudioSource& owner) {
+  if (Owns(channel, owner)) Mix_Resume(channel);
+}
+
+bool AudioModule::IsPlaying(int channel, const AudioSource& owner) const {
+  return Owns(channel, owner) && Mix_Playing(channel) && !Mix_Paused(channel);
+}
+
+void AudioModule::HaltAll(const AudioSource& owner) {
+  for (std::size_t i = 0; i < voices_.size(); ++i) Halt(static_cast<int>(i), owner);
+}
+
+std::vector<AudioModule::ChannelState> AudioModule::ChannelsOf(const AudioSource& owner) const {
+  std::vector<ChannelState> states;
+  for (std::size_t i = 0; i < voices_.size(); ++i) {
+    const int channel = static_cast<int>(i);
+    if (!Owns(channel, owner) || !Mix_Playing(channel)) continue;
+    states.push_back({channel, Mix_Volume(channel, -1), Mix_Paused(channel) != 0});
+  }
+  return states;
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class AudioSource;
+
+/// The mixer. Made with the engine (`engine.AddModule(std::make_unique<AudioModule>())`), it
+/// opens SDL2_mixer at 44.1 kHz, stereo, 16-bit; every frame, after LateUpdate, it applies
+/// each source's mute and volume to the channels that source plays on. When no device opens
+/// (no sound card, no driver) it logs one warning and stays silent: sources keep working and
+/// nothing is heard. One at a time, since the mixer is shared by the whole process.
+class AudioModule : public EngineModule {
+ public:
+  struct Options {
+    /// Never opens the device (tests, `--mute`).
+    bool startSilent = false;
+    /// Sounds that can play at once.
+    int channels = 32;
+  };
+  /// A channel in use and what the mixer does with it (tests and debugging read it).
+  struct ChannelState {
+    int channel = -1;
+    int mixerVolume = 0;  // 0..128
+    bool paused = false;
+  };
+
+  AudioModule() : AudioModule(Options{}) {}
+  explicit AudioModule(Options options);
+  ~AudioModule() override;
+  AudioModule(const AudioModule&) = delete;
+  AudioModule& operator=(const AudioModule&) = delete;
+
+  /// The module alive now, or null.
+  [[nodiscard]] static AudioModule* current();
+  /// True when no device is open and nothing is heard.
+  [[nodiscard]] bool silent() const { return !opened_; }
+
+  /// Applies mute and volume to every channel in use and lets go of finished ones.
+  void OnRender(Engine& engine) override;
+  /// Stops every sound before the scene is torn down.
+  void OnShutdown(Engine& engine) override;
+
+  /// Starts `clip` on a free channel for `owner`, at the owner's volume times `volumeScale`,
+  /// forever when `loop`. The channel, or -1 when silent, the clip is empty or every
+  /// channel is busy.
+  int Start(AudioSource& owner, const AudioClipPtr& clip, bool loop, float volumeScale);
+  /// Each acts only if `owner` still plays on that channel.
+  void Halt(int channel, const AudioSource& owner);
+  void Pause(int channel, const AudioSource& owner);
+  void Resume(int channel, const AudioSource& owner);
+  [[nodiscard]] bool IsPlaying(int channel, const AudioSource& owner) const;
+  /// Stops everything `owner` plays.
+  void HaltAll(const AudioSource& owner);
+  /// The channels `owner` is playing on now.
+  [[nodiscard]] std::vector<ChannelState> ChannelsOf(const AudioSource& owner) const;
+
+ private:
+  struct Voice {
+    Ref<AudioSource> owner;
+    float volumeScale = 1.f;
+    bool active = false;
+  };
+  // Holds the clip, so the samples the chunk points into live as long as the chunk.
+  struct CachedChunk {
+    AudioClipPtr clip;
+    const std::int16_t* data = nullptr;
+    std::size_t size = 0;
+    Mix_Chunk* chunk = nullptr;
+  };
+
+  [[nodiscard]] bool Owns(int channel, const AudioSource& owner) const;
+  Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
+  void HaltEverything();
+
+  bool audioInitialized_ = false;
+  bool opened_ = false;
+  std::vector<Voice> voices_;
+  std::unordered_map<const AudioClip*, CachedChunk> chunks_;
+};
+
+}  // namespace engine

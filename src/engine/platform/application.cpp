@@ -1,0 +1,259 @@
+#include "engine/platform/application.h"
+
+#include <fcntl.h>
+#include <ifaddrs.h>
+#include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+#include <thread>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/language_names.h"
+#include "engine/platform/network_reachability.h"
+#include "engine/platform/sha256.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+constexpr const char* kCategory = "engine";
+// Mixed into the device id, so the hash of the bare machine id (which other programs may
+// publish) never matches ours.
+constexpr std::string_view kDeviceSalt = "tessaro.device.v1:";
+constexpr const char* kInstallIdFile = "device-id";
+
+struct State {
+  std::string dataPath;
+  std::string assetPath = TESSARO_ASSET_DIR;
+  std::string lastOpenedURL;
+  // The stand-in machine id when it could not be kept on disk: at least stable for this run.
+  std::string unsavedInstallId;
+  bool focused = true;
+};
+
+State& TheState() {
+  static State state;
+  return state;
+}
+
+std::string DefaultDataPath() {
+  // The XDG rules ignore a relative XDG_DATA_HOME.
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/tessaro";
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    const passwd* user = getpwuid(getuid());
+    home = user ? user->pw_dir : nullptr;
+  }
+  if (!home || !*home) home = ".";
+  return std::string(home) + "/.local/share/tessaro";
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  }
+  return true;
+}
+
+bool IsWebAddress(std::string_view url) {
+  std::size_t schemeLength = 0;
+  if (StartsWithNoCase(url, "http://")) schemeLength = 7;
+  if (StartsWithNoCase(url, "https://")) schemeLength = 8;
+  if (schemeLength == 0 || url.size() == schemeLength) return false;
+  // Control characters have no place in an address and confuse whatever reads it next.
+  return std::none_of(url.begin(), url.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7f;
+  });
+}
+
+std::string Printable(std::string_view text) {
+  std::string out;
+  for (char c : text.substr(0, 200)) out.push_back(std::isprint(static_cast<unsigned char>(c)) ? c : '?');
+  return out;
+}
+
+bool StartBrowser(const std::string& url) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  // The browser should not inherit signals the game blocks or ignores.
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  sigaddset(&defaults, SIGINT);
+  sigaddset(&defaults, SIGTERM);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+  std::string program = "xdg-open";
+  std::string argument = url;
+  char* argv[] = {program.data(), argument.data(), nullptr};
+  pid_t pid = 0;
+  const int rc = posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) {
+    LogWarning(kCategory, "cannot start xdg-open for '{}': {}", Printable(url), std::strerror(rc));
+    return false;
+  }
+  // Reaped in the background so no zombie is left, however long xdg-open takes.
+  std::thread([pid] {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
+  return true;
+}
+
+std::string ReadTrimmed(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return {};
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  std::string text = buffer.str();
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::string RandomHex(std::size_t bytes) {
+  std::random_device device;
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < bytes; ++i) {
+    const unsigned value = device() & 0xff;
+    out.push_back(kDigits[value >> 4]);
+    out.push_back(kDigits[value & 15]);
+  }
+  return out;
+}
+
+// A random id made on the first run without a machine id, kept in the data folder.
+std::string InstallId() {
+  State& state = TheState();
+  const std::filesystem::path file = std::filesystem::path(Application::persistentDataPath()) / kInstallIdFile;
+  if (std::string stored = ReadTrimmed(file.string()); !stored.empty()) return stored;
+  if (!state.unsavedInstallId.empty()) return state.unsavedInstallId;
+
+  const std::string made = RandomHex(16);
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  // Written beside and renamed, so a crash never leaves half an id.
+  const std::filesystem::path temporary = file.string() + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::trunc);
+    out << made << '\n';
+    out.flush();
+    if (!out) ec = std::make_error_code(std::errc::io_error);
+  }
+  if (!ec) std::filesystem::rename(temporary, file, ec);
+  if (ec) {
+    LogWarning(kCategory, "cannot keep the device id in '{}': {}; it holds for this run only", file.string(),
+               ec.message());
+    std::filesystem::remove(temporary, ec);
+    state.unsavedInstallId = made;
+  }
+  return made;
+}
+
+}  // namespace
+
+bool Application::OpenURL(const std::string& url) {
+  if (!IsWebAddress(url)) {
+    LogWarning(kCategory, "refused to open '{}': only http and https addresses are opened", Printable(url));
+    return false;
+  }
+  if (!dryRunOpenURL && !StartBrowser(url)) return false;
+  TheState().lastOpenedURL = url;
+  return true;
+}
+
+std::string Application::systemLanguage() {
+  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) continue;
+    std::string_view locale = value;
+    if (std::strcmp(variable, "LANGUAGE") == 0) {
+      // A list of preferences, "fr_FR:fr:en"; the first is the one the user wants.
+      const auto first = locale.find_first_not_of(':');
+      if (first == std::string_view::npos) continue;
+      locale = locale.substr(first);
+      locale = locale.substr(0, locale.find(':'));
+    }
+    return LanguageNameOfLocale(locale);
+  }
+  return "Unknown";
+}
+
+std::string Application::deviceUniqueIdentifier() {
+  std::string machineId = ReadTrimmed(machineIdPath);
+  if (machineId.empty()) machineId = InstallId();
+  return Sha256::Hex(std::string(kDeviceSalt) + machineId);
+}
+
+NetworkReachability Application::internetReachability() {
+  ifaddrs* interfaces = nullptr;
+  if (getifaddrs(&interfaces) != 0) return NetworkReachability::NotReachable;
+  bool reachable = false;
+  for (const ifaddrs* i = interfaces; i && !reachable; i = i->ifa_next) {
+    reachable = CountsAsReachable(i->ifa_flags, i->ifa_addr);
+  }
+  freeifaddrs(interfaces);
+  return reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+}
+
+void Application::Quit() {
+  if (Engine* engine = Engine::current()) engine->RequestQuit();
+}
+
+const std::string& Application::persistentDataPath() {
+  State& state = TheState();
+  if (state.dataPath.empty()) state.dataPath = DefaultDataPath();
+  return state.dataPath;
+}
+
+void Application::SetPersistentDataPath(const std::string& path) { TheState().dataPath = path; }
+
+const std::string& Application::assetPath() { return TheState().assetPath; }
+
+void Application::SetAssetPath(const std::string& path) {
+  TheState().assetPath = path.empty() ? TESSARO_ASSET_DIR : path;
+}
+
+bool Application::isFocused() { return TheState().focused; }
+void Application::SetFocused(bool focused) { TheState().focused = focused; }
+const std::string& Application::lastOpenedURL() { return TheState().lastOpenedURL; }
+
+int Screen::width() {
+  Engine* engine = Engine::current();
+  return engine ? engine->backend().screenSize().width : 0;
+}
+
+int Screen::height() {
+  Engine* engine = Engine::current();
+  return engine ? engine->backend().screenSize().height : 0;
+}
+
+}  // namespace engine
