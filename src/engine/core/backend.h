@@ -37,6 +37,13 @@ class Backend {
   [[nodiscard]] virtual bool headless() const = 0;
   /// Waits until the real clock reads `seconds` (no-op when headless).
   virtual void SleepUntil(double seconds) {}
+  /// Puts text on the desktop's clipboard. This base keeps it in memory, which is all a
+  /// headless run has; a windowed backend hands it to the desktop as well.
+  virtual void SetClipboardText(const std::string& text) { clipboard_ = text; }
+  [[nodiscard]] virtual std::string GetClipboardText() { return clipboard_; }
+
+ protected:
+  std::string clipboard_;
 };
 
 /// A backend with a virtual clock and a queue of injected events; no display. The engine's

@@ -1,0 +1,233 @@
+#include "game/board/game_play.h"
+
+#include "engine/core/engine.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/tween/tweens.h"
+#include "game/board/cell_address.h"
+#include "game/board/hex.h"
+#include "game/board/hex_data.h"
+#include "game/board/hex_manager.h"
+#include "game/board/hex_tray_manager.h"
+#include "game/board/particle_manager.h"
+#include "game/board/recover.h"
+#include "game/state/game_data_manager.h"
+#include "game/state/trush_manager.h"
+#include "ui/sound.h"
+#include "ui/theme_manager.h"
+
+namespace game {
+namespace {
+bool NameContains(const engine::GameObject* object, std::string_view part) {
+  return object && object->name.find(part) != std::string::npos;
+}
+}  // namespace
+
+HexData* FindHexData(std::int32_t row, std::int32_t column) {
+  HexManager* board = HexManager::instance;
+  return board ? board->Find(row, column) : nullptr;
+}
+
+GamePlay::GamePlay() {
+  RegisterInvokable("SaveBoardData", [this] { SaveBoardData(); });
+}
+
+void GamePlay::Awake() { instance = this; }
+
+void GamePlay::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+engine::Color GamePlay::EmptyTint() const { return ThemeColors[ThemeIndex()]; }
+
+Hex* GamePlay::SelectedHex() const {
+  engine::GameObject* piece = SelectedObject.get();
+  return piece ? piece->GetComponent<Hex>() : nullptr;
+}
+
+engine::Vector2 GamePlay::MarkerPosition() const {
+  Hex* piece = SelectedHex();
+  if (!piece) return {};
+  engine::GameObject* marker = piece->ObjectDetails.ColliderObject.get();
+  return (marker ? marker->transform().position() : piece->transform().position()).xy();
+}
+
+void GamePlay::FollowPointer(engine::Vector2 pointerWorld) {
+  engine::GameObject* piece = SelectedObject.get();
+  if (!piece) return;
+  const float z = piece->transform().position().z;
+  piece->transform().SetPosition({pointerWorld.x, pointerWorld.y, z});
+}
+
+void GamePlay::OnPointerDown(engine::PointerEventData& eventData) {
+  Press(eventData.pointerCurrentRaycast.gameObject, eventData.worldPosition);
+}
+
+void GamePlay::OnDrag(engine::PointerEventData& eventData) { Drag(eventData.worldPosition); }
+
+void GamePlay::OnPointerUp(engine::PointerEventData& eventData) { Release(); }
+
+void GamePlay::Press(engine::GameObject* objectUnderPointer, engine::Vector2 pointerWorld) {
+  if (!NameContains(objectUnderPointer, "objcontainer") || objectUnderPointer->childCount() < 1) return;
+  hexSelected = true;
+  SelectedObject = objectUnderPointer->GetChild(0);
+  engine::GameObject* piece = SelectedObject.get();
+  // A piece picked up while it still slides into its slot would be pulled back by the slide.
+  engine::Tweens::Kill(piece);
+  if (Hex* hex = piece->GetComponent<Hex>(); hex && hex->MainSet) {
+    hex->MainSet->transform().SetLocalScale({1.f, 1.f, 1.f});
+  }
+  piece->transform().SetLocalScale({0.9f, 0.9f, 0.9f});
+  FollowPointer(pointerWorld);
+}
+
+void GamePlay::Drag(engine::Vector2 pointerWorld) {
+  if (!hexSelected || !SelectedObject) return;
+  FollowPointer(pointerWorld);
+  const engine::RaycastHit2D hit =
+      engine::Physics2D::Raycast(MarkerPosition(), {0.f, 0.f}, static_cast<float>(layerMask));
+  if (hit && NameContains(hit.gameObject, "Hex_")) {
+    if (LastCheckedHex.get() != hit.gameObject) {
+      LastCheckedHex = hit.gameObject;
+      CheckForHintHexs(hit.gameObject);
+    }
+    return;
+  }
+  ResetHexColor();
+}
+
+void GamePlay::Release() {
+  ResetHexColor();
+  if (!hexSelected || !SelectedObject) return;
+  const engine::RaycastHit2D hit = engine::Physics2D::Raycast(MarkerPosition(), {0.f, -1.f}, 1.f);
+  TrushManager* trash = TrushManager::instance;
+  if (hit && hit.gameObject->name == "TrashBtn" && trash && trash->trashNum <= 9) {
+    ThrowSelectedIntoTrash();
+    ReturnSelectedToSlot();
+    hexSelected = false;
+    SelectedObject = nullptr;
+    return;
+  }
+  if (hit && NameContains(hit.gameObject, "Hex_") && CheckForEmptyHexs(hit.gameObject)) {
+    StartCoroutine("PlaceObject", PlaceObject(hit.gameObject));
+    return;
+  }
+  ReturnSelectedToSlot();
+}
+
+void GamePlay::ReturnSelectedToSlot() {
+  engine::GameObject* piece = SelectedObject.get();
+  if (!piece) return;
+  piece->transform().SetLocalScale({0.6f, 0.6f, 1.f});
+  if (Hex* hex = piece->GetComponent<Hex>()) hex->ResetScaling();
+  piece->transform().SetAnchoredPosition({0.f, -60.f});
+}
+
+void GamePlay::ThrowSelectedIntoTrash() {
+  engine::GameObject* piece = SelectedObject.get();
+  if (Recover* pools = Recover::Instance) pools->SetSceneObjectInPool(piece);
+  if (HexTrayManager* tray = HexTrayManager::instance) tray->OnPlacingHex();
+  // The clearing effect of the piece's first cell image, played at the trash gauge.
+  if (ParticleManager* effects = ParticleManager::Instance; effects && piece && piece->GetChild(0)) {
+    std::vector<engine::Image*> images;
+    piece->GetChild(0)->GetComponentsInChildren(images, true);
+    if (!images.empty()) {
+      effects->isTrash = 1;
+      effects->NewAnime(images.front()->gameObject());
+    }
+  }
+  if (TrushManager* trash = TrushManager::instance) trash->DrapTrash();
+  if (Sound* sound = Sound::instance) sound->PlayPlaceHexSound();
+}
+
+void GamePlay::CheckForHintHexs(engine::GameObject* HexToCheck) {
+  ResetHexColor();
+  Hex* piece = SelectedHex();
+  if (!HexToCheck || !piece) return;
+  const CellAddress anchor = ReadCellAddress(HexToCheck->name);
+  if (!anchor.valid()) return;
+  const HexData* anchorCell = FindHexData(anchor.row, anchor.column);
+  if (!anchorCell || anchorCell->isFilled) return;
+  for (const HexShapeDetails& offset : piece->ObjectDetails.objectBlocksids) {
+    const HexData* target = FindHexData(anchor.row + offset.rowID, anchor.column + offset.columnId);
+    if (!target || target->isFilled) {
+      hintColorHexs.clear();
+      return;
+    }
+    hintColorHexs.push_back(target->hexImg);
+  }
+  const engine::Color tint = piece->ObjectDetails.hexColor;
+  for (const auto& image : hintColorHexs) {
+    if (image) image->color = {tint.r, tint.g, tint.b, 0.5f};
+  }
+}
+
+void GamePlay::ResetHexColor() {
+  if (hintColorHexs.empty()) return;
+  const engine::Color empty = EmptyTint();
+  for (const auto& image : hintColorHexs) {
+    if (image) image->color = empty;
+  }
+  hintColorHexs.clear();
+}
+
+bool GamePlay::CheckForEmptyHexs(engine::GameObject* HexToCheck) {
+  Hex* piece = SelectedHex();
+  if (!HexToCheck || !piece) return false;
+  const CellAddress anchor = ReadCellAddress(HexToCheck->name);
+  if (!anchor.valid()) return false;
+  const HexData* anchorCell = FindHexData(anchor.row, anchor.column);
+  if (!anchorCell || anchorCell->isFilled) return false;
+  for (const HexShapeDetails& offset : piece->ObjectDetails.objectBlocksids) {
+    const HexData* target = FindHexData(anchor.row + offset.rowID, anchor.column + offset.columnId);
+    if (!target || target->isFilled) return false;
+  }
+  return true;
+}
+
+engine::Routine GamePlay::PlaceObject(engine::Ref<engine::GameObject> HexToCheck) {
+  engine::GameObject* cellObject = HexToCheck.get();
+  Hex* piece = SelectedHex();
+  const CellAddress anchor = cellObject ? ReadCellAddress(cellObject->name) : CellAddress{};
+  const HexData* anchorCell = anchor.valid() ? FindHexData(anchor.row, anchor.column) : nullptr;
+  if (piece && anchorCell && !anchorCell->isFilled) {
+    const engine::Color tint = piece->ObjectDetails.hexSpriteColor;
+    const engine::SpritePtr sprite = piece->ObjectDetails.hexSprite;
+    piece->transform().SetPosition(cellObject->transform().position());
+    for (const HexShapeDetails& offset : piece->ObjectDetails.objectBlocksids) {
+      const std::int32_t row = anchor.row + offset.rowID;
+      const std::int32_t column = anchor.column + offset.columnId;
+      HexData* target = FindHexData(row, column);
+      if (!target || target->isFilled || !target->hexImg) continue;
+      target->hexImg->color = tint;
+      target->hexImg->sprite = sprite;
+      target->isFilled = true;
+      if (GameDataManager* document = GameDataManager::instance) document->createHexElement(row, column, tint, sprite);
+    }
+    if (Sound* sound = Sound::instance) sound->PlayPlaceHexSound();
+    const auto points = static_cast<std::int32_t>(10 * piece->ObjectDetails.objectBlocksids.size());
+    StartCoroutine("UpdateScore", UpdateScore(points));
+  }
+  Invoke("SaveBoardData", 0.2f);
+  hexSelected = false;
+  if (Recover* pools = Recover::Instance) pools->SetSceneObjectInPool(SelectedObject.get());
+  SelectedObject = nullptr;
+
+  co_await CheckForRowColumn();
+
+  if (HexTrayManager* tray = HexTrayManager::instance) tray->OnPlacingHex();
+  CheckForRestObjectPlacing();
+  TotalMoves += 1;
+  if (GamePlayMode == GameMode::bomb) BombCounter();
+}
+
+void GamePlay::SaveBoardData() {
+  GameDataManager* document = GameDataManager::instance;
+  if (!document || !document->GameDoc.document_element()) return;
+  document->SetFixedValue("totalScore", "score", std::to_string(BestScore));
+  document->SetFixedValue("currentScore", "score", std::to_string(Score));
+  document->lastMoveData = document->currentMoveData;
+  document->currentMoveData = document->DocumentText();
+  if (GamePlayMode != GameMode::bomb && btnUndo) btnUndo->SetActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/text.h"
+#include "game/board/bomb_modedetails.h"
+#include "game/board/game_mode.h"
+#include "game/board/row_column_data.h"
+#include "game/board/upcoming_hex_fill_mode_hex.h"
+
+namespace game {
+
+struct HexData;
+class Hex;
+
+/// The game-play controller: turns the pointer into moves (pick up, hint, drop), places
+/// pieces, clears full lines and scores them, detects that no move is left and runs the
+/// game-over presentation. It also opens the game-play screen for a mode.
+///
+/// It sits on the game area object; the tray slots and the board cells below it take the
+/// pointer hits. Pieces, shrinking copies and effects are pooled by `Recover`.
+class GamePlay : public engine::Component,
+                 public engine::IPointerDownHandler,
+                 public engine::IDragHandler,
+                 public engine::IPointerUpHandler {
+ public:
+  GamePlay();
+
+  static inline GamePlay* instance = nullptr;
+  /// The mode of the game being played or about to be opened.
+  static inline GameMode GamePlayMode = GameMode::hex;
+
+  // Board look (authored).
+  /// Sprite of an empty cell.
+  engine::SpritePtr hexImage;
+  /// Cell sprites the document names by index (99: none of them).
+  std::vector<engine::SpritePtr> hexSprite;
+  /// Sprite of a cell that holds a bomb.
+  engine::SpritePtr bombImage;
+  /// Empty tint: [0] dark theme, [1] light theme.
+  std::array<engine::Color, 2> ThemeColors{};
+
+  // Dragging.
+  /// The piece picked up last; none after a placement.
+  engine::Ref<engine::GameObject> SelectedObject;
+  bool hexSelected = false;
+  /// The cell found under the marker at the last probe that hit a cell; never cleared.
+  engine::Ref<engine::GameObject> LastCheckedHex;
+  /// Cells tinted as a hint right now.
+  std::vector<engine::Ref<engine::Image>> hintColorHexs;
+  /// Passed to the drag probe in place of its length (a point query ignores it).
+  std::int32_t layerMask = 1;
+  /// The tray object: its children 0, 1, 2 are the slots.
+  engine::Ref<engine::GameObject> nextHexs;
+  UpcomingHexFillModeHex upcomingHexFillMode = UpcomingHexFillModeHex::AddNewOnAnyUse;
+  /// Placements in the current game.
+  std::int32_t TotalMoves = 0;
+
+  // Lines and score.
+  /// Lines of the two diagonal directions (authored walks).
+  std::vector<RowColumnData> column1List;
+  std::vector<RowColumnData> column2List;
+  /// Template of the shrinking copies; its parent is the layer the copies show in.
+  engine::Ref<engine::GameObject> sampleHex;
+  std::int32_t Score = 0;
+  std::int32_t BestScore = 0;
+  engine::Ref<engine::Text> txtScore;
+  engine::Ref<engine::Text> txtBestScore;
+
+  // Game over.
+  /// Shows the reason on the board; its parent is the panel that scales in and out.
+  engine::Ref<engine::Text> txtGameOverReason;
+
+  // The screen.
+  /// The game-play screen's content, shown by `UIShow`.
+  engine::Ref<engine::GameObject> GameUI;
+  /// The undo button's object.
+  engine::Ref<engine::GameObject> btnUndo;
+  /// The time bar's rectangle (its parent holds the whole bar) and image.
+  engine::Ref<engine::GameObject> Timer;
+  engine::Ref<engine::Image> BarImage;
+  std::int32_t TimerValue = 120;
+  std::int32_t TotalTimerValue = 120;
+  bool isGamePaused = false;
+
+  // Bombs.
+  std::vector<BombModedetails> bombPlacingDetails;
+  /// Bomb label template: an object whose first child carries the countdown text.
+  engine::Ref<engine::GameObject> BombTxtPerfeb;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  /// Pointer handlers of the game area: press picks up a tray piece, drag moves it and
+  /// hints, release drops it.
+  void OnPointerDown(engine::PointerEventData& eventData) override;
+  void OnDrag(engine::PointerEventData& eventData) override;
+  void OnPointerUp(engine::PointerEventData& eventData) override;
+
+  // The same, by hand. `objectUnderPointer` is the interface object hit by the press;
+  // positions are world (canvas) units.
+  void Press(engine::GameObject* objectUnderPointer, engine::Vector2 pointerWorld);
+  void Drag(engine::Vector2 pointerWorld);
+  void Release();
+
+  /// Recomputes the hint for the selected piece anchored at this cell object.
+  void CheckForHintHexs(engine::GameObject* HexToCheck);
+  /// Gives the hinted cells their empty tint back.
+  void ResetHexColor();
+  /// The fit test: the selected piece anchored at this cell object covers only free cells.
+  [[nodiscard]] bool CheckForEmptyHexs(engine::GameObject* HexToCheck);
+  /// The placement routine; started by name ("PlaceObject").
+  engine::Routine PlaceObject(engine::Ref<engine::GameObject> HexToCheck);
+
+  /// The line check: finds the full lines and clears them cell by cell, then scores them.
+  engine::Routine CheckForRowColumn();
+  /// Adds points and counts the score label up to the new score; keeps the best score.
+  engine::Routine UpdateScore(std::int32_t ScoreToUpdate);
+
+  /// Tries every tray piece on every free cell; ends the game when none fits.
+  void CheckForRestObjectPlacing();
+  /// The game-over presentation: the reason on the board, then the game-over screen.
+  engine::Routine LoadGameOver(std::string reason);
+
+  /// The move save: scores into the document, snapshots shifted, undo offered.
+  void SaveBoardData();
+
+  // The screen for a mode.
+  void UIShow();
+  void UIHide();
+  void ReSetGameUI();
+  void ClearNext();
+  void TogglePauseGame(bool paused);
+
+  // The timer mode's bar.
+  void SetTimer(std::int32_t timerToIncrease);
+  void RestartTimer(std::int32_t _timerValue);
+  void ResetTime();
+  void BarProgress(float progress);
+  void OnBarCompelete();
+
+  /// The bomb step after a placement in the bomb mode.
+  void BombCounter();
+
+  /// The empty-cell tint of the current theme.
+  [[nodiscard]] engine::Color EmptyTint() const;
+  /// The `Hex` of the selected piece, or null.
+  [[nodiscard]] Hex* SelectedHex() const;
+
+ private:
+  // Returns the selected piece to its slot's rest place (the selection stays).
+  void ReturnSelectedToSlot();
+  // The world position of the selected piece's marker.
+  [[nodiscard]] engine::Vector2 MarkerPosition() const;
+  // Moves the selected piece to the pointer, keeping its z.
+  void FollowPointer(engine::Vector2 pointerWorld);
+  // Empties one cell during a clearing (copy, effect, look, document, bomb).
+  void ClearCell(std::int32_t row, std::int32_t column);
+  void DefuseBombAt(std::int32_t row, std::int32_t column);
+  void ThrowSelectedIntoTrash();
+};
+
+/// The record of the cell at an address in the board's list, or null.
+[[nodiscard]] HexData* FindHexData(std::int32_t row, std::int32_t column);
+
+}  // namespace game

@@ -1,0 +1,155 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/player_prefs.h"
+#include "game/board/game_play.h"
+#include "game/board/hex_data.h"
+#include "game/board/hex_manager.h"
+#include "game/board/particle_manager.h"
+#include "game/board/recover.h"
+#include "game/common/localized_text.h"
+#include "game/state/game_data_manager.h"
+#include "ui/sound.h"
+
+namespace game {
+namespace {
+using Line = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+// A walk longer than any board line means a record that never reaches its bounds.
+constexpr int kLongestWalk = 64;
+
+// The cells of a full line, or nothing when the walk meets an empty cell.
+Line WalkLine(const RowColumnData& record) {
+  Line line;
+  std::int32_t r = record.RowStartIndex;
+  std::int32_t c = record.columnStartIndex;
+  for (int step = 0; r <= record.rowLastElement && c <= record.columnLastElement; ++step) {
+    if (step == kLongestWalk) {
+      engine::LogError("game", "a line record starting at ({}, {}) never reaches its bounds", record.RowStartIndex,
+                       record.columnStartIndex);
+      return {};
+    }
+    if (const HexData* cell = FindHexData(r, c)) {
+      if (!cell->isFilled) return {};
+      line.emplace_back(r, c);
+    }
+    r += record.AddtoRow;
+    c += record.AddtoColumn;
+  }
+  return line;
+}
+}  // namespace
+
+engine::Routine GamePlay::CheckForRowColumn() {
+  HexManager* board = HexManager::instance;
+  if (!board) co_return;
+  std::vector<Line> lines;
+  for (const auto* list : {&column1List, &column2List}) {
+    for (const RowColumnData& record : *list) {
+      Line line = WalkLine(record);
+      if (!line.empty()) lines.push_back(std::move(line));
+    }
+  }
+  for (std::int32_t row = 0; row < board->TotalRows; ++row) {
+    Line line;
+    bool full = true;
+    for (const HexData& cell : board->HexList) {
+      if (cell.rowId != row) continue;
+      if (!cell.isFilled) full = false;
+      line.emplace_back(cell.rowId, cell.columnId);
+    }
+    if (full && !line.empty()) lines.push_back(std::move(line));
+  }
+  const auto n = static_cast<std::int32_t>(lines.size());
+  if (n == 0) co_return;
+
+  if (Sound* sound = Sound::instance) sound->PlayLineBlastSound(n);
+  for (const Line& line : lines) {
+    for (const auto& [row, column] : line) {
+      ClearCell(row, column);
+      if (Sound* sound = Sound::instance) sound->PlayBlastSound();
+      co_await engine::WaitForSeconds(0.025f);
+    }
+  }
+  StartCoroutine("UpdateScore", UpdateScore((n * 50 + 50) * n));
+}
+
+void GamePlay::ClearCell(std::int32_t row, std::int32_t column) {
+  HexData* cell = FindHexData(row, column);
+  if (!cell || !cell->hexImg) return;
+  engine::Image* image = cell->hexImg.get();
+  const engine::SpritePtr sprite = image->sprite;
+  const engine::Color tint = image->color;
+  const engine::Vector3 where = image->gameObject()->transform().position();
+  const std::string spriteName = sprite ? sprite->name : std::string();
+
+  engine::GameObject* sample = sampleHex.get();
+  Recover* pools = Recover::Instance;
+  engine::GameObject* copy = Recover::Take(pools ? pools->HexsAnimePool.get() : nullptr, spriteName, sample,
+                                           sample ? sample->parent() : nullptr);
+  if (copy) {
+    copy->transform().SetLocalScale({1.f, 1.f, 1.f});
+    copy->name = spriteName;
+    copy->transform().SetPosition(where);
+    if (auto* copyImage = copy->GetComponent<engine::Image>()) {
+      copyImage->sprite = sprite;
+      copyImage->color = tint;
+    }
+    if (ParticleManager* effects = ParticleManager::Instance) effects->NewAnime(copy);
+    copy->SetActive(true);
+  }
+
+  // The copy may have woken components; look the cell up again rather than trust the pointer.
+  cell = FindHexData(row, column);
+  if (!cell || !cell->hexImg) return;
+  const engine::Color empty = EmptyTint();
+  cell->isFilled = false;
+  cell->hexImg->color = empty;
+  cell->hexImg->sprite = hexImage;
+  if (GameDataManager* document = GameDataManager::instance) document->createHexElement(row, column, empty, hexImage);
+  if (GamePlayMode == GameMode::bomb && !bombPlacingDetails.empty()) DefuseBombAt(row, column);
+}
+
+void GamePlay::DefuseBombAt(std::int32_t row, std::int32_t column) {
+  auto bomb = std::find_if(bombPlacingDetails.begin(), bombPlacingDetails.end(), [&](const BombModedetails& b) {
+    return b.hex.rowId == row && b.hex.columnId == column;
+  });
+  if (bomb == bombPlacingDetails.end()) return;
+  HexData* cell = FindHexData(row, column);
+  if (cell && cell->hexImg && cell->hexImg->gameObject()->childCount() > 0) {
+    cell->hexImg->sprite = hexImage;
+    cell->hexImg->color = EmptyTint();
+    engine::Engine::current()->scene().Destroy(cell->hexImg->gameObject()->GetChild(0));
+  }
+  bombPlacingDetails.erase(bomb);
+  if (GameDataManager* document = GameDataManager::instance) document->removeBombNode(row, column);
+}
+
+engine::Routine GamePlay::UpdateScore(std::int32_t ScoreToUpdate) {
+  const std::int32_t points = ScoreToUpdate;
+  const std::int32_t from = Score;
+  Score += points;
+  engine::PlayerPrefs::SetInt("lastscore_" + GameModeName(GamePlayMode), Score);
+  engine::Ref<engine::Text> label = txtScore;
+  if (label) label->gameObject()->transform().SetLocalScale({1.2f, 1.2f, 1.2f});
+  // Fewer than 10 points never happen; the step of 1 only keeps such a count finite.
+  const std::int32_t step = std::max(1, points / 10);
+  for (std::int32_t count = from; count <= Score; count += step) {
+    if (label) label->text = std::to_string(count);
+    co_await engine::WaitForSeconds(0.001f);
+  }
+  if (label) {
+    label->text = std::to_string(Score);
+    label->gameObject()->transform().SetLocalScale({1.f, 1.f, 1.f});
+  }
+  if (Score > BestScore) {
+    BestScore = Score;
+    engine::PlayerPrefs::SetInt("bestscore_" + GameModeName(GamePlayMode), BestScore);
+    if (txtBestScore) txtBestScore->text = LocalizedFormat("TxtBestNum", BestScore);
+  }
+}
+
+}  // namespace game

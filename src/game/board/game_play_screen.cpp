@@ -1,0 +1,66 @@
+#include "engine/platform/player_prefs.h"
+#include "engine/tween/tweens.h"
+#include "game/board/game_play.h"
+#include "game/board/hex_tray_manager.h"
+#include "game/board/recover.h"
+#include "game/common/localized_text.h"
+#include "game/state/game_data_manager.h"
+
+namespace game {
+
+void GamePlay::UIShow() {
+  gameObject()->SetAsLastSibling();
+  if (GameUI) GameUI->SetActive(true);
+  ReSetGameUI();
+  ClearNext();
+  if (HexTrayManager* tray = HexTrayManager::instance) {
+    tray->ProbabilityPool.clear();
+    tray->FillProbabilityPool();
+    tray->startGame();
+    ClearNext();
+    tray->OnPlacingHex();
+  }
+}
+
+void GamePlay::UIHide() {
+  if (GameUI) GameUI->SetActive(false);
+}
+
+void GamePlay::ReSetGameUI() {
+  BestScore = engine::PlayerPrefs::GetInt("bestscore_" + GameModeName(GamePlayMode), 0);
+  if (txtBestScore) txtBestScore->text = LocalizedFormat("TxtBestNum", BestScore);
+  const bool timerMode = GamePlayMode == GameMode::timer;
+  if (timerMode) {
+    if (Timer) BarImage = Timer->GetComponent<engine::Image>();
+    SetTimer(0);
+  }
+  if (Timer && Timer->parent()) Timer->parent()->SetActive(timerMode);
+  GameDataManager* document = GameDataManager::instance;
+  if (document && !document->lastMoveData.empty() && GamePlayMode != GameMode::bomb && btnUndo) {
+    btnUndo->SetActive(true);
+  }
+}
+
+void GamePlay::ClearNext() {
+  engine::GameObject* tray = nextHexs.get();
+  if (!tray) return;
+  for (int k = 0; k < 3; ++k) {
+    engine::GameObject* slot = tray->GetChild(k);
+    engine::GameObject* piece = slot ? slot->GetChild(0) : nullptr;
+    if (!piece) continue;
+    engine::Tweens::Kill(piece);
+    if (Recover* pools = Recover::Instance) pools->SetSceneObjectInPool(piece);
+  }
+}
+
+void GamePlay::TogglePauseGame(bool paused) {
+  isGamePaused = paused;
+  if (GamePlayMode != GameMode::timer) return;
+  if (paused) {
+    engine::Tweens::Pause(gameObject());
+  } else {
+    engine::Tweens::Play(gameObject());
+  }
+}
+
+}  // namespace game

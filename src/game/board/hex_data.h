@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+
+namespace game {
+
+/// One board cell: its running number, its address, whether it holds a piece cell (or a
+/// bomb) and its on-screen image, through which the cell object is reached.
+struct HexData {
+  std::int32_t hexId = 0;
+  std::int32_t rowId = 0;
+  std::int32_t columnId = 0;
+  bool isFilled = false;
+  engine::Ref<engine::Image> hexImg;
+
+  HexData() = default;
+  HexData(std::int32_t id, std::int32_t row, std::int32_t column, bool filled, engine::Image* image)
+      : hexId(id), rowId(row), columnId(column), isFilled(filled), hexImg(image) {}
+};
+
+}  // namespace game

@@ -1,0 +1,265 @@
+#include "game/board/hex_tray_manager.h"
+
+#include <array>
+
+#include "engine/core/log.h"
+#include "engine/platform/player_prefs.h"
+#include "engine/tween/tweens.h"
+#include "game/board/hex.h"
+#include "game/board/hex_manager.h"
+#include "game/board/game_play.h"
+#include "game/board/recover.h"
+#include "game/state/game_data_manager.h"
+#include "game/state/game_document.h"
+#include "game/state/trush_manager.h"
+#include "ui/theme_manager.h"
+
+namespace game {
+namespace {
+constexpr std::array<const char*, 3> kTrayRecord{"suggestedObject1", "suggestedObject2", "suggestedObject3"};
+
+std::string WithoutClone(std::string name) {
+  const std::string clone = "(Clone)";
+  for (std::size_t at = name.find(clone); at != std::string::npos; at = name.find(clone)) name.erase(at, clone.size());
+  return name;
+}
+
+UpcomingHexFillModeHex FillMode() {
+  return GamePlay::instance ? GamePlay::instance->upcomingHexFillMode : UpcomingHexFillModeHex::AddNewOnAnyUse;
+}
+}  // namespace
+
+void HexTrayManager::Awake() {
+  if (!instance) instance = this;
+  RegisterInvokable("OnPlacingHex", [this] { OnPlacingHex(); });
+}
+
+void HexTrayManager::Start() {
+  if (hexContainer && !restKnown_) {
+    trayRestX_ = hexContainer->transform().localPosition().x;
+    restKnown_ = true;
+  }
+}
+
+void HexTrayManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+engine::GameObject* HexTrayManager::Slot(int k) const { return hexContainer ? hexContainer->GetChild(k) : nullptr; }
+
+engine::GameObject* HexTrayManager::PieceIn(int k) const {
+  engine::GameObject* slot = Slot(k);
+  return slot ? slot->GetChild(0) : nullptr;
+}
+
+engine::GameObject* HexTrayManager::TemplateNamed(std::string name) const {
+  name = WithoutClone(std::move(name));
+  for (const auto& entry : hexList) {
+    if (entry && entry->name == name) return entry.get();
+  }
+  return nullptr;
+}
+
+void HexTrayManager::FillProbabilityPool() {
+  for (std::size_t i = 0; i < hexList.size(); ++i) {
+    const Hex* piece = hexList[i] ? hexList[i]->GetComponent<Hex>() : nullptr;
+    const int weight = piece ? piece->blockProbability : 0;
+    for (int n = 0; n < weight; ++n) ProbabilityPool.push_back(static_cast<std::int32_t>(i));
+  }
+  ShuffleGenericList(ProbabilityPool);
+}
+
+engine::GameObject* HexTrayManager::DrawTemplate() const {
+  if (ProbabilityPool.empty()) {
+    engine::LogError("game", "the draw pool is empty: no piece can be drawn");
+    return nullptr;
+  }
+  std::uniform_int_distribution<std::size_t> pick(0, ProbabilityPool.size() - 1);
+  const auto index = static_cast<std::size_t>(ProbabilityPool[pick(engine::Engine::current()->random())]);
+  return index < hexList.size() ? hexList[index].get() : nullptr;
+}
+
+engine::GameObject* HexTrayManager::PutNewPiece(engine::GameObject* slot, engine::GameObject* original) {
+  if (!slot || !original) return nullptr;
+  Recover* pools = Recover::Instance;
+  engine::GameObject* piece = Recover::Take(pools ? pools->HexsPool.get() : nullptr, original->name, original, slot);
+  if (!piece) return nullptr;
+  if (piece->parent() != slot) piece->SetParent(slot, false);
+  engine::Transform& t = piece->transform();
+  t.SetAnchoredPosition3D({0.f, 0.f, 0.f});
+  t.SetLocalPosition({0.f, -60.f, 0.f});
+  t.SetLocalScale({0.6f, 0.6f, 1.f});
+  piece->name = original->name;
+  piece->SetActive(true);
+  return piece;
+}
+
+void HexTrayManager::SlideTrayIn() {
+  engine::GameObject* tray = hexContainer.get();
+  if (!tray) return;
+  if (!restKnown_) {
+    trayRestX_ = tray->transform().localPosition().x;
+    restKnown_ = true;
+  }
+  // Back to the rest x recorded once, so slides that overlap still end at rest.
+  engine::Tweens::Kill(tray);
+  engine::Vector3 p = tray->transform().localPosition();
+  p.x = 50.f;
+  tray->transform().SetLocalPosition(p);
+  engine::Tweens::MoveLocalX(tray, trayRestX_, hexTransitionTime);
+}
+
+void HexTrayManager::OnPlacingHex() {
+  int occupied = 0;
+  for (int k = 0; k < 3; ++k) occupied += PieceIn(k) ? 1 : 0;
+  const UpcomingHexFillModeHex mode = FillMode();
+  if (mode == UpcomingHexFillModeHex::AddNewOnAnyUse && occupied == 2) {
+    for (int k = 0; k < 3; ++k) {
+      if (PieceIn(k)) continue;
+      if (k == 0) {
+        if (engine::GameObject* second = PieceIn(1)) {
+          swapObject(Slot(0), second);
+          if (engine::GameObject* third = PieceIn(2)) swapObject(Slot(1), third);
+        }
+      } else if (k == 1) {
+        if (engine::GameObject* third = PieceIn(2)) swapObject(Slot(1), third);
+      } else if (engine::GameObject* piece = PutNewPiece(Slot(2), DrawTemplate())) {
+        engine::Tweens::Kill(piece);
+        const float restX = piece->transform().localPosition().x;
+        engine::Vector3 p = piece->transform().localPosition();
+        p.x = 50.f;
+        piece->transform().SetLocalPosition(p);
+        engine::Tweens::MoveLocalX(piece, restX, hexTransitionTime);
+      }
+    }
+  } else if (occupied == 0) {
+    GameDataManager* document = GameDataManager::instance;
+    const bool resuming = document && document->PlayFromLastStatus;
+    for (int k = 0; k < 3; ++k) {
+      engine::GameObject* original = nullptr;
+      if (resuming) {
+        original = TemplateNamed(game_document::FixedElement(document->GameDoc, kTrayRecord[k]).attribute("objectName").value());
+      }
+      if (!original) original = DrawTemplate();
+      PutNewPiece(Slot(k), original);
+    }
+    SlideTrayIn();
+  }
+  WriteTrayRecord();
+}
+
+void HexTrayManager::WriteTrayRecord() {
+  GameDataManager* document = GameDataManager::instance;
+  if (!document) return;
+  for (int k = 0; k < 3; ++k) {
+    engine::GameObject* piece = PieceIn(k);
+    document->SetFixedValue(kTrayRecord[k], "objectName", piece ? piece->name : std::string());
+  }
+}
+
+void HexTrayManager::swapObject(engine::GameObject* parentBlock, engine::GameObject* hexToTansit) {
+  if (!parentBlock || !hexToTansit) return;
+  // A slide still running towards the old slot would pull the piece away from the new one.
+  engine::Tweens::Kill(hexToTansit);
+  hexToTansit->SetParent(parentBlock, true);
+  engine::Tweens::MoveLocalX(hexToTansit, 0.f, hexTransitionTime);
+}
+
+void HexTrayManager::PoolAllPieces() {
+  Recover* pools = Recover::Instance;
+  for (int k = 0; k < 3; ++k) {
+    engine::GameObject* piece = PieceIn(k);
+    if (!piece) continue;
+    engine::Tweens::Kill(piece);
+    if (pools) {
+      pools->SetSceneObjectInPool(piece);
+    } else {
+      Recover::PutAway(piece, nullptr);
+    }
+  }
+}
+
+void HexTrayManager::SpawnSuggetedHexs() {
+  PoolAllPieces();
+  GameDataManager* document = GameDataManager::instance;
+  if (!document) return;
+  pugi::xml_document snapshot;
+  game_document::Parse(snapshot, document->lastMoveData);
+  for (int k = 0; k < 3; ++k) {
+    const std::string name = game_document::FixedElement(snapshot, kTrayRecord[k]).attribute("objectName").value();
+    if (engine::GameObject* original = TemplateNamed(name)) PutNewPiece(Slot(k), original);
+  }
+  SlideTrayIn();
+}
+
+engine::Routine HexTrayManager::UpdateHexsInCurrentMoveData() {
+  co_await engine::WaitForSeconds(1.f);
+  GameDataManager* document = GameDataManager::instance;
+  if (!document || document->currentMoveData.empty()) co_return;
+  pugi::xml_document snapshot;
+  if (!game_document::Parse(snapshot, document->currentMoveData)) co_return;
+  for (int k = 0; k < 3; ++k) {
+    engine::GameObject* piece = PieceIn(k);
+    pugi::xml_node record = game_document::FixedElement(snapshot, kTrayRecord[k]);
+    pugi::xml_attribute name = record.attribute("objectName");
+    if (!name) name = record.append_attribute("objectName");
+    name.set_value(piece ? piece->name.c_str() : "");
+  }
+  document->currentMoveData = game_document::Text(snapshot);
+}
+
+void HexTrayManager::startGame() {
+  GameDataManager* document = GameDataManager::instance;
+  int counted = 0;
+  for (int k = 0; k < 3; ++k) {
+    if (!document) break;
+    const std::string name = game_document::FixedElement(document->GameDoc, kTrayRecord[k]).attribute("objectName").value();
+    engine::GameObject* original = TemplateNamed(name);
+    if (!original) continue;
+    PutNewPiece(Slot(k), original);
+    SlideTrayIn();
+    ++counted;
+  }
+  SlideTrayIn();
+  if (counted == 0) {
+    OnPlacingHex();
+    StartCoroutine("UpdateHexsInCurrentMoveData", UpdateHexsInCurrentMoveData());
+  }
+}
+
+void HexTrayManager::ResetGame() {
+  ProbabilityPool.clear();
+  FillProbabilityPool();
+  GameDataManager* document = GameDataManager::instance;
+  if (document) game_document::MakeNew(document->GameDoc);
+  if (HexManager* board = HexManager::instance) board->ReInitializeHexs();
+  PoolAllPieces();
+  GamePlay* controller = GamePlay::instance;
+  if (controller) {
+    if (controller->txtScore) controller->txtScore->text = "0";
+    controller->Score = 0;
+    controller->TotalMoves = 0;
+    if (TrushManager* trash = TrushManager::instance) {
+      trash->trashNum = 0;
+      trash->SetSlider(0);
+    }
+    // Each bomb cell gets its empty look back and loses its label.
+    for (const BombModedetails& bomb : controller->bombPlacingDetails) {
+      HexData* cell = HexManager::instance ? HexManager::instance->Find(bomb.hex.rowId, bomb.hex.columnId) : nullptr;
+      if (!cell || !cell->hexImg || cell->hexImg->gameObject()->childCount() == 0) continue;
+      cell->hexImg->sprite = controller->hexImage;
+      cell->hexImg->color = controller->EmptyTint();
+      engine::Engine::current()->scene().Destroy(cell->hexImg->gameObject()->GetChild(0));
+    }
+    controller->bombPlacingDetails.clear();
+  }
+  Invoke("OnPlacingHex", 0.5f);
+  if (controller && GamePlay::GamePlayMode == GameMode::timer) {
+    if (controller->Timer) controller->Timer->transform().sizeDelta.x = 555.f;
+    controller->TimerValue = controller->TotalTimerValue;
+    controller->SetTimer(0);
+  }
+  engine::PlayerPrefs::DeleteKey("GameData");
+}
+
+}  // namespace game

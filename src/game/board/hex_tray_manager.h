@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace game {
+
+/// The tray: three slots kept filled with copies of the piece templates, drawn at random by
+/// weight, refilled after each use in the controller's refill mode, and recorded by name in
+/// the live document.
+class HexTrayManager : public engine::Component {
+ public:
+  static inline HexTrayManager* instance = nullptr;
+
+  /// The tray object: its children 0, 1 and 2 are the slots.
+  engine::Ref<engine::GameObject> hexContainer;
+  /// The piece templates; their names are unique and are what the document stores.
+  std::vector<engine::Ref<engine::GameObject>> hexList;
+  /// The draw pool: indices into `hexList`, each as often as its template's weight.
+  std::vector<std::int32_t> ProbabilityPool;
+  /// Seconds of every tray slide.
+  float hexTransitionTime = 0.5f;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  /// Appends every template index by its weight and shuffles the pool.
+  void FillProbabilityPool();
+  /// Shuffles in place, drawing from the engine's seeded random source.
+  template <class T>
+  static void ShuffleGenericList(std::vector<T>& list) {
+    std::mt19937& random = engine::Engine::current()->random();
+    std::size_t n = list.size();
+    while (n > 1) {
+      const std::size_t k = std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+      n -= 1;
+      std::swap(list[k], list[n]);
+    }
+  }
+  /// Refills the tray after a piece left it, or fills it when a game starts.
+  void OnPlacingHex();
+  /// Moves a piece into another slot, keeping it on screen, and slides it to rest.
+  void swapObject(engine::GameObject* parentBlock, engine::GameObject* hexToTansit);
+  /// Rebuilds the tray from the previous move's snapshot (undo).
+  void SpawnSuggetedHexs();
+  /// One second later, writes the current slots into the `currentMoveData` snapshot.
+  engine::Routine UpdateHexsInCurrentMoveData();
+  /// Fills the tray from the live document's tray record when a game opens.
+  void startGame();
+  /// Wipes the game for a new one.
+  void ResetGame();
+
+  /// The slot object k (0..2), or null.
+  [[nodiscard]] engine::GameObject* Slot(int k) const;
+  /// The piece in slot k, or null.
+  [[nodiscard]] engine::GameObject* PieceIn(int k) const;
+  /// The template of that name ("(Clone)" removed first), or null.
+  [[nodiscard]] engine::GameObject* TemplateNamed(std::string name) const;
+  /// A template drawn from the pool; null when the pool is empty.
+  [[nodiscard]] engine::GameObject* DrawTemplate() const;
+  /// Writes the three slot contents into the document's tray record.
+  void WriteTrayRecord();
+
+ private:
+  // Puts a piece of the template into the slot at its rest place, shown.
+  engine::GameObject* PutNewPiece(engine::GameObject* slot, engine::GameObject* original);
+  // Sets the tray's local x to 50 and slides it back to its rest x.
+  void SlideTrayIn();
+  // Discards the piece of every slot into the piece pool.
+  void PoolAllPieces();
+
+  float trayRestX_ = 0.f;
+  bool restKnown_ = false;
+};
+
+}  // namespace game

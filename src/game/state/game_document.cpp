@@ -1,0 +1,90 @@
+#include "game/state/game_document.h"
+
+#include <array>
+#include <charconv>
+#include <sstream>
+
+namespace game::game_document {
+namespace {
+struct FixedElementSpec {
+  const char* element;
+  const char* attribute;
+  const char* newValue;
+};
+// The eight fixed elements, in document order, with their values in a new document.
+constexpr std::array<FixedElementSpec, 8> kFixed{{
+    {"trashNum", "trashNum", "0"},
+    {"totalScore", "score", ""},
+    {"currentScore", "score", "0"},
+    {"timerValue", "time", ""},
+    {"currentMode", "modeId", ""},
+    {"suggestedObject1", "objectName", ""},
+    {"suggestedObject2", "objectName", ""},
+    {"suggestedObject3", "objectName", ""},
+}};
+}  // namespace
+
+void MakeNew(pugi::xml_document& document) {
+  document.reset();
+  pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+  declaration.append_attribute("version") = "1.0";
+  declaration.append_attribute("encoding") = "UTF-16";
+  declaration.append_attribute("standalone") = "no";
+  pugi::xml_node root = document.append_child("resources");
+  for (const FixedElementSpec& spec : kFixed) {
+    root.append_child(spec.element).append_attribute(spec.attribute) = spec.newValue;
+  }
+}
+
+std::string Text(const pugi::xml_document& document) {
+  const pugi::xml_node root = document.document_element();
+  if (!root) return {};
+  // Printing the root element (not the document) leaves the declaration node out.
+  std::ostringstream out;
+  root.print(out, "  ", pugi::format_indent);
+  return out.str();
+}
+
+bool Parse(pugi::xml_document& document, std::string_view text) {
+  const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
+  if (!result) {
+    document.reset();
+    return false;
+  }
+  return true;
+}
+
+pugi::xml_node FixedElement(const pugi::xml_document& document, const char* name) {
+  return document.document_element().child(name);
+}
+
+pugi::xml_node Entry(const pugi::xml_document& document, const char* element, std::int32_t row,
+                     std::int32_t column) {
+  const std::string rowText = std::to_string(row);
+  const std::string columnText = std::to_string(column);
+  for (pugi::xml_node node = document.document_element().child(element); node;
+       node = node.next_sibling(element)) {
+    if (rowText == node.attribute("row").value() && columnText == node.attribute("col").value()) return node;
+  }
+  return {};
+}
+
+std::string FormatFloat(float value) {
+  std::array<char, 32> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 7);
+  return std::string(buffer.data(), result.ptr);
+}
+
+float ParseFloat(std::string_view text, float fallback) {
+  float value = fallback;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc() ? value : fallback;
+}
+
+std::int32_t ParseInt(std::string_view text, std::int32_t fallback) {
+  std::int32_t value = fallback;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc() ? value : fallback;
+}
+
+}  // namespace game::game_document
