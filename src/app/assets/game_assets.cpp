@@ -56,9 +56,18 @@ std::vector<engine::AudioClipPtr> GameAssets::Clips(Options options) {
   return clips;
 }
 
-void GameAssets::Register(Options options) {
-  for (const auto& sprite : Sprites()) engine::SpriteLibrary::Register(sprite);
-  for (const auto& clip : Clips(options)) engine::AudioClipLibrary::Register(clip);
+engine::SpritePtr GameAssets::Sprite(const std::string& name) {
+  for (const auto& sprite : Sprites()) {
+    if (sprite->name == name) return sprite;
+  }
+  return nullptr;
+}
+
+engine::AudioClipPtr GameAssets::Clip(const std::string& name, Options options) {
+  for (const auto& clip : Clips(options)) {
+    if (clip->name == name) return clip;
+  }
+  return nullptr;
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -24,8 +25,12 @@ class GameAssets {
 
   /// The sprites, in a fixed order (made on first use).
   [[nodiscard]] static const std::vector<engine::SpritePtr>& Sprites();
+  /// The sprite of that name among ours (made on first use); null for a name we do not make.
+  [[nodiscard]] static engine::SpritePtr Sprite(const std::string& name);
   /// The clips: the effects, then the music or its stand-in.
   [[nodiscard]] static std::vector<engine::AudioClipPtr> Clips(Options options);
+  /// The clip of that name among ours; null for a name we do not make.
+  [[nodiscard]] static engine::AudioClipPtr Clip(const std::string& name, Options options);
 };
 
 }  // namespace app
