@@ -56,7 +56,9 @@ void SynthBuffer::Note(const NoteSpec& note) {
   constexpr long kBlock = 64;
   // A fixed count of partials (unused ones silent) lets the compiler run them side by side.
   constexpr std::size_t kPartials = NoteSpec::kMaxPartials;
-  const std::size_t partials = std::min(note.partials.size(), kPartials);
+  static const std::vector<Partial> kPureTone{{1.f, 1.f}};
+  const std::vector<Partial>& spectrum = note.partials.empty() ? kPureTone : note.partials;
+  const std::size_t partials = std::min(spectrum.size(), kPartials);
   float re[kPartials], im[kPartials], stepRe[kPartials] = {}, stepIm[kPartials] = {}, amp[kPartials] = {};
   for (std::size_t k = 0; k < kPartials; ++k) re[k] = 1.f, im[k] = 0.f;
   const float decayFactor = note.decay > 0.f ? std::exp(-static_cast<float>(dt) / note.decay) : 1.f;
@@ -69,11 +71,11 @@ void SynthBuffer::Note(const NoteSpec& note) {
     const double t = static_cast<double>(blockStart) * dt;
     const double freq = note.glide == 1.f ? note.frequency : note.frequency * std::exp(logGlide * t / note.length);
     for (std::size_t k = 0; k < partials; ++k) {
-      const double w = 2.0 * std::numbers::pi * freq * note.partials[k].ratio * dt;
+      const double w = 2.0 * std::numbers::pi * freq * spectrum[k].ratio * dt;
       stepRe[k] = static_cast<float>(std::cos(w));
       stepIm[k] = static_cast<float>(std::sin(w));
       // Partials above half the rate would fold back as noise: leave them out.
-      amp[k] = 2.0 * freq * note.partials[k].ratio < rate_ ? note.partials[k].amplitude : 0.f;
+      amp[k] = 2.0 * freq * spectrum[k].ratio < rate_ ? spectrum[k].amplitude : 0.f;
       const float len = std::sqrt(re[k] * re[k] + im[k] * im[k]);
       re[k] /= len;
       im[k] /= len;

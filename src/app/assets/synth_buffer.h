@@ -31,7 +31,8 @@ struct NoteSpec {
   float pan = 0.f;
   /// The pitch at the end of the note as a multiple of `frequency` (a glide); 1 is steady.
   float glide = 1.f;
-  std::vector<Partial> partials{{1.f, 1.f}};
+  /// Empty: a pure tone.
+  std::vector<Partial> partials;
 };
 
 /// A stereo float buffer that our sounds are synthesised into, at the clip rate (44.1 kHz)

@@ -204,7 +204,7 @@ game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas, const std::vec
   controller->bombImage = GameAssets::Sprite(names::kBombCell);
   controller->ThemeColors = {Dark().emptyCell, Light().emptyCell};
   controller->nextHexs = tray;
-  controller->upcomingHexFillMode = game::UpcomingHexFillModeHex::AddNewOnAnyUse;
+  controller->upcomingHexFillMode = game::UpcomingHexFillModeHex::AddNewOnAllEmpty;
   for (const LineRecord& r : BoardLayout::DownRightLines()) {
     controller->column1List.push_back({r.RowStartIndex, r.AddtoRow, r.columnStartIndex, r.AddtoColumn, r.rowLastElement, r.columnLastElement});
   }

@@ -36,7 +36,10 @@ bool PieceDragger::PickUp(int slot, std::string& error) {
     error = "slot " + std::to_string(slot) + " holds no piece";
     return false;
   }
-  pointer_ = WorldToCanvasPoint(runner_, piece->transform().position().xy());
+  // Where the piece rests in its slot: a piece still sliding in may be drawn over the next
+  // slot, but its own slot takes the press here.
+  const engine::Vector2 rest = slotObject->transform().TransformPoint({0.f, -60.f});
+  pointer_ = WorldToCanvasPoint(runner_, rest);
   runner_.Press(pointer_);
   if (controller->SelectedObject.get() != piece || !controller->hexSelected) {
     error = "the press on slot " + std::to_string(slot) + " did not pick its piece up";
