@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 
 #include "engine/ui/canvas.h"
@@ -40,17 +41,18 @@ void Number(std::ostringstream& out, float v) {
   out << buf;
 }
 
-void ColorJson(std::ostringstream& out, const engine::Color& c) {
+void Numbers(std::ostringstream& out, std::initializer_list<float> values) {
   out << '[';
-  Number(out, c.r);
-  out << ',';
-  Number(out, c.g);
-  out << ',';
-  Number(out, c.b);
-  out << ',';
-  Number(out, c.a);
+  bool first = true;
+  for (float v : values) {
+    if (!first) out << ',';
+    first = false;
+    Number(out, v);
+  }
   out << ']';
 }
+
+void ColorJson(std::ostringstream& out, const engine::Color& c) { Numbers(out, {c.r, c.g, c.b, c.a}); }
 
 void ComponentsJson(std::ostringstream& out, const engine::GameObject& object) {
   out << "\"components\":[";
@@ -97,21 +99,13 @@ void ObjectJson(std::ostringstream& out, const engine::GameObject& object) {
   const engine::Vector3 s = object.transform().localScale();
   out << "{\"name\":";
   Escape(out, object.name);
-  out << ",\"active\":" << (object.activeSelf() ? "true" : "false") << ",\"position\":[";
-  Number(out, p.x);
+  out << ",\"active\":" << (object.activeSelf() ? "true" : "false") << ",\"position\":";
+  Numbers(out, {p.x, p.y});
+  out << ",\"size\":";
+  Numbers(out, {size.x, size.y});
+  out << ",\"scale\":";
+  Numbers(out, {s.x, s.y, s.z});
   out << ',';
-  Number(out, p.y);
-  out << "],\"size\":[";
-  Number(out, size.x);
-  out << ',';
-  Number(out, size.y);
-  out << "],\"scale\":[";
-  Number(out, s.x);
-  out << ',';
-  Number(out, s.y);
-  out << ',';
-  Number(out, s.z);
-  out << "],";
   ComponentsJson(out, object);
   out << ",\"children\":[";
   for (int i = 0; i < object.childCount(); ++i) {

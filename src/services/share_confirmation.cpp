@@ -13,7 +13,12 @@ engine::GameObject* ShareConfirmation::Show(const std::string& message) {
   engine::Engine* engine = engine::Engine::current();
   engine::GameObject* canvas = engine ? engine->scene().Find("Canvas") : nullptr;
   if (!canvas) return nullptr;
-  if (engine::GameObject* previous = canvas->Find(kObjectName)) engine->scene().Destroy(previous);
+  if (engine::GameObject* previous = canvas->Find(kObjectName)) {
+    // Gone from sight and from look-ups now; the object itself goes at the end of the frame.
+    previous->SetActive(false);
+    previous->name += " (closed)";
+    engine->scene().Destroy(previous);
+  }
 
   auto panel = std::make_unique<engine::GameObject>(kObjectName, true);
   panel->transform().Place({0.5f, 0.f}, {0.f, 220.f}, {900.f, 120.f});

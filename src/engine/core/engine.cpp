@@ -6,6 +6,7 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/application.h"
 
 namespace engine {
 namespace {
@@ -149,13 +150,14 @@ void Engine::Run() {
     const double frameStart = backend_->Now();
     Step(1.0 / 60.0);
     if (!backend_->headless()) {
-      const int fps = targetFrameRate > 0 ? targetFrameRate : 60;
+      const int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
       backend_->SleepUntil(frameStart + 1.0 / fps);
     }
   }
 }
 
 void Engine::SendFocus(bool hasFocus) {
+  Application::SetFocused(hasFocus);
   ForEachLive([&](Component& c) { c.OnApplicationFocus(hasFocus); });
 }
 

@@ -76,9 +76,6 @@ class Engine {
   /// Runs frames until a quit was handled. With a real backend it paces to the target rate.
   void Run();
 
-  /// Frames per second the loop paces to; -1 means the platform default (60).
-  int targetFrameRate = -1;
-
   // Application events, delivered to every live component.
   void SendFocus(bool hasFocus);
   void SendPause(bool paused);

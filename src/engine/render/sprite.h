@@ -32,8 +32,13 @@ class SpriteLibrary {
   /// The sprite of that name: registered, or else loaded from `<assets>/<name>.png`.
   /// Null (logged once) when there is none.
   [[nodiscard]] static SpritePtr Find(const std::string& name);
+  /// True when `Find` would return a sprite (registered, or a file exists); never logs.
   [[nodiscard]] static bool Has(const std::string& name);
+  /// Forgets every sprite and every name already reported missing.
   static void Clear();
+  /// Where `<name>.png` files are looked up; TESSARO_ASSET_DIR unless set.
+  static void SetAssetPath(const std::string& path);
+  [[nodiscard]] static const std::string& assetPath();
 };
 
 }  // namespace engine

@@ -236,8 +236,8 @@ void HexTrayManager::ResetGame() {
   PoolAllPieces();
   GamePlay* controller = GamePlay::instance;
   if (controller) {
-    if (controller->txtScore) controller->txtScore->text = "0";
     controller->Score = 0;
+    if (controller->txtScore) controller->txtScore->text = std::to_string(controller->Score);
     controller->TotalMoves = 0;
     if (TrushManager* trash = TrushManager::instance) {
       trash->trashNum = 0;

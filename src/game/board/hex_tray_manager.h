@@ -70,10 +70,11 @@ class HexTrayManager : public engine::Component {
   [[nodiscard]] engine::GameObject* DrawTemplate() const;
   /// Writes the three slot contents into the document's tray record.
   void WriteTrayRecord();
+  /// Puts a piece of the template (from the pool, or a new copy) into the slot at its rest
+  /// place, scaled for the tray, shown.
+  engine::GameObject* PutNewPiece(engine::GameObject* slot, engine::GameObject* original);
 
  private:
-  // Puts a piece of the template into the slot at its rest place, shown.
-  engine::GameObject* PutNewPiece(engine::GameObject* slot, engine::GameObject* original);
   // Sets the tray's local x to 50 and slides it back to its rest x.
   void SlideTrayIn();
   // Discards the piece of every slot into the piece pool.

@@ -1,0 +1,86 @@
+#include <benchmark/benchmark.h>
+
+#include <utility>
+#include <vector>
+
+#include "../tests/game/game_scene.h"
+#include "engine/platform/player_prefs.h"
+
+namespace {
+
+using game::testing::CellCenter;
+using game::testing::GameScene;
+using game::testing::IsBoardCell;
+
+// One colour of the board's three-colouring: isolated free cells, every line holding one.
+std::vector<std::pair<int, int>> SpreadCells() {
+  std::vector<std::pair<int, int>> cells;
+  for (int r = 0; r <= 8; ++r) {
+    for (int c = 0; c <= 8; ++c) {
+      if (IsBoardCell(r, c) && (r + 2 * c) % 3 == 0) cells.emplace_back(r, c);
+    }
+  }
+  return cells;
+}
+
+// The fit test of a three-cell piece anchored at every cell of an empty board.
+void BM_FitTestOverWholeBoard(benchmark::State& state) {
+  GameScene scene;
+  scene.StartGame();
+  scene.controller->SelectedObject = scene.PutPiece(0, "Triangle");
+  std::vector<engine::GameObject*> cells;
+  for (const game::HexData& data : scene.hexManager->HexList) cells.push_back(data.hexImg->gameObject());
+  for (auto _ : state) {
+    int fits = 0;
+    for (engine::GameObject* cell : cells) fits += scene.controller->CheckForEmptyHexs(cell) ? 1 : 0;
+    benchmark::DoNotOptimize(fits);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(cells.size()));
+}
+BENCHMARK(BM_FitTestOverWholeBoard);
+
+// The out-of-moves check on a board whose free cells are all isolated: the pair and the
+// triangle are tried on every free cell before the single fits.
+void BM_OutOfMovesCheckNearlyFullBoard(benchmark::State& state) {
+  GameScene scene;
+  scene.StartGame();
+  scene.FillAllBut(SpreadCells());
+  scene.PutPiece(0, "PairRow");
+  scene.PutPiece(1, "Triangle");
+  scene.PutPiece(2, "Single");
+  for (auto _ : state) scene.controller->CheckForRestObjectPlacing();
+  if (!scene.reasonText->text.empty()) state.SkipWithError("the check ended the game");
+}
+BENCHMARK(BM_OutOfMovesCheckNearlyFullBoard);
+
+// One whole move through the pointer path: a pair dropped on (4, 4)-(4, 5) completes the
+// columns 4 and 5 and the diagonals 8 and 9 at once; the frames run until the clearing,
+// the scoring and the refill are over.
+void BM_PlacementWithFourLineClear(benchmark::State& state) {
+  GameScene scene;
+  scene.StartGame();
+  scene.controller->upcomingHexFillMode = game::UpcomingHexFillModeHex::AddNewOnAllEmpty;
+  std::vector<std::pair<int, int>> lineCells;
+  for (int r = 0; r <= 8; ++r) {
+    for (int c = 0; c <= 8; ++c) {
+      const bool onLine = c == 4 || c == 5 || r + c == 8 || r + c == 9;
+      if (IsBoardCell(r, c) && onLine && r != 4) lineCells.emplace_back(r, c);
+    }
+  }
+  int cleared = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.hexManager->ReInitializeHexs();
+    for (const auto& [r, c] : lineCells) scene.Fill(r, c);
+    scene.PutPiece(0, "PairRow");
+    scene.PutPiece(1, "Single");
+    state.ResumeTiming();
+    scene.Drop(0, 4, 4);
+    scene.engine.Advance(1.2);
+    cleared += scene.FilledCells().empty() ? 1 : 0;
+  }
+  if (cleared != static_cast<int>(state.iterations())) state.SkipWithError("the four lines were not cleared");
+}
+BENCHMARK(BM_PlacementWithFourLineClear)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,137 @@
+// The `tessaro` program: parses the command line, opens the settings store, builds the
+// engine and the scene, then runs a window, a fixed number of headless frames or a script.
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/script.h"
+#include "app/script_runner.h"
+#include "app/shell_scene.h"
+#include "engine/core/log.h"
+#include "engine/core/input.h"
+#include "engine/engine_factory.h"
+#include "engine/platform/application.h"
+#include "engine/platform/player_prefs.h"
+#include "engine/render/render_module.h"
+#include "framework/core/zarnith.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_terminate = 0;
+void OnTerminate(int) { g_terminate = 1; }
+
+const char* TypeName(engine::PlayerPrefs::Type type) {
+  switch (type) {
+    case engine::PlayerPrefs::Type::Int: return "int";
+    case engine::PlayerPrefs::Type::Float: return "float";
+    case engine::PlayerPrefs::Type::String: return "string";
+  }
+  return "?";
+}
+
+int PrintPrefs() {
+  for (const auto& entry : engine::PlayerPrefs::All()) {
+    std::cout << entry.key << '\t' << TypeName(entry.type) << '\t' << entry.value << '\n';
+  }
+  return 0;
+}
+
+// Ctrl+Q leaves as closing the window does.
+class QuitKeys : public engine::EngineModule {
+ public:
+  void OnEvents(engine::Engine& engine) override {
+    if (g_terminate || engine::Input::GetKeyDown("Ctrl+Q")) engine.RequestQuit();
+  }
+};
+
+bool SaveScreenshot(engine::Engine& engine, const std::string& path) {
+  auto* render = engine.GetModule<engine::RenderModule>();
+  return render && render->Screenshot(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  const std::optional<app::CommandLine> cl = app::CommandLine::Parse(args, error);
+  if (!cl) {
+    std::cerr << "tessaro: " << error << "\n\n" << app::CommandLine::Usage();
+    return 2;
+  }
+  if (cl->help) {
+    std::cout << app::CommandLine::Usage();
+    return 0;
+  }
+  if (cl->version) {
+    std::cout << "tessaro " << TESSARO_VERSION << '\n';
+    return 0;
+  }
+  engine::Log::SetLevel(cl->verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
+#ifndef NDEBUG
+  // A debug build run with --verbose is our development editor: the framework logs there.
+  zarnith::Zarnith::SetDevelopmentEditor(cl->verbose);
+#endif
+
+  if (!cl->dataDir.empty()) engine::Application::SetPersistentDataPath(cl->dataDir);
+  engine::PlayerPrefs::Open(engine::PlayerPrefs::DefaultPath());
+  if (cl->printPrefs) return PrintPrefs();
+
+  std::optional<app::Script> script;
+  if (!cl->scriptPath.empty()) {
+    app::ScriptGrammar grammar;
+    app::RegisterScriptWords(grammar);
+    script = app::Script::Load(cl->scriptPath, grammar, error);
+    if (!script) {
+      std::cerr << "tessaro: " << error << '\n';
+      return 2;
+    }
+  }
+
+  engine::EngineConfig config;
+  config.headless = cl->headless || script.has_value();
+  config.softwareRenderer = cl->softwareRenderer;
+  // A headless run has nobody listening: the mixer stays closed and sources count plays.
+  config.silentAudio = config.headless;
+  config.seed = cl->seed.value_or(config.headless ? 1 : static_cast<std::uint64_t>(std::random_device{}()));
+  if (cl->width > 0) config.size = {cl->width, cl->height};
+  std::unique_ptr<engine::Engine> engine = engine::CreateEngine(config);
+  if (!engine) {
+    std::cerr << "tessaro: could not open a window; try --headless\n";
+    return 1;
+  }
+  std::signal(SIGTERM, OnTerminate);
+  std::signal(SIGINT, OnTerminate);
+  engine->AddModule(std::make_unique<QuitKeys>());
+  engine::Application::dryRunOpenURL = config.headless;
+
+  app::BuildShellScene(engine->scene(), *cl);
+
+  int status = 0;
+  if (script) {
+    app::ScriptRunner runner(*engine, static_cast<engine::VirtualBackend&>(engine->backend()));
+    app::RegisterScriptHandlers(runner);
+    runner.screenshot = [&](const std::string& path) { return SaveScreenshot(*engine, path); };
+    if (!runner.Run(*script, error)) {
+      std::cerr << "tessaro: " << error << '\n';
+      status = 2;
+    }
+  } else if (cl->frames >= 0) {
+    for (int i = 0; i < cl->frames && !engine->quitting(); ++i) engine->Step();
+  } else {
+    engine->Run();
+  }
+  if (!cl->screenshotPath.empty() && !SaveScreenshot(*engine, cl->screenshotPath)) {
+    std::cerr << "tessaro: could not save " << cl->screenshotPath << '\n';
+    status = status ? status : 1;
+  }
+  engine->RequestQuit();
+  engine.reset();
+  engine::PlayerPrefs::Close();
+  return status;
+}

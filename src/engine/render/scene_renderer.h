@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core/backend.h"
+#include "engine/core/math.h"
+#include "engine/core/transform.h"
+#include "engine/render/image_mesh.h"
+#include "engine/render/sprite_texture_cache.h"
+#include "engine/render/tinted_texture_cache.h"
+#include "engine/text/text_texture_cache.h"
+
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+class Camera;
+class GameObject;
+class Image;
+class ParticleSystem;
+class Scene;
+class Text;
+
+/// How world points land on the picture: pixels = (world − camera centre) × scale, y flipped,
+/// with the camera centre in the middle of the picture. The scale is picture height over
+/// twice the camera's orthographic size.
+struct ViewTransform {
+  Vector2 centre;
+  float scale = 1.f;
+  float halfWidth = 0.f;
+  float halfHeight = 0.f;
+
+  /// The view of `camera` (null: one unit per pixel around the origin) on a picture of `size`.
+  [[nodiscard]] static ViewTransform For(const Camera* camera, ScreenSize size);
+  [[nodiscard]] Vector2 ToScreen(Vector2 world) const {
+    return {halfWidth + (world.x - centre.x) * scale, halfHeight - (world.y - centre.y) * scale};
+  }
+};
+
+/// Draws the interface: every active root with an enabled Canvas, in ascending sorting
+/// order, each tree depth first in child order (later children on top). Per object its
+/// Image, Text and ParticleSystem components draw in component order; CanvasGroup alphas
+/// multiply down the tree. Keeps the textures of sprites and texts between frames.
+class SceneRenderer {
+ public:
+  SceneRenderer();
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  /// Clears the renderer's current target to the camera's background and draws `scene` as
+  /// `camera` sees it; `size` is the target's size in pixels.
+  void Draw(SDL_Renderer* renderer, const Scene& scene, const Camera* camera, ScreenSize size);
+  /// Ends a frame: releases textures of sprites and texts that no longer exist, and tinted
+  /// copies the frame did not use.
+  void EndFrame();
+  /// Destroys every texture while their renderer is alive.
+  void Reset();
+  /// Forgets every texture after their renderer was destroyed.
+  void Forget();
+  [[nodiscard]] const SpriteTextureCache& spriteTextures() const { return sprites_; }
+  [[nodiscard]] const TintedTextureCache& tintedTextures() const { return tinted_; }
+
+ private:
+  void DrawTree(const GameObject& object, float alpha);
+  void DrawImage(const Image& image, float alpha);
+  void DrawText(const Text& text, float alpha);
+  void DrawParticles(const ParticleSystem& system, float alpha);
+  // Sends the mesh (points in the space `toWorld` maps from) to the renderer.
+  void Submit(SDL_Texture* texture, const Mesh& mesh, const Affine2& toWorld, Color color);
+  // Draws an upright whole sprite on whole pixels through a tinted copy when the renderer is
+  // software; false when the image is not such a case.
+  bool DrawUprightSprite(const Image& image, SDL_Texture* texture, const Affine2& toWorld, Color color);
+
+  SDL_Renderer* renderer_ = nullptr;
+  ViewTransform view_;
+  bool software_ = false;
+  SpriteTextureCache sprites_;
+  TintedTextureCache tinted_;
+  TextTextureCache texts_;
+  Mesh mesh_;
+  std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace engine

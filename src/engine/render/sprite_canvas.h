@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/render/sprite.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// How a shape is coloured: one colour, or a vertical gradient from `top` at y = `topY` to
+/// `bottom` at y = `bottomY` (clamped outside that span).
+struct Paint {
+  Color top = Color::white();
+  Color bottom = Color::white();
+  float topY = 0.f;
+  float bottomY = 0.f;
+
+  Paint(Color solid) : top(solid), bottom(solid) {}  // NOLINT: a colour reads naturally as a paint
+  [[nodiscard]] static Paint VerticalGradient(Color top, Color bottom, float topY, float bottomY);
+  [[nodiscard]] Color At(float y) const;
+};
+
+/// A small raster for sprites drawn by code (board cells, buttons, icons). Pixel coordinates
+/// with the origin at the top-left corner and y down, as the sprite's rows run; a pixel's
+/// centre is at (x + 0.5, y + 0.5). Shapes are anti-aliased by supersampling each pixel
+/// (`samples` × `samples` points) and composited over what is already there.
+class SpriteCanvas {
+ public:
+  SpriteCanvas(int width, int height, int samples = 4);
+
+  [[nodiscard]] int width() const { return width_; }
+  [[nodiscard]] int height() const { return height_; }
+
+  void Clear(Color color = Color::clear());
+  /// Fills a simple polygon (even-odd rule), points in order, either winding.
+  void FillPolygon(const std::vector<Vector2>& points, const Paint& paint);
+  void FillCircle(Vector2 centre, float radius, const Paint& paint);
+  void FillRoundedRect(Rect rect, float radius, const Paint& paint);
+  /// A line of `width` pixels along the outline (closed back to the first point).
+  void StrokePolygon(const std::vector<Vector2>& points, float width, const Paint& paint);
+
+  /// Corners of a regular hexagon; pointy top when `pointyTop`, else flat top.
+  [[nodiscard]] static std::vector<Vector2> Hexagon(Vector2 centre, float radius, bool pointyTop = true);
+
+  /// The picture as straight RGBA colour.
+  [[nodiscard]] Color GetPixel(int x, int y) const;
+  /// A new sprite holding the picture (no nine-slice borders; set them on the result).
+  [[nodiscard]] SpritePtr ToSprite(const std::string& name) const;
+  /// Copies the picture into an existing sprite and bumps its version, so the renderer
+  /// uploads it again.
+  void CopyTo(Sprite& sprite) const;
+
+ private:
+  template <class Inside>
+  void Cover(float minX, float minY, float maxX, float maxY, const Paint& paint, Inside inside);
+  void Blend(int x, int y, Color color, float coverage);
+
+  int width_;
+  int height_;
+  int samples_;
+  std::vector<Color> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+/// The renderer's copy of each sprite: uploaded on first use, uploaded again when the
+/// sprite's `version` changes, released once the sprite itself is gone. Textures belong to
+/// one SDL renderer; when it is replaced they are forgotten.
+class SpriteTextureCache {
+ public:
+  SpriteTextureCache() = default;
+  ~SpriteTextureCache();
+  SpriteTextureCache(const SpriteTextureCache&) = delete;
+  SpriteTextureCache& operator=(const SpriteTextureCache&) = delete;
+
+  /// The texture of `sprite` on `renderer`; null when the sprite has no pixels.
+  [[nodiscard]] SDL_Texture* Get(SDL_Renderer* renderer, const SpritePtr& sprite);
+  /// Releases the textures of sprites nobody holds any more.
+  void DropUnused();
+  /// Destroys every texture (their renderer is still alive).
+  void Reset();
+  /// Forgets every texture without destroying it: its renderer is gone and took them along.
+  void Forget() { entries_.clear(); }
+  [[nodiscard]] std::size_t size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    std::weak_ptr<Sprite> sprite;
+    SDL_Texture* texture = nullptr;
+    std::uint64_t version = 0;
+    int width = 0;
+    int height = 0;
+  };
+  std::unordered_map<const Sprite*, Entry> entries_;
+  std::vector<std::uint32_t> upload_;
+};
+
+}  // namespace engine

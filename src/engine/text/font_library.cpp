@@ -1,0 +1,149 @@
+#include "engine/text/font_library.h"
+
+#include "engine/core/log.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+#include <strings.h>
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
+
+namespace engine {
+namespace {
+
+constexpr const char* kFallbackFamily = "Noto Sans";
+
+struct FontFile {
+  std::string path;
+  int index = 0;
+  bool bold = false;  // the face itself is bold (else bold is synthesised)
+};
+
+using FontKey = std::tuple<std::string, int, std::string, bool, int, TextDirection>;
+
+struct LibraryState {
+  std::map<std::pair<std::string, bool>, std::optional<FontFile>> files;
+  std::map<FontKey, TTF_Font*> fonts;
+  std::set<std::string> reportedMissing;
+  bool ttfStarted = false;
+};
+
+// Never destroyed: the fonts stay usable by anything that draws during shutdown.
+LibraryState& State() {
+  static auto* state = new LibraryState;
+  return *state;
+}
+
+bool StartFontconfig() {
+  // fontconfig keeps its parsed configuration until FcFini; releasing it at exit keeps
+  // leak checkers quiet about memory that was in use all along.
+  static const bool started = [] {
+    if (!FcInit()) return false;
+    std::atexit(FcFini);
+    return true;
+  }();
+  return started;
+}
+
+std::optional<FontFile> Locate(const std::string& family, bool bold) {
+  if (!StartFontconfig()) return std::nullopt;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!match) return std::nullopt;
+  // fontconfig always answers with some face; only the family asked for counts.
+  bool sameFamily = false;
+  FcChar8* name = nullptr;
+  for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+    if (strcasecmp(reinterpret_cast<const char*>(name), family.c_str()) == 0) sameFamily = true;
+  }
+  FcChar8* file = nullptr;
+  int index = 0, weight = FC_WEIGHT_REGULAR;
+  std::optional<FontFile> found;
+  if (sameFamily && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    found = FontFile{reinterpret_cast<const char*>(file), index, weight >= FC_WEIGHT_BOLD};
+  }
+  FcPatternDestroy(match);
+  return found;
+}
+
+const std::optional<FontFile>& FileFor(const std::string& family, bool bold) {
+  auto& files = State().files;
+  const auto key = std::make_pair(family, bold);
+  auto it = files.find(key);
+  if (it == files.end()) it = files.emplace(key, Locate(family, bold)).first;
+  return it->second;
+}
+
+TTF_Font* Open(const Font& font, int pixelSize, TextDirection direction) {
+  LibraryState& state = State();
+  const FontKey key{font.family, font.faceIndex, font.script, font.bold, pixelSize, direction};
+  if (auto it = state.fonts.find(key); it != state.fonts.end()) return it->second;
+  if (!state.ttfStarted) {
+    if (TTF_Init() != 0) {
+      LogError("engine", "cannot start SDL_ttf: {}", TTF_GetError());
+      return state.fonts[key] = nullptr;
+    }
+    state.ttfStarted = true;
+  }
+  const std::optional<FontFile>& file = FileFor(font.family, font.bold);
+  if (!file) return state.fonts[key] = nullptr;
+  // An authored face index picks a face of a collection; otherwise fontconfig's choice.
+  const long index = font.faceIndex != 0 ? font.faceIndex : file->index;
+  TTF_Font* opened = TTF_OpenFontIndex(file->path.c_str(), pixelSize, index);
+  if (!opened) {
+    LogError("engine", "cannot open font '{}' ({}): {}", font.family, file->path, TTF_GetError());
+    return state.fonts[key] = nullptr;
+  }
+  if (font.bold && !file->bold) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
+  if (font.script.size() == 4) TTF_SetFontScriptName(opened, font.script.c_str());
+  TTF_SetFontDirection(opened, direction == TextDirection::RightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  return state.fonts[key] = opened;
+}
+
+}  // namespace
+
+TTF_Font* FontLibrary::Get(const Font& font, int pixelSize, TextDirection direction) {
+  if (pixelSize <= 0) return nullptr;
+  if (TTF_Font* opened = Open(font, pixelSize, direction)) return opened;
+  const bool firstTime = State().reportedMissing.insert(font.family).second;
+  if (font.family == kFallbackFamily) {
+    if (firstTime) LogError("engine", "font '{}' not found: text is not drawn", font.family);
+    return nullptr;
+  }
+  if (firstTime) LogWarning("engine", "font '{}' not found, drawing with {}", font.family, kFallbackFamily);
+  Font fallback;
+  fallback.bold = font.bold;
+  return Get(fallback, pixelSize, direction);
+}
+
+TTF_Font* FontLibrary::Fallback(int pixelSize, TextDirection direction) {
+  if (pixelSize <= 0) return nullptr;
+  return Open(Font{}, pixelSize, direction);
+}
+
+bool FontLibrary::Has(const std::string& family) { return FileFor(family, false).has_value(); }
+
+void FontLibrary::Clear() {
+  LibraryState& state = State();
+  for (auto& [key, font] : state.fonts) {
+    if (font) TTF_CloseFont(font);
+  }
+  state.fonts.clear();
+  state.files.clear();
+  state.reportedMissing.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/text/text_texture_cache.h"
+
+#include "engine/core/log.h"
+#include "engine/text/text_rasterizer.h"
+#include "engine/text/utf8.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+namespace {
+
+int PixelSize(int size, float pixelsPerUnit) {
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * pixelsPerUnit)));
+}
+
+struct Layout {
+  std::vector<std::u32string> lines;
+  int pixelSize = 0;
+};
+
+Layout LayOut(const Text& text, const std::u32string& chars, int widthPixels, int heightPixels, float pixelsPerUnit) {
+  const int wrapWidth = text.wrap ? std::max(1, widthPixels) : 0;
+  auto at = [&](int size) {
+    Layout layout;
+    layout.pixelSize = PixelSize(size, pixelsPerUnit);
+    layout.lines = TextRasterizer(text.font, layout.pixelSize).Wrap(chars, wrapWidth);
+    return layout;
+  };
+  if (!text.bestFit || text.minSize >= text.fontSize) return at(text.fontSize);
+  auto fits = [&](const Layout& layout) {
+    const TextRasterizer raster(text.font, layout.pixelSize);
+    if (raster.Height(static_cast<int>(layout.lines.size()), text.lineSpacing) > heightPixels) return false;
+    return std::all_of(layout.lines.begin(), layout.lines.end(),
+                       [&](const std::u32string& line) { return raster.Measure(line) <= widthPixels; });
+  };
+  // The largest size that fits; smaller sizes fit at least as well, so halve the range.
+  int low = std::max(1, text.minSize), high = text.fontSize;
+  Layout best = at(low);
+  if (!fits(best)) return best;
+  while (low < high) {
+    const int mid = (low + high + 1) / 2;
+    Layout candidate = at(mid);
+    if (fits(candidate)) {
+      low = mid;
+      best = std::move(candidate);
+    } else {
+      high = mid - 1;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+int HorizontalPart(TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
+int VerticalPart(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
+
+TextTextureCache::~TextTextureCache() { Reset(); }
+
+TextTexture TextTextureCache::Get(SDL_Renderer* renderer, const Text& text, Vector2 rectSize, float pixelsPerUnit) {
+  Key key{text.text, text.font, text.fontSize, text.minSize, text.bestFit, text.wrap, text.lineSpacing, text.alignment,
+          static_cast<int>(std::lround(rectSize.x * pixelsPerUnit)), static_cast<int>(std::lround(rectSize.y * pixelsPerUnit)),
+          pixelsPerUnit};
+  Entry& entry = entries_[text.handle()];
+  if (entry.made && entry.key == key) return entry.drawn;
+  if (entry.drawn.texture) SDL_DestroyTexture(entry.drawn.texture);
+  entry = Entry{key, {}, true};
+  if (text.text.empty() || text.fontSize <= 0) return entry.drawn;
+
+  const std::u32string chars = DecodeUtf8(text.text);
+  const Layout layout = LayOut(text, chars, key.widthPixels, key.heightPixels, pixelsPerUnit);
+  const TextRasterizer raster(text.font, layout.pixelSize);
+  if (!raster.ok()) return entry.drawn;
+  const auto align = static_cast<HorizontalAlign>(HorizontalPart(text.alignment));
+  const TextBitmap bitmap = raster.Render(layout.lines, align, text.lineSpacing);
+  if (bitmap.width <= 0 || bitmap.height <= 0) return entry.drawn;
+
+  std::vector<std::uint32_t> argb(bitmap.alpha.size());
+  for (std::size_t i = 0; i < argb.size(); ++i) argb[i] = 0x00FFFFFFu | static_cast<std::uint32_t>(bitmap.alpha[i]) << 24;
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+  if (!texture) {
+    LogError("engine", "cannot make a text texture {}x{}: {}", bitmap.width, bitmap.height, SDL_GetError());
+    return entry.drawn;
+  }
+  SDL_UpdateTexture(texture, nullptr, argb.data(), bitmap.width * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  entry.drawn = {texture, bitmap.width, bitmap.height};
+  return entry.drawn;
+}
+
+void TextTextureCache::DropUnused() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (!Object::Resolve(it->first)) {
+      if (it->second.drawn.texture) SDL_DestroyTexture(it->second.drawn.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void TextTextureCache::Reset() {
+  for (auto& [handle, entry] : entries_) {
+    if (entry.drawn.texture) SDL_DestroyTexture(entry.drawn.texture);
+  }
+  entries_.clear();
+}
+
+}  // namespace engine

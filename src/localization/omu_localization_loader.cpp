@@ -1,0 +1,159 @@
+#include "localization/omu_localization_loader.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "engine/render/sprite.h"
+#include "localization/localization_table.h"
+#include "localization/omu_localization.h"
+#include "localization/r3.h"
+
+namespace omu {
+namespace {
+
+constexpr std::string_view kLog = "localization";
+
+std::vector<std::string> StringKeys() {
+  std::vector<std::string> keys;
+  for (const OmuString* key : R3::strings::All()) keys.push_back(key->key);
+  return keys;
+}
+
+template <std::size_t N>
+std::vector<std::string> Names(const std::array<const char*, N>& all) {
+  return std::vector<std::string>(all.begin(), all.end());
+}
+
+bool Contains(const std::vector<std::string>& keys, const std::string& key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+  std::string out;
+  for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
+  return out;
+}
+
+// Texts in key order; a key the table lacks takes the English text when there is one.
+std::vector<zarnith::StringKV> Texts(const LocalizationTable& table, const LocalizationTable* english,
+                                     const std::vector<std::string>& keys, const std::string& language) {
+  std::vector<zarnith::StringKV> texts;
+  std::vector<std::string> borrowed;
+  std::vector<std::string> missing;
+  for (const std::string& key : keys) {
+    if (const std::string* text = table.FindString(key)) {
+      texts.emplace_back(key, *text);
+    } else if (const std::string* fallback = english ? english->FindString(key) : nullptr) {
+      texts.emplace_back(key, *fallback);
+      borrowed.push_back(key);
+    } else {
+      missing.push_back(key);
+    }
+  }
+  std::vector<std::string> unknown;
+  for (const auto& [key, text] : table.strings) {
+    if (!Contains(keys, key)) unknown.push_back(key);
+  }
+  if (!borrowed.empty()) engine::LogWarning(kLog, "{} lacks {}; the English text stands in", language, Joined(borrowed));
+  if (!missing.empty()) engine::LogWarning(kLog, "{} has no text for {}", language, Joined(missing));
+  if (!unknown.empty()) engine::LogWarning(kLog, "{} has unknown keys, dropped: {}", language, Joined(unknown));
+  return texts;
+}
+
+template <class Entry, class Find>
+std::vector<Entry> Resources(const LocalizationTable::Entries& entries, const std::vector<std::string>& keys,
+                             const std::string& language, std::string_view kind, Find find) {
+  std::vector<Entry> found;
+  for (const auto& [key, name] : entries) {
+    if (!Contains(keys, key)) {
+      engine::LogWarning(kLog, "{} has an unknown {} key \"{}\", dropped", language, kind, key);
+      continue;
+    }
+    auto value = find(name);
+    if (!value) {
+      engine::LogWarning(kLog, "{}: the {} \"{}\" of \"{}\" does not exist", language, kind, name, key);
+      continue;
+    }
+    found.emplace_back(key, std::move(value));
+  }
+  return found;
+}
+
+}  // namespace
+
+std::string OmuLocalizationLoader::DefaultFolder() {
+  return engine::Application::assetPath() + "/" + OmuLocalization::kManagerResource;
+}
+
+std::string OmuLocalizationLoader::TablePath(const std::string& folder, Language language) {
+  return folder + "/" + LanguageName(language) + "/strings.xml";
+}
+
+std::unique_ptr<engine::GameObject> OmuLocalizationLoader::Load() { return Load(DefaultFolder()); }
+
+std::unique_ptr<engine::GameObject> OmuLocalizationLoader::Load(const std::string& folder) {
+  auto object = std::make_unique<engine::GameObject>("OmuLocalization");
+  if (!Fill(*object->AddComponent<OmuLocalization>(), folder)) return nullptr;
+  return object;
+}
+
+bool OmuLocalizationLoader::Fill(OmuLocalization& manager, const std::string& folder) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    engine::LogError(kLog, "the localization folder {} does not exist", folder);
+    return false;
+  }
+  const std::vector<std::string> stringKeys = StringKeys();
+  const std::vector<std::string> audioKeys = Names(R3::audios::All());
+  const std::vector<std::string> spriteKeys = Names(R3::sprites::All());
+
+  // English comes first in the enumeration, so its table is there to stand in for the others.
+  std::optional<LocalizationTable> english;
+  std::vector<LocalizedLanguage> languages;
+  std::vector<std::string> offered;
+  std::vector<std::string> absent;
+  for (const Language language : AllLanguages()) {
+    const std::string name = LanguageName(language);
+    const std::string path = TablePath(folder, language);
+    if (!std::filesystem::exists(path, error)) {
+      absent.push_back(name);
+      continue;
+    }
+    std::optional<LocalizationTable> table = LocalizationTable::Read(path);
+    if (!table) {
+      engine::LogError(kLog, "{} is left out: its table does not load", name);
+      continue;
+    }
+    if (!table->language.empty() && table->language != name) {
+      engine::LogWarning(kLog, "{} says it is \"{}\"; it is read as {}", path, table->language, name);
+    }
+    LocalizedLanguage entry(Texts(*table, english ? &*english : nullptr, stringKeys, name));
+    entry.SetLanguage(language);
+    entry.SetLocalizedAudio(Resources<zarnith::AudioClipKV>(table->audios, audioKeys, name, "clip",
+                                                           [](const std::string& n) { return engine::AudioClipLibrary::Find(n); }));
+    entry.SetLocalizedSprites(Resources<zarnith::SpriteKV>(table->sprites, spriteKeys, name, "sprite",
+                                                          [](const std::string& n) { return engine::SpriteLibrary::Find(n); }));
+    languages.push_back(std::move(entry));
+    offered.push_back(name);
+    if (language == Language::English) english = std::move(table);
+  }
+  if (languages.empty()) {
+    engine::LogError(kLog, "{} holds no readable table", folder);
+  } else {
+    engine::LogInfo(kLog, "languages offered: {}", Joined(offered));
+  }
+  if (!absent.empty()) engine::LogDebug(kLog, "no table for {}", Joined(absent));
+
+  manager.SetStringKeys(stringKeys);
+  manager.SetAudioKeys(audioKeys);
+  manager.SetSpriteKeys(spriteKeys);
+  manager.SetLocalizedLanguages(std::move(languages));
+  return true;
+}
+
+}  // namespace omu

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <array>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/render/sprite.h"
+#include "localization/omu_string.h"
+
+namespace omu {
+
+/// Every localization key of the game. Each text key reads as its current text, so a label
+/// is filled with `R3::strings::BtnOk` and a formatted one with `R3::strings::TxtBestNum.Format(n)`.
+/// The members are inline, so any file that includes this one sees them built before its own
+/// statics.
+struct R3 {
+  /// The text keys; each member's key is its own name.
+  struct strings {
+    static inline const OmuString AppName{"AppName"};
+    static inline const OmuString BtnClose{"BtnClose"};
+    static inline const OmuString BtnDownload{"BtnDownload"};
+    static inline const OmuString BtnFacebook{"BtnFacebook"};
+    static inline const OmuString BtnHome{"BtnHome"};
+    static inline const OmuString BtnLater{"BtnLater"};
+    static inline const OmuString BtnMore{"BtnMore"};
+    static inline const OmuString BtnNextTime{"BtnNextTime"};
+    static inline const OmuString BtnOk{"BtnOk"};
+    static inline const OmuString BtnPlay{"BtnPlay"};
+    static inline const OmuString BtnRestart{"BtnRestart"};
+    static inline const OmuString BtnRetry{"BtnRetry"};
+    static inline const OmuString BtnShare{"BtnShare"};
+    static inline const OmuString BtnSkip{"BtnSkip"};
+    static inline const OmuString BtnStartTutorials{"BtnStartTutorials"};
+    static inline const OmuString Mode01{"Mode01"};
+    static inline const OmuString Mode02{"Mode02"};
+    static inline const OmuString Mode03{"Mode03"};
+    static inline const OmuString Mode04{"Mode04"};
+    static inline const OmuString Notice01{"Notice01"};
+    static inline const OmuString Notice02{"Notice02"};
+    static inline const OmuString Notice03{"Notice03"};
+    static inline const OmuString Notice04{"Notice04"};
+    static inline const OmuString NoticeTitle{"NoticeTitle"};
+    static inline const OmuString ShareMsg{"ShareMsg"};
+    static inline const OmuString TipsBombOver{"TipsBombOver"};
+    static inline const OmuString TipsNoPlace{"TipsNoPlace"};
+    static inline const OmuString TipsTimeOut{"TipsTimeOut"};
+    static inline const OmuString TxtBestNum{"TxtBestNum"};
+    static inline const OmuString TxtBomb{"TxtBomb"};
+    static inline const OmuString TxtBombIntro{"TxtBombIntro"};
+    static inline const OmuString TxtClear{"TxtClear"};
+    static inline const OmuString TxtDelete{"TxtDelete"};
+    static inline const OmuString TxtGameOver{"TxtGameOver"};
+    static inline const OmuString TxtGameWillBeOver{"TxtGameWillBeOver"};
+    static inline const OmuString TxtHelp01{"TxtHelp01"};
+    static inline const OmuString TxtHelp02{"TxtHelp02"};
+    static inline const OmuString TxtHelp03{"TxtHelp03"};
+    static inline const OmuString TxtHelp04{"TxtHelp04"};
+    static inline const OmuString TxtHelp05{"TxtHelp05"};
+    static inline const OmuString TxtHexIntro01{"TxtHexIntro01"};
+    static inline const OmuString TxtHexIntro02{"TxtHexIntro02"};
+    static inline const OmuString TxtIntro02{"TxtIntro02"};
+    static inline const OmuString TxtIntro03{"TxtIntro03"};
+    static inline const OmuString TxtMoregame{"TxtMoregame"};
+    static inline const OmuString TxtMusic{"TxtMusic"};
+    static inline const OmuString TxtOpenLink{"TxtOpenLink"};
+    static inline const OmuString TxtPlusModeIntro{"TxtPlusModeIntro"};
+    static inline const OmuString TxtPlusModeTitle{"TxtPlusModeTitle"};
+    static inline const OmuString TxtQuitGame{"TxtQuitGame"};
+    static inline const OmuString TxtRate{"TxtRate"};
+    static inline const OmuString TxtRateDetail{"TxtRateDetail"};
+    static inline const OmuString TxtSettings{"TxtSettings"};
+    static inline const OmuString TxtSound{"TxtSound"};
+    static inline const OmuString TxtThemes{"TxtThemes"};
+    static inline const OmuString TxtTimeMode{"TxtTimeMode"};
+    static inline const OmuString TxtTimeModeIntro1{"TxtTimeModeIntro1"};
+    static inline const OmuString TxtTimeModeIntro2{"TxtTimeModeIntro2"};
+    static inline const OmuString TxtTimeModeIntro3{"TxtTimeModeIntro3"};
+    static inline const OmuString TxtTryThis{"TxtTryThis"};
+    static inline const OmuString TxtWarning{"TxtWarning"};
+    static inline const OmuString TxtWelcome{"TxtWelcome"};
+
+    /// All 62 text keys in the table's order.
+    [[nodiscard]] static const std::array<const OmuString*, 62>& All() {
+      static const std::array<const OmuString*, 62> all = {
+          &AppName,
+          &BtnClose,
+          &BtnDownload,
+          &BtnFacebook,
+          &BtnHome,
+          &BtnLater,
+          &BtnMore,
+          &BtnNextTime,
+          &BtnOk,
+          &BtnPlay,
+          &BtnRestart,
+          &BtnRetry,
+          &BtnShare,
+          &BtnSkip,
+          &BtnStartTutorials,
+          &Mode01,
+          &Mode02,
+          &Mode03,
+          &Mode04,
+          &Notice01,
+          &Notice02,
+          &Notice03,
+          &Notice04,
+          &NoticeTitle,
+          &ShareMsg,
+          &TipsBombOver,
+          &TipsNoPlace,
+          &TipsTimeOut,
+          &TxtBestNum,
+          &TxtBomb,
+          &TxtBombIntro,
+          &TxtClear,
+          &TxtDelete,
+          &TxtGameOver,
+          &TxtGameWillBeOver,
+          &TxtHelp01,
+          &TxtHelp02,
+          &TxtHelp03,
+          &TxtHelp04,
+          &TxtHelp05,
+          &TxtHexIntro01,
+          &TxtHexIntro02,
+          &TxtIntro02,
+          &TxtIntro03,
+          &TxtMoregame,
+          &TxtMusic,
+          &TxtOpenLink,
+          &TxtPlusModeIntro,
+          &TxtPlusModeTitle,
+          &TxtQuitGame,
+          &TxtRate,
+          &TxtRateDetail,
+          &TxtSettings,
+          &TxtSound,
+          &TxtThemes,
+          &TxtTimeMode,
+          &TxtTimeModeIntro1,
+          &TxtTimeModeIntro2,
+          &TxtTimeModeIntro3,
+          &TxtTryThis,
+          &TxtWarning,
+          &TxtWelcome,
+      };
+      return all;
+    }
+  };
+
+  /// The clip keys.
+  struct audios {
+    [[nodiscard]] static engine::AudioClipPtr Hello() { return OmuLocalization::GetAudio("Hello"); }
+    /// Every clip key, in order.
+    [[nodiscard]] static const std::array<const char*, 1>& All() {
+      static const std::array<const char*, 1> all = {"Hello"};
+      return all;
+    }
+  };
+
+  /// The sprite keys.
+  struct sprites {
+    [[nodiscard]] static engine::SpritePtr LocalizedSprite() { return OmuLocalization::GetSprite("LocalizedSprite"); }
+    /// Every sprite key, in order.
+    [[nodiscard]] static const std::array<const char*, 1>& All() {
+      static const std::array<const char*, 1> all = {"LocalizedSprite"};
+      return all;
+    }
+  };
+};
+
+}  // namespace omu

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The tessaro binary end to end: headless frames with a screenshot, scripts good and bad,
+# the settings listing. Usage: cli_test.sh PATH_TO_TESSARO
+set -u
+bin="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+check() {  # description, expected status, command...
+  local what="$1" want="$2"
+  shift 2
+  "$@" >"$work/out" 2>"$work/err"
+  local got=$?
+  if [ "$got" -ne "$want" ]; then
+    echo "FAIL: $what: exit $got, wanted $want"; cat "$work/err"; failures=$((failures + 1))
+  fi
+}
+
+check "three headless frames" 0 "$bin" --headless --frames 3 --screenshot "$work/out.png" --data-dir "$work/d"
+head -c 8 "$work/out.png" | od -An -tx1 | grep -q '89 50 4e 47' || { echo "FAIL: no PNG written"; failures=$((failures + 1)); }
+
+printf 'wait 0.2\n# fine so far\ntap 540 960\nfly away\n' >"$work/bad.txt"
+check "a bad script line" 2 "$bin" --script "$work/bad.txt" --data-dir "$work/d"
+grep -q "script line 4: unknown command 'fly'" "$work/err" || { echo "FAIL: message: $(cat "$work/err")"; failures=$((failures + 1)); }
+
+printf 'tap-object Canvas/NoSuchThing\n' >"$work/missing.txt"
+check "a script naming a missing object" 2 "$bin" --script "$work/missing.txt" --data-dir "$work/d"
+grep -q "script line 1: no object at 'Canvas/NoSuchThing'" "$work/err" || { echo "FAIL: message: $(cat "$work/err")"; failures=$((failures + 1)); }
+
+printf 'wait 0.1\ndump %s\nscreenshot %s\nfocus lost\nquit\n' "$work/tree.json" "$work/shot.png" >"$work/ok.txt"
+check "a good script" 0 "$bin" --script "$work/ok.txt" --data-dir "$work/d"
+grep -q '"name":"Canvas"' "$work/tree.json" || { echo "FAIL: the dump lacks the canvas"; failures=$((failures + 1)); }
+[ -s "$work/shot.png" ] || { echo "FAIL: the script's screenshot is missing"; failures=$((failures + 1)); }
+
+check "print-prefs" 0 "$bin" --print-prefs --data-dir "$work/d"
+check "an unknown option" 2 "$bin" --frobnicate
+check "help" 0 "$bin" --help
+grep -q "Usage: tessaro" "$work/out" || { echo "FAIL: --help prints no usage"; failures=$((failures + 1)); }
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all checks passed"
