@@ -17,9 +17,8 @@
 #include "app/scene/theme_palette.h"
 #include "app/script_runner.h"
 #include "engine/core/engine.h"
+#include "engine/engine_factory.h"
 #include "engine/platform/player_prefs.h"
-#include "engine/tween/tween_module.h"
-#include "engine/ui/event_system_module.h"
 #include "engine/ui/image.h"
 #include "game/board/game_play.h"
 #include "game/board/hex.h"
@@ -38,12 +37,14 @@ using Cells = std::set<Cell>;
 /// random source and an in-memory settings store. The game opens in the plain mode.
 class GameHarness : public ::testing::Test {
  protected:
-  explicit GameHarness(std::uint64_t seed = 11)
-      : backend_(new engine::VirtualBackend({1080, 1920})), engine(std::unique_ptr<engine::Backend>(backend_), seed) {
+  /// With `render` the frames are drawn (for tests that look at pixels).
+  explicit GameHarness(std::uint64_t seed = 11, bool render = false)
+      : engineOwner_(engine::CreateEngine(
+            {.headless = true, .size = {1080, 1920}, .seed = seed, .silentAudio = true, .render = render})),
+        engine(*engineOwner_),
+        backend_(&static_cast<engine::VirtualBackend&>(engine.backend())) {
     engine::PlayerPrefs::UseMemory();
     engine::PlayerPrefs::DeleteAll();
-    engine.AddModule(std::make_unique<engine::TweenModule>());
-    engine.AddModule(std::make_unique<engine::EventSystemModule>());
     BuildGameScene(engine.scene(), {.music = false});
     runner = std::make_unique<ScriptRunner>(engine, *backend_);
     std::string error;
@@ -138,8 +139,9 @@ class GameHarness : public ::testing::Test {
     return result;
   }
 
+  std::unique_ptr<engine::Engine> engineOwner_;
+  engine::Engine& engine;
   engine::VirtualBackend* backend_;
-  engine::Engine engine;
   std::unique_ptr<ScriptRunner> runner;
 };
 

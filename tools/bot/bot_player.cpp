@@ -7,8 +7,7 @@
 #include "app/scene/piece_dragger.h"
 #include "app/scene/board_layout.h"
 #include "board_model.h"
-#include "engine/tween/tween_module.h"
-#include "engine/ui/event_system_module.h"
+#include "engine/engine_factory.h"
 #include "game/board/game_play.h"
 #include "game/board/hex.h"
 #include "game/board/hex_manager.h"
@@ -38,13 +37,13 @@ int LinesFromPoints(int linePoints) {
 
 }  // namespace
 
-BotPlayer::BotPlayer(const std::string& mode, std::uint64_t seed) : backend_(new engine::VirtualBackend({1080, 1920})) {
-  engine_ = std::make_unique<engine::Engine>(std::unique_ptr<engine::Backend>(backend_), seed);
-  engine_->AddModule(std::make_unique<engine::TweenModule>());
-  engine_->AddModule(std::make_unique<engine::EventSystemModule>());
-  // The bot never listens, so the music is not synthesised.
+BotPlayer::BotPlayer(const std::string& mode, std::uint64_t seed) {
+  // Nobody watches or listens: nothing is drawn, the mixer stays closed, and the music is
+  // not synthesised.
+  engine_ = engine::CreateEngine(
+      {.headless = true, .size = {1080, 1920}, .seed = seed, .silentAudio = true, .render = false});
   app::BuildGameScene(engine_->scene(), {.music = false});
-  runner_ = std::make_unique<app::ScriptRunner>(*engine_, *backend_);
+  runner_ = std::make_unique<app::ScriptRunner>(*engine_, static_cast<engine::VirtualBackend&>(engine_->backend()));
   if (app::StartModeFromCommandLine(mode, startError_)) runner_->Wait(1.f);
 }
 

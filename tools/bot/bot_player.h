@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/script_runner.h"
-#include "engine/core/backend.h"
 #include "engine/core/engine.h"
 
 namespace bot {
@@ -47,7 +46,6 @@ class BotPlayer {
   [[nodiscard]] bool GameOverShown() const;
   void PlayAgain();
 
-  engine::VirtualBackend* backend_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<app::ScriptRunner> runner_;
   std::string startError_;

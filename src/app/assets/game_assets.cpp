@@ -70,4 +70,9 @@ engine::AudioClipPtr GameAssets::Clip(const std::string& name, Options options) 
   return nullptr;
 }
 
+void GameAssets::Register(Options options) {
+  for (const auto& sprite : Sprites()) engine::SpriteLibrary::Register(sprite);
+  for (const auto& clip : Clips(options)) engine::AudioClipLibrary::Register(clip);
+}
+
 }  // namespace app

@@ -104,6 +104,8 @@ void BuildAudio(engine::Scene& scene, const GameAssets::Options& assets) {
 
 void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   const GameAssets::Options assets{options.music};
+  // Ours are found by name like any other sprite or clip.
+  GameAssets::Register(assets);
   const ThemePalette& dark = ThemePalette::Dark();
   const ThemePalette& light = ThemePalette::Light();
 

@@ -7,9 +7,8 @@
 
 #include "app/scene/game_scene.h"
 #include "engine/core/engine.h"
+#include "engine/engine_factory.h"
 #include "engine/platform/player_prefs.h"
-#include "engine/tween/tween_module.h"
-#include "engine/ui/event_system_module.h"
 #include "game/board/game_play.h"
 #include "game/board/hex.h"
 #include "game/board/hex_manager.h"
@@ -20,13 +19,14 @@ namespace {
 
 class GameCommandsTest : public ::testing::Test {
  protected:
-  GameCommandsTest() : backend_(new engine::VirtualBackend({1080, 1920})), engine_(std::unique_ptr<engine::Backend>(backend_), 3) {
+  GameCommandsTest()
+      : engineOwner_(engine::CreateEngine(
+            {.headless = true, .size = {1080, 1920}, .seed = 3, .silentAudio = true, .render = false})),
+        engine_(*engineOwner_) {
     engine::PlayerPrefs::UseMemory();
     engine::PlayerPrefs::DeleteAll();
-    engine_.AddModule(std::make_unique<engine::TweenModule>());
-    engine_.AddModule(std::make_unique<engine::EventSystemModule>());
     BuildGameScene(engine_.scene(), {.music = false});
-    runner_ = std::make_unique<ScriptRunner>(engine_, *backend_);
+    runner_ = std::make_unique<ScriptRunner>(engine_, static_cast<engine::VirtualBackend&>(engine_.backend()));
     RegisterGameScriptCommands(grammar_, *runner_);
   }
 
@@ -35,8 +35,8 @@ class GameCommandsTest : public ::testing::Test {
     return script && runner_->Run(*script, error);
   }
 
-  engine::VirtualBackend* backend_;
-  engine::Engine engine_;
+  std::unique_ptr<engine::Engine> engineOwner_;
+  engine::Engine& engine_;
   std::unique_ptr<ScriptRunner> runner_;
   ScriptGrammar grammar_;
 };
