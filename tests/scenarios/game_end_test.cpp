@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 
 #include "engine/render/camera.h"
@@ -11,50 +10,8 @@
 namespace app::testing {
 namespace {
 
-// Nine free cells, one on every line of all three directions: none of them touch (two
-// neighbours share a line), so only a single cell fits there, and no line can be full.
-Cells OnePerLine() {
-  std::vector<Cell> chosen;
-  std::set<int> columns, sums;
-  std::function<bool(int)> search = [&](int row) {
-    if (row == 9) return true;
-    for (int c = 0; c < 9; ++c) {
-      if (!BoardLayout::Exists(row, c) || columns.count(c) || sums.count(row + c)) continue;
-      chosen.emplace_back(row, c);
-      columns.insert(c);
-      sums.insert(row + c);
-      if (search(row + 1)) return true;
-      chosen.pop_back();
-      columns.erase(c);
-      sums.erase(row + c);
-    }
-    return false;
-  };
-  EXPECT_TRUE(search(0));
-  return Cells(chosen.begin(), chosen.end());
-}
-
 class GameEndTest : public GameHarness {
  protected:
-  // The board full but for the scattered cells and a free pair for the piece of slot 0; the
-  // other tray pieces need two touching cells.
-  void PrepareNearlyFullBoard() {
-    free_ = OnePerLine();
-    for (const auto& a : BoardLayout::Cells()) {
-      if (free_.count({a.row, a.column}) || free_.count({a.row, a.column + 1})) continue;
-      if (!BoardLayout::Exists(a.row, a.column + 1)) continue;
-      pair_ = {a.row, a.column};
-      break;
-    }
-    Cells open = free_;
-    open.insert(pair_);
-    open.insert({pair_.first, pair_.second + 1});
-    FillAllBut(open);
-    PutPiece(0, "Piece-Pair-Row");
-    PutPiece(1, "Piece-Pair-DownRight");
-    PutPiece(2, "Piece-Triangle-Up");
-  }
-
   [[nodiscard]] int SlotHolding(const std::string& name) const {
     for (int k = 0; k < 3; ++k) {
       if (PieceIn(k) && PieceIn(k)->name == name) return k;
@@ -67,8 +24,6 @@ class GameEndTest : public GameHarness {
     return over && over->GameOverUI && over->GameOverUI->activeInHierarchy();
   }
 
-  Cells free_;
-  Cell pair_;
 };
 
 TEST_F(GameEndTest, NoPieceFitsAnywhereSoTheGameEndsWithTheReasonOnTheBoard) {

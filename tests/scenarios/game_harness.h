@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -32,6 +33,29 @@ namespace app::testing {
 
 using Cell = std::pair<int, int>;
 using Cells = std::set<Cell>;
+
+// Nine free cells, one on every line of all three directions: none of them touch (two
+// neighbours share a line), so only a single cell fits there, and no line can be full.
+inline Cells OnePerLine() {
+  std::vector<Cell> chosen;
+  std::set<int> columns, sums;
+  std::function<bool(int)> search = [&](int row) {
+    if (row == 9) return true;
+    for (int c = 0; c < 9; ++c) {
+      if (!BoardLayout::Exists(row, c) || columns.count(c) || sums.count(row + c)) continue;
+      chosen.emplace_back(row, c);
+      columns.insert(c);
+      sums.insert(row + c);
+      if (search(row + 1)) return true;
+      chosen.pop_back();
+      columns.erase(c);
+      sums.erase(row + c);
+    }
+    return false;
+  };
+  EXPECT_TRUE(search(0));
+  return Cells(chosen.begin(), chosen.end());
+}
 
 /// The real scene on a headless engine: virtual clock, injected pointer events, a seeded
 /// random source and an in-memory settings store. The game opens in the plain mode.
@@ -131,6 +155,25 @@ class GameHarness : public ::testing::Test {
     return cells;
   }
 
+  // The board full but for the scattered cells and a free pair for the piece of slot 0; the
+  // other tray pieces need two touching cells.
+  void PrepareNearlyFullBoard() {
+    free_ = OnePerLine();
+    for (const auto& a : BoardLayout::Cells()) {
+      if (free_.count({a.row, a.column}) || free_.count({a.row, a.column + 1})) continue;
+      if (!BoardLayout::Exists(a.row, a.column + 1)) continue;
+      pair_ = {a.row, a.column};
+      break;
+    }
+    Cells open = free_;
+    open.insert(pair_);
+    open.insert({pair_.first, pair_.second + 1});
+    FillAllBut(open);
+    PutPiece(0, "Piece-Pair-Row");
+    PutPiece(1, "Piece-Pair-DownRight");
+    PutPiece(2, "Piece-Triangle-Up");
+  }
+
   /// Drags the piece of a slot onto a cell through the pointer path.
   DropResult Place(int slot, int row, int column) {
     std::string error;
@@ -143,6 +186,9 @@ class GameHarness : public ::testing::Test {
   engine::Engine& engine;
   engine::VirtualBackend* backend_;
   std::unique_ptr<ScriptRunner> runner;
+  // Filled by PrepareNearlyFullBoard.
+  Cells free_;
+  Cell pair_;
 };
 
 }  // namespace app::testing
