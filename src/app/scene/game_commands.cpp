@@ -6,8 +6,9 @@
 
 namespace app {
 
-void RegisterGameScriptCommands(ScriptGrammar& grammar, ScriptRunner& runner) {
-  grammar.Add("place", {3, 3, {true, true, true}, {}});
+void RegisterGameScriptWords(ScriptGrammar& grammar) { grammar.Add("place", {3, 3, {true, true, true}, {}}); }
+
+void RegisterGameScriptHandlers(ScriptRunner& runner) {
   runner.SetHandler("place", [](const ScriptCommand& c, ScriptRunner& r, std::string& error) {
     const auto whole = [&](std::size_t i, int& out) {
       const float value = c.Number(i);
@@ -21,6 +22,11 @@ void RegisterGameScriptCommands(ScriptGrammar& grammar, ScriptRunner& runner) {
     }
     return PieceDragger::Place(r, slot, row, column, error) != DropResult::Failed;
   });
+}
+
+void RegisterGameScriptCommands(ScriptGrammar& grammar, ScriptRunner& runner) {
+  RegisterGameScriptWords(grammar);
+  RegisterGameScriptHandlers(runner);
 }
 
 bool StartModeFromCommandLine(const std::string& mode, std::string& error) {

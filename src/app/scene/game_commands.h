@@ -13,6 +13,9 @@ namespace app {
 /// A drop where the piece does not fit is no error (the piece goes back, as for a player);
 /// an empty slot or a missing cell stops the script.
 void RegisterGameScriptCommands(ScriptGrammar& grammar, ScriptRunner& runner);
+/// The same in two halves, for a program that parses its script before it has a runner.
+void RegisterGameScriptWords(ScriptGrammar& grammar);
+void RegisterGameScriptHandlers(ScriptRunner& runner);
 
 /// Opens a game of the named mode ("hex", "bomb" or "timer") at start-up the way a tour's
 /// close button does: the mode is set, then the game-play screen's `UIShow`. Call it once the

@@ -28,7 +28,6 @@ struct SceneLayout {
   static constexpr float kCornerButton = 150.f;
   static constexpr engine::Vector2 kUndo{-400.f, -842.f};
   static constexpr engine::Vector2 kTrash{400.f, -842.f};
-  static constexpr engine::Vector2 kSettings{440.f, 852.f};
 
   static constexpr engine::Vector2 kReasonPanel{0.f, 84.f};
   static constexpr engine::Vector2 kReasonPanelSize{820.f, 220.f};
