@@ -15,8 +15,8 @@ double Midi(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 const std::vector<Partial> kBell{{1.f, 1.f}, {2.f, 0.32f}, {3.01f, 0.12f}, {4.17f, 0.05f}};
 const std::vector<Partial> kPad{{1.f, 1.f}, {2.f, 0.22f}, {3.f, 0.08f}, {0.5f, 0.12f}};
 
-NoteSpec Bell(double start, double note, float amplitude, float decay, float pan) {
-  NoteSpec n;
+SynthNote Bell(double start, double note, float amplitude, float decay, float pan) {
+  SynthNote n;
   n.start = start;
   n.frequency = Midi(note);
   n.length = decay * 4.0;
@@ -41,7 +41,7 @@ void Run(SynthBuffer& buffer, const std::vector<double>& notes, double spacing, 
 
 engine::AudioClipPtr GameSounds::Click() {
   SynthBuffer buffer(0.06);
-  NoteSpec tick;
+  SynthNote tick;
   tick.frequency = 1500;
   tick.glide = 0.7f;
   tick.length = 0.05;
@@ -55,14 +55,14 @@ engine::AudioClipPtr GameSounds::Click() {
 
 engine::AudioClipPtr GameSounds::Place() {
   SynthBuffer buffer(0.2);
-  NoteSpec body;
+  SynthNote body;
   body.frequency = 260;
   body.glide = 0.6f;
   body.length = 0.18;
   body.decay = 0.05f;
   body.partials = {{1.f, 1.f}, {2.f, 0.25f}};
   buffer.Note(body);
-  NoteSpec knock = body;
+  SynthNote knock = body;
   knock.frequency = 540;
   knock.glide = 0.8f;
   knock.length = 0.08;
@@ -77,14 +77,14 @@ engine::AudioClipPtr GameSounds::Blast(int variant) {
   const double ratios[kBlastVariants] = {1.0, 1.122, 1.26};
   const double base = 880.0 * ratios[((variant % kBlastVariants) + kBlastVariants) % kBlastVariants];
   SynthBuffer buffer(0.16);
-  NoteSpec pop;
+  SynthNote pop;
   pop.frequency = base;
   pop.glide = 0.5f;
   pop.length = 0.15;
   pop.decay = 0.035f;
   pop.partials = {{1.f, 1.f}, {1.5f, 0.3f}};
   buffer.Note(pop);
-  NoteSpec sparkle = pop;
+  SynthNote sparkle = pop;
   sparkle.frequency = base * 3.0;
   sparkle.glide = 1.f;
   sparkle.decay = 0.025f;
@@ -118,7 +118,7 @@ engine::AudioClipPtr GameSounds::MultiLine() {
   SynthBuffer buffer(2.2);
   Run(buffer, {72, 76, 79, 84, 88, 91}, 0.06, 0.4f);
   for (double note : {60.0, 64.0, 67.0, 72.0}) {
-    NoteSpec pad;
+    SynthNote pad;
     pad.start = 0.2;
     pad.frequency = Midi(note);
     pad.length = 1.6;
@@ -138,13 +138,13 @@ engine::AudioClipPtr GameSounds::GameOver() {
   SynthBuffer buffer(3.0);
   const double motif[] = {67, 64, 60, 57};
   for (int i = 0; i < 4; ++i) {
-    NoteSpec n = Bell(0.35 * i, motif[i], 0.42f, 0.55f, -0.2f + 0.13f * static_cast<float>(i));
+    SynthNote n = Bell(0.35 * i, motif[i], 0.42f, 0.55f, -0.2f + 0.13f * static_cast<float>(i));
     n.attack = 0.02f;
     n.partials = {{1.f, 1.f}, {2.f, 0.2f}, {3.f, 0.06f}};
     buffer.Note(n);
   }
   for (double note : {45.0, 52.0}) {
-    NoteSpec pad;
+    SynthNote pad;
     pad.frequency = Midi(note);
     pad.start = 0.9;
     pad.length = 2.0;
@@ -172,7 +172,7 @@ engine::AudioClipPtr GameSounds::Music() {
     for (int v = 0; v < 4; ++v) {
       // The voices spread across the stereo field, each a hair off pitch, for a wide,
       // slowly beating pad.
-      NoteSpec pad;
+      SynthNote pad;
       pad.start = start - 0.4;
       pad.length = 2 * kBar + 1.2;
       pad.frequency = Midi(chords[c][v] + (v % 2 == 0 ? 0.04 : -0.04));
@@ -184,7 +184,7 @@ engine::AudioClipPtr GameSounds::Music() {
       buffer.Note(pad);
     }
     for (int bar = 0; bar < 2; ++bar) {
-      NoteSpec low;
+      SynthNote low;
       low.start = start + bar * kBar;
       low.length = kBar + 0.3;
       low.frequency = Midi(bass[c]);

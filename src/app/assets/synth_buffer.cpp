@@ -44,7 +44,7 @@ void SynthBuffer::Add(long frame, float left, float right) {
   right_[static_cast<std::size_t>(frame)] += right;
 }
 
-void SynthBuffer::Note(const NoteSpec& note) {
+void SynthBuffer::Note(const SynthNote& note) {
   float gl = 0, gr = 0;
   PanGains(note.pan, gl, gr);
   const double dt = 1.0 / rate_;
@@ -55,7 +55,7 @@ void SynthBuffer::Note(const NoteSpec& note) {
   // step is refreshed every block (the glide), and the phasor's length renormalised there.
   constexpr long kBlock = 64;
   // A fixed count of partials (unused ones silent) lets the compiler run them side by side.
-  constexpr std::size_t kPartials = NoteSpec::kMaxPartials;
+  constexpr std::size_t kPartials = SynthNote::kMaxPartials;
   static const std::vector<Partial> kPureTone{{1.f, 1.f}};
   const std::vector<Partial>& spectrum = note.partials.empty() ? kPureTone : note.partials;
   const std::size_t partials = std::min(spectrum.size(), kPartials);

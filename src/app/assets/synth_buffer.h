@@ -16,7 +16,7 @@ struct Partial {
 
 /// A note for the synthesiser: when, how long, which pitch, and its envelope (a smooth
 /// attack, an optional exponential decay, a fade over the last `release` seconds).
-struct NoteSpec {
+struct SynthNote {
   /// Partials beyond this many are ignored.
   static constexpr std::size_t kMaxPartials = 4;
   double start = 0;
@@ -46,7 +46,7 @@ class SynthBuffer {
   explicit SynthBuffer(double seconds, bool loop = false, int rate = kClipRate);
 
   [[nodiscard]] int frames() const { return frames_; }
-  void Note(const NoteSpec& note);
+  void Note(const SynthNote& note);
   /// White noise through a one-pole low-pass, with a fast attack and exponential decay.
   void Noise(double start, double length, float amplitude, float decay, float cutoffHz, unsigned seed, float pan = 0.f);
   /// A stereo echo: each side repeats the other `seconds` later, `feedback` quieter.
