@@ -144,6 +144,7 @@ std::shared_ptr<RewardedAd> LocalAdNetwork::CreateRewardedAd(const std::string& 
   return std::make_shared<LocalRewardedAd>(adUnitId, state_);
 }
 
+LocalAdSettings& LocalAdNetwork::settings() { return state_->settings; }
 const LocalAdSettings& LocalAdNetwork::settings() const { return state_->settings; }
 bool LocalAdNetwork::pausesAppOnFullScreenAd() const { return state_->pauseApp; }
 bool LocalAdNetwork::started() const { return state_->started; }

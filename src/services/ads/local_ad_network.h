@@ -42,6 +42,8 @@ class LocalAdNetwork : public AdvertisingSdk {
   void SetMediatedConsent(MediatedNetwork network, bool granted) override;
   [[nodiscard]] std::shared_ptr<RewardedAd> CreateRewardedAd(const std::string& adUnitId) override;
 
+  /// The settings; a change applies to loads that finish from then on.
+  [[nodiscard]] LocalAdSettings& settings();
   [[nodiscard]] const LocalAdSettings& settings() const;
   [[nodiscard]] bool pausesAppOnFullScreenAd() const;
   [[nodiscard]] bool started() const;
