@@ -1,5 +1,6 @@
 #include "services/notifications/desktop_notification_service.h"
 
+#include <algorithm>
 #include <chrono>
 #include <locale>
 #include <sstream>
@@ -109,6 +110,8 @@ int DesktopNotificationService::ShowDue() {
   std::vector<Pending> due;
   for (Pending& entry : PendingNotifications()) (entry.dueAt <= now ? due : waiting).push_back(std::move(entry));
   if (due.empty()) return 0;
+  // Several may have come due while the desktop slept: the earliest goes first.
+  std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) { return a.dueAt < b.dueAt; });
   // Forgotten before it is shown, so a reminder is never shown twice.
   Store(waiting);
   for (const Pending& entry : due) present(entry.notification.title, entry.notification.text);

@@ -39,7 +39,7 @@ class DesktopNotificationService : public NotificationService, public std::enabl
 
   /// The reminders kept in the store, in the order they were scheduled.
   [[nodiscard]] static std::vector<Pending> PendingNotifications();
-  /// Shows and forgets every kept reminder that is due; returns how many.
+  /// Shows and forgets every kept reminder that is due, earliest first; returns how many.
   int ShowDue();
   /// Shows a reminder on the desktop, or writes it to the log when it cannot.
   static void PresentOnDesktop(const std::string& title, const std::string& text);
