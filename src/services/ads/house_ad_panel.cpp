@@ -63,7 +63,8 @@ void HouseAdPanel::ShowModeCards() {
 int HouseAdPanel::secondsLeft() const {
   if (!showing_ || watched_) return 0;
   const double left = static_cast<double>(watchSeconds) - (engine::Time::preciseRealtime - shownAt_);
-  return std::max(0, static_cast<int>(std::ceil(left)));
+  // Frames of 1/60 s do not add up to whole seconds exactly: a hair past a second is that second.
+  return std::max(0, static_cast<int>(std::ceil(left - 1e-6)));
 }
 
 void HouseAdPanel::Update() {

@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/player_prefs.h"
 #include "services/service_dispatcher.h"
 
 namespace game {
@@ -67,10 +68,16 @@ const char* DependencyStatusName(DependencyStatus status) {
 LocalAnalytics::LocalAnalytics(std::string path) : path_(std::move(path)) {}
 
 void LocalAnalytics::CheckDependencies(std::function<void(DependencyStatus)> onAnswer) {
-  if (path_.empty()) path_ = (std::filesystem::path(engine::Application::persistentDataPath()) / kFileName).string();
+  if (path_.empty() && !inMemory_) {
+    if (engine::PlayerPrefs::path().empty()) {
+      inMemory_ = true;
+    } else {
+      path_ = (std::filesystem::path(engine::Application::persistentDataPath()) / kFileName).string();
+    }
+  }
   // The answer comes on a later frame, as a real service's would.
   ServiceDispatcher::Post(0.f, [path = path_, onAnswer = std::move(onAnswer)] {
-    const DependencyStatus status = CheckWritable(path);
+    const DependencyStatus status = path.empty() ? DependencyStatus::Available : CheckWritable(path);
     if (onAnswer) onAnswer(status);
   });
 }
@@ -101,8 +108,13 @@ void LocalAnalytics::LogEvent(const std::string& eventName, const std::string& p
 
 void LocalAnalytics::Append(const std::string& kind, const std::string& fields) {
   if (!collectionEnabled_) return;
+  const std::string line = "{\"time\":" + JsonString(UtcNow()) + ",\"kind\":" + JsonString(kind) + "," + fields + "}";
+  if (inMemory_) {
+    memoryLines_.push_back(line);
+    return;
+  }
   std::ofstream out(path_, std::ios::app);
-  out << "{\"time\":" << JsonString(UtcNow()) << ",\"kind\":" << JsonString(kind) << "," << fields << "}\n";
+  out << line << '\n';
   out.flush();
   if (!out) throw std::runtime_error("the analytics log " + path_ + " cannot be written");
 }

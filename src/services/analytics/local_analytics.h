@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "services/analytics/analytics_service.h"
 
@@ -11,9 +12,12 @@ namespace game {
 /// (the folder is made if needed). Each line is one object with the time, the kind of
 /// record and its fields: {"time":"2026-12-23T10:00:00Z","kind":"event","user":"…",
 /// "name":"Start0","parameters":{"Start0":1}}.
+/// Without a path of its own the log follows the settings store: "analytics.jsonl" in the
+/// data folder while the store is on disk, lines kept in memory while the store is in
+/// memory (a run that keeps nothing, such as a test, leaves no file behind).
 class LocalAnalytics : public AnalyticsService {
  public:
-  /// Logs to `path`; empty means "analytics.jsonl" in the data folder, taken when checked.
+  /// Logs to `path`; empty means the store's choice, made when checked.
   explicit LocalAnalytics(std::string path = {});
 
   void CheckDependencies(std::function<void(DependencyStatus)> onAnswer) override;
@@ -23,8 +27,10 @@ class LocalAnalytics : public AnalyticsService {
   /// Appends the event; throws std::runtime_error when the file cannot be written.
   void LogEvent(const std::string& eventName, const std::string& parameterName, double value) override;
 
-  /// The event log file.
+  /// The event log file; empty while the log is kept in memory.
   [[nodiscard]] const std::string& path() const { return path_; }
+  /// The lines of a log kept in memory.
+  [[nodiscard]] const std::vector<std::string>& memoryLines() const { return memoryLines_; }
   [[nodiscard]] bool collectionEnabled() const { return collectionEnabled_; }
   [[nodiscard]] const std::string& userId() const { return userId_; }
 
@@ -35,6 +41,8 @@ class LocalAnalytics : public AnalyticsService {
   void Append(const std::string& kind, const std::string& fields);
 
   std::string path_;
+  bool inMemory_ = false;
+  std::vector<std::string> memoryLines_;
   std::string userId_;
   bool collectionEnabled_ = false;
 };

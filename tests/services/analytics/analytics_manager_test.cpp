@@ -21,15 +21,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The analytics components on the local service, in a data folder of the test's own.
+/// The analytics components on the local service, in a data folder of the test's own that
+/// holds the settings store, as the game's runs have it.
 class AnalyticsTest : public ::testing::Test {
  protected:
   AnalyticsTest() {
-    engine::PlayerPrefs::UseMemory();
     engine::Application::SetPersistentDataPath(folder.path().string());
+    engine::PlayerPrefs::Open(engine::PlayerPrefs::DefaultPath());
     engine::Log::ResetCounts();
   }
-  ~AnalyticsTest() override { engine::Application::SetPersistentDataPath(""); }
+  ~AnalyticsTest() override {
+    engine::PlayerPrefs::UseMemory();
+    engine::Application::SetPersistentDataPath("");
+  }
 
   /// Builds both components; the check starts in the next frame.
   void Build() {
@@ -100,6 +104,20 @@ TEST_F(AnalyticsTest, AnEventTheServiceCannotWriteIsLostAndTheGameGoesOn) {
   fs::remove(Log());
   data->DataUpload("Start1");
   EXPECT_EQ(LoggedEvents(Log()), std::vector<std::string>{"Start1"});
+}
+
+TEST_F(AnalyticsTest, WhileTheStoreIsInMemoryTheLogIsKeptInMemory) {
+  engine::PlayerPrefs::UseMemory();
+  auto local = std::make_shared<LocalAnalytics>();
+  Build();
+  manager->service = local;
+  engine.Advance(0.1);
+  ASSERT_TRUE(data->isReady);
+  data->DataUpload("Start0");
+  EXPECT_TRUE(local->path().empty());
+  EXPECT_FALSE(fs::exists(Log()));
+  ASSERT_FALSE(local->memoryLines().empty());
+  EXPECT_NE(local->memoryLines().back().find(R"("name":"Start0")"), std::string::npos);
 }
 
 TEST(LocalAnalyticsTest, TextsAreWrittenAsJsonStrings) {
