@@ -41,6 +41,10 @@ class LocalRewardedAd : public RewardedAd, public std::enable_shared_from_this<L
       : adUnitId_(std::move(adUnitId)), network_(std::move(network)) {}
 
   void LoadAd() override {
+    if (!network_->started) {
+      engine::LogInfo(kCategory, "the ad network has not started: '{}' stays unloaded", adUnitId_);
+      return;
+    }
     if (loading_ || loaded_ || shown_) return;
     loading_ = true;
     std::weak_ptr<LocalRewardedAd> weak = weak_from_this();

@@ -30,7 +30,8 @@ struct LocalAdSettings {
 
 /// The desktop's advertising SDK: nothing leaves the machine. Its rewarded "video" is the
 /// scene's house advertisement (`HouseAdPanel`); watching it to the end earns the reward.
-/// Starting and loading answer after their delays; a unit that does not fill stays unloaded.
+/// Starting and loading answer after their delays; a unit that does not fill, or an
+/// advertisement loaded before the network has started, stays unloaded.
 /// With the pause option on, game time stands still while the panel is up.
 class LocalAdNetwork : public AdvertisingSdk {
  public:

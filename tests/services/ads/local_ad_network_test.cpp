@@ -49,11 +49,33 @@ TEST(LocalAdSettingsTest, TheFillComesFromTheEnvironment) {
 
 class LocalAdNetworkTest : public ::testing::Test {
  protected:
-  LocalAdNetworkTest() { engine::PlayerPrefs::UseMemory(); }
+  LocalAdNetworkTest() {
+    engine::PlayerPrefs::UseMemory();
+    network.Initialize([this] { ++started; });
+    engine.Advance(0.6);
+  }
 
   engine::Engine engine{std::make_unique<engine::VirtualBackend>()};
   LocalAdNetwork network{LocalAdSettings{}};
+  int started = 0;
 };
+
+TEST(LocalAdNetworkStartTest, NothingLoadsBeforeTheNetworkHasStarted) {
+  engine::Engine engine{std::make_unique<engine::VirtualBackend>()};
+  LocalAdNetwork network{LocalAdSettings{}};
+  std::shared_ptr<RewardedAd> early = network.CreateRewardedAd("unit");
+  early->LoadAd();
+  int started = 0;
+  network.Initialize([&] { ++started; });
+  engine.Advance(0.4);
+  EXPECT_EQ(started, 0);
+  EXPECT_FALSE(network.started());
+  engine.Advance(0.2);
+  EXPECT_EQ(started, 1);
+  EXPECT_TRUE(network.started());
+  engine.Advance(3.0);
+  EXPECT_FALSE(early->IsLoaded()) << "its load was asked before the start";
+}
 
 TEST_F(LocalAdNetworkTest, LoadsAfterItsDelayAndIsUsedUpByTheShow) {
   std::shared_ptr<RewardedAd> ad = network.CreateRewardedAd("unit");
