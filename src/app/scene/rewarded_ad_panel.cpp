@@ -68,20 +68,20 @@ void BuildModePicture(engine::GameObject* card, int mode, Color colour) {
 }
 
 engine::GameObject* BuildCard(engine::GameObject* content, int mode, game::HouseAdPanel& panel) {
-  const ModeCard& spec = Cards()[static_cast<std::size_t>(mode)];
+  const ModeCard& entry = Cards()[static_cast<std::size_t>(mode)];
   engine::Image* plate =
-      UiBuilder::Image(content, spec.name, GameAssets::Sprite(names::kPanel), Look().panel, {0.f, 0.f}, kCardSize);
+      UiBuilder::Image(content, entry.name, GameAssets::Sprite(names::kPanel), Look().panel, {0.f, 0.f}, kCardSize);
   engine::GameObject* card = plate->gameObject();
   // A stripe of the mode's colour along the card's left edge.
-  UiBuilder::Image(card, "Stripe", GameAssets::Sprite(names::kPanel), spec.colour, {-425.f, 0.f}, {18.f, 360.f});
-  BuildModePicture(card, mode, spec.colour);
-  engine::Text* title = UiBuilder::Label(card, "Title", spec.titleKey, 64, spec.colour, {110.f, 120.f}, {560.f, 90.f},
+  UiBuilder::Image(card, "Stripe", GameAssets::Sprite(names::kPanel), entry.colour, {-425.f, 0.f}, {18.f, 360.f});
+  BuildModePicture(card, mode, entry.colour);
+  engine::Text* title = UiBuilder::Label(card, "Title", entry.titleKey, 64, entry.colour, {110.f, 120.f}, {560.f, 90.f},
                                          engine::TextAnchor::MiddleLeft, true);
-  engine::Text* intro = UiBuilder::Label(card, "Intro", spec.introKey, 40, Look().text, {110.f, -50.f},
+  engine::Text* intro = UiBuilder::Label(card, "Intro", entry.introKey, 40, Look().text, {110.f, -50.f},
                                          {560.f, 230.f}, engine::TextAnchor::UpperLeft);
   intro->wrap = true;
-  panel.localizedTexts.emplace_back(title, spec.titleKey);
-  panel.localizedTexts.emplace_back(intro, spec.introKey);
+  panel.localizedTexts.emplace_back(title, entry.titleKey);
+  panel.localizedTexts.emplace_back(intro, entry.introKey);
   return card;
 }
 

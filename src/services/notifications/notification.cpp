@@ -17,7 +17,9 @@ Notification::Notification() : service(std::make_shared<DesktopNotificationServi
 
 void Notification::Awake() { instance = this; }
 
-void Notification::Start() { CleanNotification(); }
+void Notification::Start() {
+  if (service) service->CancelAll();
+}
 
 void Notification::OnDestroy() {
   if (instance == this) instance = nullptr;
