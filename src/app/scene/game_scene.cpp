@@ -8,6 +8,7 @@
 #include "app/scene/game_over_screen.h"
 #include "app/scene/game_play_screen.h"
 #include "app/scene/piece_factory.h"
+#include "app/scene/service_objects.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
 #include "engine/audio/audio_source.h"
@@ -150,6 +151,7 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   recover->HexsAnimePool = pools->CreateChild("HexsAnimePool");
   GamePlayScreen::Build(canvasObject.get(), pieces, *look);
   GameOverScreen::Build(canvasObject.get(), *look);
+  ServiceObjects::Build(scene, canvasObject.get());
   scene.AddRoot(std::move(canvasObject));
 
   scene.CreateRoot("TakeShot")->AddComponent<game::TakeShot>();
