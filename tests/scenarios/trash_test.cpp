@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/slider.h"
+#include "services/ads/house_ad_panel.h"
 #include "session_harness.h"
 
 namespace app::testing {
@@ -25,10 +26,33 @@ TEST_F(TrashScenario, TwoThrowsFillTheTrashAndAThirdDropReturnsThePiece) {
   EXPECT_EQ(PieceIn(0), kept) << "a full trash takes nothing: the piece is back in its slot";
   EXPECT_EQ(trash().trashNum, 10);
   EXPECT_FLOAT_EQ(kept->transform().anchoredPosition().y, -60.f) << "at its rest place";
-  // A press on the button of a full trash with no advertisement ready changes nothing.
+}
+
+TEST_F(TrashScenario, AFullTrashIsEmptiedByTheAdvertisementItsButtonShows) {
+  LaunchAndSettle("hex");
   Tap(*TrashButton());
-  engine().Advance(0.5);
-  EXPECT_EQ(trash().trashNum, 10);
+  engine().Advance(3.0);
+  ASSERT_TRUE(game::HouseAdPanel::instance);
+  EXPECT_FALSE(game::HouseAdPanel::instance->isShowing()) << "an empty trash asks for nothing";
+  for (int n = 0; n < 2; ++n) {
+    PutPiece(0, "Piece-Arch");
+    Throw(0);
+  }
+  ASSERT_EQ(trash().trashNum, 10);
+  EXPECT_TRUE(trash().trashvideoImg->activeSelf()) << "an advertisement is ready: the button offers it";
+  Tap(*TrashButton());
+  engine().Step();
+  ASSERT_TRUE(game::HouseAdPanel::instance->isShowing());
+  engine().Advance(6.0);
+  EXPECT_EQ(trash().trashNum, 0);
+  EXPECT_FLOAT_EQ(trash().trash->value(), 0.f);
+  EXPECT_EQ(document().FixedValue("trashNum", "trashNum"), "0");
+  Tap(*game::HouseAdPanel::instance->closeButton->gameObject());
+  engine().Advance(1.0);
+  ASSERT_FALSE(game::HouseAdPanel::instance->isShowing());
+  PutPiece(0, "Piece-Arch");
+  Throw(0);
+  EXPECT_EQ(trash().trashNum, 5) << "the trash takes pieces again";
 }
 
 TEST_F(TrashScenario, AThrowIsNoPlacement) {

@@ -3,13 +3,8 @@
 #include <string>
 
 #include "game/state/game_data_manager.h"
-// The advertising components join the game with the services; a build without them offers
-// no advertisement, so a full gauge stays full.
-#if __has_include("services/ads/rad.h")
 #include "services/ads/bad.h"
 #include "services/ads/rad.h"
-#define TESSARO_HAS_REWARDED_ADS 1
-#endif
 
 namespace game {
 
@@ -36,20 +31,15 @@ void TrushManager::SetSlider(std::int32_t Num) {
 
 void TrushManager::TrashClear() {
   if (trashNum != 10) return;
-#ifdef TESSARO_HAS_REWARDED_ADS
   // The advertising service shows a ready advertisement or asks for new ones; its reward
   // empties the gauge.
   if (RAD* ads = RAD::RADs) ads->ShowRewardBasedVideo();
-#endif
 }
 
 void TrushManager::Aniplay() {
-  bool offer = false;
-#ifdef TESSARO_HAS_REWARDED_ADS
   const BAD* start = BAD::BADs;
   const RAD* ads = RAD::RADs;
-  offer = start && start->isStart && trashNum == 10 && ads && ads->readyToShow();
-#endif
+  const bool offer = start && start->isStart && trashNum == 10 && ads && ads->readyToShow();
   if (trashImg) trashImg->SetActive(!offer);
   if (trashvideoImg) trashvideoImg->SetActive(offer);
   if (colorImage) colorImage->color = offer ? colorBlue : colorRed;

@@ -1,7 +1,4 @@
-// The trash button and the rewarded advertisement that empties a full gauge. The advertising
-// components come with the services; without them there is nothing to test here.
-#if __has_include("services/ads/rad.h") && __has_include("../../services/ads/ad_scene.h")
-
+// The trash button and the rewarded advertisement that empties a full gauge.
 #include <gtest/gtest.h>
 
 #include "../../services/ads/ad_scene.h"
@@ -79,5 +76,3 @@ TEST_F(TrashWithoutAdsTest, AFullTrashWithNothingReadyStaysFull) {
 
 }  // namespace
 }  // namespace game::testing
-
-#endif
