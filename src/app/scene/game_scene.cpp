@@ -8,6 +8,7 @@
 #include "app/scene/game_over_screen.h"
 #include "app/scene/game_play_screen.h"
 #include "app/scene/piece_factory.h"
+#include "app/scene/service_objects.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
 #include "engine/audio/audio_source.h"
@@ -21,6 +22,7 @@
 #include "game/state/game_data_manager.h"
 #include "services/share_manager.h"
 #include "services/take_shot.h"
+#include "ui/game_controller.h"
 #include "ui/music.h"
 #include "ui/sound.h"
 #include "ui/theme_manager.h"
@@ -122,6 +124,8 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   eventObject->AddComponent<engine::EventSystem>();
   scene.AddRoot(std::move(eventObject));
 
+  // The window stack first: the game-play window pushes itself onto it when it opens.
+  scene.CreateRoot("GameController")->AddComponent<game::GameController>();
   scene.CreateRoot("GameDataManager")->AddComponent<game::GameDataManager>();
   BuildAudio(scene, assets);
 
@@ -147,6 +151,7 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   recover->HexsAnimePool = pools->CreateChild("HexsAnimePool");
   GamePlayScreen::Build(canvasObject.get(), pieces, *look);
   GameOverScreen::Build(canvasObject.get(), *look);
+  ServiceObjects::Build(scene, canvasObject.get());
   scene.AddRoot(std::move(canvasObject));
 
   scene.CreateRoot("TakeShot")->AddComponent<game::TakeShot>();
