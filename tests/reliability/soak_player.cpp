@@ -8,6 +8,7 @@
 //   tessaro-soak --games N [--seed S] [--data-dir DIR] [--relaunch-every L]
 //
 // Moves are chosen greedily on the bot's board model: most lines, fewest holes.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -57,9 +58,18 @@ struct Options {
 };
 
 struct Tally {
-  long games = 0, moves = 0, focusCycles = 0, undos = 0, throws = 0, relaunches = 0, resumed = 0;
+  long games = 0, moves = 0, focusCycles = 0, undos = 0, throws = 0, relaunches = 0, resumed = 0, stalls = 0;
   long perMode[3] = {0, 0, 0};
 };
+
+// The heap the program holds live. Under AddressSanitizer its allocator says so exactly
+// (freed blocks in quarantine and fragmentation left out); otherwise glibc's count.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+double LiveHeapMiB() { return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0); }
+#else
+double LiveHeapMiB() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+#endif
 
 double ResidentMiB() {
   std::ifstream statm("/proc/self/statm");
@@ -75,16 +85,16 @@ class Soak {
 
   bool Run() {
     Launch();
-    std::vector<double> rss;
+    std::vector<double> heap;
     while (tally_.games < o_.games) {
       const bool relaunchInThisGame = o_.relaunchEvery > 0 && (tally_.games + 1) % o_.relaunchEvery == 0;
       if (!PlayGame(relaunchInThisGame)) return false;
-      rss.push_back(ResidentMiB());
-      std::printf("game %ld mode %s score %d moves %d resident %.1f MiB\n", tally_.games, kModes[mode_], lastScore_,
-                  lastMoves_, rss.back());
+      heap.push_back(LiveHeapMiB());
+      std::printf("game %ld mode %s score %d moves %d heap %.2f MiB resident %.1f MiB\n", tally_.games, kModes[mode_],
+                  lastScore_, lastMoves_, heap.back(), ResidentMiB());
       std::fflush(stdout);
     }
-    return MemoryIsFlat(rss);
+    return MemoryIsFlat(heap);
   }
 
  private:
@@ -170,6 +180,7 @@ class Soak {
       drag.LetGo();
       engine_->Advance(1.0);
       ++tally_.throws;
+      lastAction_ = "throw";
       return;
     }
   }
@@ -180,6 +191,7 @@ class Soak {
     Tap(*controller->btnUndo);
     engine_->Advance(1.0);
     ++tally_.undos;
+    lastAction_ = "undo";
   }
 
   static std::vector<std::pair<int, int>> FilledCells() {
@@ -216,7 +228,38 @@ class Soak {
     return true;
   }
 
+  // No piece of the tray fits, yet the game goes on. The out-of-moves check runs after
+  // placements and throws, not after an undo, so an undo can bring back a tray that fits
+  // nowhere: a throw gets the game going again (the refill and the check follow it); without
+  // one left, the timer mode ends when its bar runs out, and the other modes are restarted
+  // as the settings menu does. False when the game has ended after all.
+  bool Stalled(int moves) {
+    for (int i = 0; i < 3 * 60 && !GameOverShown() && game::GamePlay::instance->IsGameInPlay(); ++i) engine_->Step();
+    game::GamePlay* controller = game::GamePlay::instance;
+    if (GameOverShown() || !controller->IsGameInPlay()) return false;
+    if (lastAction_ != "undo" && lastAction_ != "throw") {
+      std::fprintf(stderr, "tessaro-soak: game %ld, move %d: nothing fits, yet the game goes on after a %s\n",
+                   tally_.games + 1, moves, lastAction_.c_str());
+      failed_ = true;
+      return false;
+    }
+    const long throws = tally_.throws;
+    Throw();
+    if (tally_.throws > throws) return true;
+    ++tally_.stalls;
+    if (game::GamePlay::GamePlayMode == game::GameMode::timer) {
+      for (int i = 0; i < 130 * 60 && !GameOverShown(); ++i) engine_->Step();
+    } else if (game::HexTrayManager* tray = game::HexTrayManager::instance) {
+      tray->ResetGame();
+      controller->UIShow();
+      engine_->Advance(1.0);
+      restarted_ = true;
+    }
+    return false;
+  }
+
   bool PlayGame(bool relaunchInThisGame) {
+    restarted_ = false;
     mode_ = static_cast<int>(game::GamePlay::GamePlayMode);
     const int relaunchAt = relaunchInThisGame ? std::uniform_int_distribution<int>(3, 12)(random_) : -1;
     int moves = 0;
@@ -224,7 +267,10 @@ class Soak {
       game::GamePlay* controller = game::GamePlay::instance;
       if (!controller || GameOverShown() || !controller->IsGameInPlay() || moves >= kMaxMoves) break;
       Move move;
-      if (!FindMove(move)) break;
+      if (!FindMove(move)) {
+        if (!Stalled(moves)) break;
+        continue;
+      }
       std::string error;
       if (app::PieceDragger::Place(*runner_, move.slot, move.row, move.column, error) != app::DropResult::Placed) {
         std::fprintf(stderr, "tessaro-soak: game %ld, move %d: %s\n", tally_.games + 1, moves + 1,
@@ -232,6 +278,7 @@ class Soak {
         return false;
       }
       ++moves;
+      lastAction_ = "placement";
       if (moves % 7 == 0) {
         Focus(false);
         Focus(true);
@@ -241,6 +288,7 @@ class Soak {
       if (moves % 13 == 0) Throw();
       if (moves == relaunchAt && !Relaunch()) return false;
     }
+    if (failed_) return false;
     // The end's presentation (the reason on the board, then the game-over screen).
     for (int i = 0; i < 6 * 60 && !GameOverShown(); ++i) engine_->Step();
     lastMoves_ = moves;
@@ -251,8 +299,15 @@ class Soak {
     if (engine::GameObject* retry = engine_->scene().Find("Canvas/GameOver/GameOverUI/Panel/RetryBtn"); retry && GameOverShown()) {
       Tap(*retry);
       engine_->Advance(1.0);
-    } else if (moves < kMaxMoves) {
-      std::fprintf(stderr, "tessaro-soak: game %ld ended without its game-over screen\n", tally_.games);
+    } else if (moves < kMaxMoves && !restarted_) {
+      const game::GamePlay* controller = game::GamePlay::instance;
+      Move none;
+      std::fprintf(stderr, "tessaro-soak: game %ld (%s, move %d) ended without its game-over screen (in play: %d, a move left: %d)\n",
+                   tally_.games, kModes[mode_], moves, controller && controller->IsGameInPlay(), FindMove(none));
+      if (const game::HexTrayManager* tray = game::HexTrayManager::instance) {
+        for (int k = 0; k < 3; ++k) std::fprintf(stderr, "  slot %d: %s\n", k, tray->PieceIn(k) ? tray->PieceIn(k)->name.c_str() : "(empty)");
+      }
+      std::fprintf(stderr, "  last action: %s\n", lastAction_.c_str());
       return false;
     }
     // The next launch brings the next mode.
@@ -263,24 +318,25 @@ class Soak {
     return true;
   }
 
-  // Flat: after the first tenth of the games (caches and pools filled), the resident size
-  // of the last tenth stays within 4 MiB or 5 % of it.
-  bool MemoryIsFlat(const std::vector<double>& rss) const {
-    const std::size_t n = rss.size();
+  // Flat: after the first tenth of the games (caches and pools filled), the live heap over
+  // the last tenth stays within 1 MiB or 2 % of what it was then.
+  bool MemoryIsFlat(const std::vector<double>& heap) const {
+    const std::size_t n = heap.size();
     std::printf("games %ld (hex %ld, bomb %ld, timer %ld), moves %ld, focus cycles %ld, undos %ld, throws %ld, "
-                "relaunches %ld (%ld games resumed)\n",
+                "relaunches %ld (%ld games resumed), stalls after an undo %ld\n",
                 tally_.games, tally_.perMode[0], tally_.perMode[1], tally_.perMode[2], tally_.moves, tally_.focusCycles,
-                tally_.undos, tally_.throws, tally_.relaunches, tally_.resumed);
+                tally_.undos, tally_.throws, tally_.relaunches, tally_.resumed, tally_.stalls);
     if (n < 20) {
-      std::printf("resident %.1f MiB after the last game (too few games to judge growth)\n", n ? rss.back() : 0.0);
+      std::printf("live heap %.2f MiB after the last game (too few games to judge growth)\n", n ? heap.back() : 0.0);
       return true;
     }
     const std::size_t warm = std::max<std::size_t>(3, n / 10);
-    const double start = rss[warm - 1];
-    const double end = *std::max_element(rss.end() - static_cast<long>(n / 10), rss.end());
-    const double allowed = std::max(4.0, 0.05 * start);
-    std::printf("resident %.1f MiB after game %zu, at most %.1f MiB over the last %zu games: growth %.1f MiB (allowed %.1f)\n",
-                start, warm, end, n / 10, end - start, allowed);
+    const double start = heap[warm - 1];
+    const double end = *std::max_element(heap.end() - static_cast<long>(n / 10), heap.end());
+    const double allowed = std::max(1.0, 0.02 * start);
+    std::printf("live heap %.2f MiB after game %zu, at most %.2f MiB over the last %zu games: growth %.2f MiB "
+                "(allowed %.2f); resident %.1f MiB at the end\n",
+                start, warm, end, n / 10, end - start, allowed, ResidentMiB());
     if (end - start > allowed) {
       std::fprintf(stderr, "tessaro-soak: memory grows across games\n");
       return false;
@@ -297,6 +353,9 @@ class Soak {
   int mode_ = 0;
   int lastScore_ = 0;
   int lastMoves_ = 0;
+  std::string lastAction_;
+  bool failed_ = false;
+  bool restarted_ = false;
 };
 
 }  // namespace
