@@ -70,6 +70,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       cl.verbose = true;
     } else if (a == "--print-prefs") {
       cl.printPrefs = true;
+    } else if (a == "--framework-demo") {
+      cl.frameworkDemo = true;
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
     } else if (a == "--version") {
@@ -120,6 +122,7 @@ std::string CommandLine::Usage() {
          "  --mode hex|bomb|timer  open a game of that mode at start-up\n"
          "  --lang NAME            start in that interface language\n"
          "  --print-prefs          print every stored setting and exit\n"
+         "  --framework-demo       show the ZarnithEngine framework's demo scene\n"
          "  --verbose              log everything\n"
          "  --help, --version\n";
 }

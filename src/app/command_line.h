@@ -20,6 +20,8 @@ struct CommandLine {
   bool softwareRenderer = false;
   bool verbose = false;
   bool printPrefs = false;
+  /// Shows the framework's demo scene instead of the game.
+  bool frameworkDemo = false;
   bool help = false;
   bool version = false;
   /// Window or headless surface size in pixels.

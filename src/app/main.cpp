@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/framework_demo/framework_demo_scene.h"
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/shell_scene.h"
@@ -110,7 +111,11 @@ int main(int argc, char** argv) {
   engine->AddModule(std::make_unique<QuitKeys>());
   engine::Application::dryRunOpenURL = config.headless;
 
-  app::BuildShellScene(engine->scene(), *cl);
+  if (cl->frameworkDemo) {
+    app::BuildFrameworkDemoScene(engine->scene());
+  } else {
+    app::BuildShellScene(engine->scene(), *cl);
+  }
 
   int status = 0;
   if (script) {

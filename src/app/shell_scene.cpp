@@ -1,23 +1,23 @@
 #include "app/shell_scene.h"
 
-#include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
+#include <string>
+
+#include "app/scene/game_commands.h"
+#include "app/scene/game_scene.h"
+#include "engine/core/log.h"
 
 namespace app {
 
-void BuildShellScene(engine::Scene& scene, const CommandLine&) {
-  auto* camera = scene.CreateRoot("Main Camera")->AddComponent<engine::Camera>();
-  camera->backgroundColor = engine::Color::FromBytes(18, 22, 34);
-  scene.CreateRoot("EventSystem")->AddComponent<engine::EventSystem>();
-  auto canvas = std::make_unique<engine::GameObject>("Canvas", true);
-  canvas->AddComponent<engine::Canvas>();
-  canvas->AddComponent<engine::CanvasScaler>();
-  scene.AddRoot(std::move(canvas));
+void BuildShellScene(engine::Scene& scene, const CommandLine& commandLine) {
+  BuildGameScene(scene);
+  // Until the main screen exists, the game opens straight into a game (plain by default).
+  const std::string* mode = commandLine.Extra("--mode");
+  std::string error;
+  if (!StartModeFromCommandLine(mode ? *mode : "hex", error)) engine::LogError("app", "{}", error);
 }
 
-void RegisterScriptWords(ScriptGrammar&) {}
+void RegisterScriptWords(ScriptGrammar& grammar) { RegisterGameScriptWords(grammar); }
 
-void RegisterScriptHandlers(ScriptRunner&) {}
+void RegisterScriptHandlers(ScriptRunner& runner) { RegisterGameScriptHandlers(runner); }
 
 }  // namespace app

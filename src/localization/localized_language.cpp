@@ -38,8 +38,15 @@ LocalizedLanguage::LocalizedLanguage(std::vector<zarnith::StringKV> localizedStr
 void LocalizedLanguage::SetLanguage(omu::Language language) {
   std::string path = "Flags/" + omu::LanguageName(language) + "_FLAG";
   std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  m_flag = engine::SpriteLibrary::Find(path);
+  m_flagPath = std::move(path);
+  m_flag = nullptr;
   m_language = language;
+}
+
+const engine::SpritePtr& LocalizedLanguage::Flag() const {
+  // Fetched on first use: only the language picker shows flags.
+  if (!m_flag && !m_flagPath.empty()) m_flag = engine::SpriteLibrary::Find(m_flagPath);
+  return m_flag;
 }
 
 const std::string& LocalizedLanguage::LanguageName() {

@@ -25,7 +25,8 @@ class LocalizedLanguage {
   explicit LocalizedLanguage(std::vector<zarnith::StringKV> localizedStrings);
 
   [[nodiscard]] omu::Language Language() const { return m_language; }
-  /// Sets the language and fetches its flag, the sprite "flags/<name>_flag" in lower case.
+  /// Sets the language; its flag, the sprite "flags/<name>_flag" in lower case, is fetched
+  /// the first time `Flag()` is asked for.
   void SetLanguage(omu::Language language);
 
   /// The display name; the language's value name until one is set.
@@ -34,7 +35,7 @@ class LocalizedLanguage {
   /// The language code; the locale's code until one is set.
   [[nodiscard]] const std::string& LanguageCode();
   void SetLanguageCode(std::string code) { m_languageCode = std::move(code); }
-  [[nodiscard]] const engine::SpritePtr& Flag() const { return m_flag; }
+  [[nodiscard]] const engine::SpritePtr& Flag() const;
 
   [[nodiscard]] const std::vector<zarnith::StringKV>& LocalizedStrings() const { return m_localizedStrings; }
   void SetLocalizedStrings(std::vector<zarnith::StringKV> list) { m_localizedStrings = std::move(list); }
@@ -69,7 +70,8 @@ class LocalizedLanguage {
 
  private:
   omu::Language m_language = omu::Language::English;
-  engine::SpritePtr m_flag;
+  mutable engine::SpritePtr m_flag;
+  std::string m_flagPath;
   std::vector<zarnith::StringKV> m_localizedStrings;
   std::vector<zarnith::AudioClipKV> m_localizedAudio;
   std::vector<zarnith::SpriteKV> m_localizedSprites;

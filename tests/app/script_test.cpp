@@ -60,7 +60,7 @@ TEST(ScriptParseTest, LaterLayersAddTheirOwnWords) {
 TEST(CommandLineTest, ParsesEveryOption) {
   std::string error;
   auto cl = CommandLine::Parse({"--headless", "--frames", "3", "--screenshot", "out.png", "--data-dir", "/tmp/d",
-                                "--seed", "42", "--renderer", "software", "--verbose", "--mode", "bomb", "--size",
+                                "--seed", "42", "--renderer", "software", "--verbose", "--framework-demo", "--mode", "bomb", "--size",
                                 "540x960", "--script", "s.txt"},
                                error);
   ASSERT_TRUE(cl) << error;
@@ -71,6 +71,7 @@ TEST(CommandLineTest, ParsesEveryOption) {
   EXPECT_EQ(cl->seed, 42u);
   EXPECT_TRUE(cl->softwareRenderer);
   EXPECT_TRUE(cl->verbose);
+  EXPECT_TRUE(cl->frameworkDemo);
   ASSERT_NE(cl->Extra("--mode"), nullptr);
   EXPECT_EQ(*cl->Extra("--mode"), "bomb");
   EXPECT_EQ(cl->width, 540);

@@ -37,6 +37,28 @@ void Camera::OnDestroy() {
 
 Camera* Camera::main() { return main_; }
 
+void Camera::AddImageEffect(const void* key, ImageEffect effect) {
+  for (auto& entry : imageEffects_) {
+    if (entry.first == key) {
+      entry.second = std::move(effect);
+      return;
+    }
+  }
+  imageEffects_.emplace_back(key, std::move(effect));
+}
+
+void Camera::RemoveImageEffect(const void* key) {
+  std::erase_if(imageEffects_, [key](const auto& entry) { return entry.first == key; });
+}
+
+void Camera::ApplyImageEffects(RenderTexture& picture) const {
+  // A copy: a pass may add or remove passes.
+  const auto effects = imageEffects_;
+  for (const auto& entry : effects) {
+    if (entry.second) entry.second(picture);
+  }
+}
+
 int Camera::pixelWidth() const {
   if (targetTexture) return targetTexture->width;
   Engine* engine = Engine::current();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -67,8 +68,21 @@ class Camera : public Component {
   /// does nothing, so headless logic tests need no renderer.
   static inline std::function<void(Camera&)> renderHook;
 
+  /// A pass over the camera's finished picture (RGBA, rows top to bottom) that may rewrite
+  /// it in place.
+  using ImageEffect = std::function<void(RenderTexture& picture)>;
+  /// Adds a pass the renderer runs, in the order added, over every picture this camera
+  /// draws (the screen for the main camera, and target textures). One pass per key: adding
+  /// under a key already used replaces that pass.
+  void AddImageEffect(const void* key, ImageEffect effect);
+  void RemoveImageEffect(const void* key);
+  [[nodiscard]] bool HasImageEffects() const { return !imageEffects_.empty(); }
+  /// Runs every pass over `picture`.
+  void ApplyImageEffects(RenderTexture& picture) const;
+
  private:
   static inline Camera* main_ = nullptr;
+  std::vector<std::pair<const void*, ImageEffect>> imageEffects_;
 };
 
 }  // namespace engine

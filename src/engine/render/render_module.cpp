@@ -8,6 +8,32 @@
 #include <SDL.h>
 
 namespace engine {
+namespace {
+
+// Runs the camera's picture passes over what the renderer's current target shows and puts
+// the result back in its place.
+void ApplyImageEffects(SDL_Renderer* renderer, const Camera& camera, ScreenSize size) {
+  RenderTexture picture{size.width, size.height, 0, {}};
+  picture.rgba.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4);
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), size.width * 4) != 0) {
+    LogError("engine", "cannot read the picture for its effects: {}", SDL_GetError());
+    return;
+  }
+  camera.ApplyImageEffects(picture);
+  if (picture.width != size.width || picture.height != size.height ||
+      picture.rgba.size() != static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4) {
+    return;  // a pass that changed the size leaves nothing to put back
+  }
+  SDL_Texture* result =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height);
+  if (!result) return;
+  SDL_UpdateTexture(result, nullptr, picture.rgba.data(), size.width * 4);
+  SDL_SetTextureBlendMode(result, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer, result, nullptr, nullptr);
+  SDL_DestroyTexture(result);
+}
+
+}  // namespace
 
 RenderModule::RenderModule() {
   if (active_) LogError("engine", "a second render module was created while one is running");
@@ -51,6 +77,7 @@ void RenderModule::OnRender(Engine& engine) {
   if (camera && camera->targetTexture) RenderToTarget(*camera);
   SDL_SetRenderTarget(surface->renderer(), nullptr);
   scene_.Draw(surface->renderer(), engine.scene(), camera, surface->outputSize());
+  if (camera && camera->HasImageEffects()) ApplyImageEffects(surface->renderer(), *camera, surface->outputSize());
   surface->Present();
   scene_.EndFrame();
   ++frames_;
@@ -78,6 +105,7 @@ bool RenderModule::DrawOffscreen(const Camera* camera, ScreenSize size, std::vec
   }
   SDL_SetRenderTarget(renderer, target_);
   scene_.Draw(renderer, engine->scene(), camera, size);
+  if (camera && camera->HasImageEffects()) ApplyImageEffects(renderer, *camera, size);
   rgba.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4);
   const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), size.width * 4) == 0;
   SDL_SetRenderTarget(renderer, nullptr);

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace engine::testing {
 namespace {
 
@@ -283,7 +285,7 @@ TEST_F(RenderModuleTest, ScreenshotSavesTheLastFrame) {
   AddImage(canvas, "Red", {-30, 10}, {30, 20}, Color{1, 0, 0, 1});
   AddImage(canvas, "Half", {30, -10}, {30, 20}, Color{0, 0, 1, 0.5f});
   Frame();
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "tessaro_render_screenshot.png";
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / ("tessaro_render_screenshot_" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(render->Screenshot(path.string()));
   SDL_Surface* loaded = IMG_Load(path.string().c_str());
   ASSERT_NE(loaded, nullptr);
@@ -330,7 +332,7 @@ TEST(PngTest, SaveAndLoadRoundTripKeepsEveryByte) {
   constexpr int w = 7, h = 5;
   std::vector<std::uint8_t> rgba(w * h * 4);
   for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<std::uint8_t>(i * 37 + 11);
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "tessaro_png_round_trip.png";
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / ("tessaro_png_round_trip_" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(SavePng(path.string(), w, h, rgba));
   SpritePtr loaded = LoadSpriteFile(path.string(), "RoundTrip");
   ASSERT_NE(loaded, nullptr);

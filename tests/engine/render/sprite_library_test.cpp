@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <vector>
 
 namespace engine {
@@ -14,7 +17,8 @@ namespace {
 class SpriteLibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() / "tessaro_sprite_library_test";
+    // Test processes run side by side: each keeps its own folder.
+    folder = std::filesystem::temp_directory_path() / ("tessaro_sprite_library_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "Hex");
     previousPath = SpriteLibrary::assetPath();
     SpriteLibrary::Clear();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/render/sprite.h"
+
+namespace app {
+
+/// Every sprite and clip the game draws and synthesises itself, made once per run and
+/// registered with the engine's sprite and clip libraries under the names of asset_names.h.
+class GameAssets {
+ public:
+  struct Options {
+    /// Off, a second of silence stands in for the 24-second music loop (tests that do not
+    /// listen to it skip its synthesis).
+    bool music = true;
+  };
+
+  /// Registers everything, making it first if this run has not yet; calling it again (after
+  /// the libraries were cleared, for a fresh engine) registers the same objects again.
+  static void Register(Options options);
+  static void Register() { Register(Options{}); }
+
+  /// The sprites, in a fixed order (made on first use).
+  [[nodiscard]] static const std::vector<engine::SpritePtr>& Sprites();
+  /// The sprite of that name among ours (made on first use); null for a name we do not make.
+  [[nodiscard]] static engine::SpritePtr Sprite(const std::string& name);
+  /// The clips: the effects, then the music or its stand-in.
+  [[nodiscard]] static std::vector<engine::AudioClipPtr> Clips(Options options);
+  /// The clip of that name among ours; null for a name we do not make.
+  [[nodiscard]] static engine::AudioClipPtr Clip(const std::string& name, Options options);
+};
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+
+namespace app {
+
+/// The game's sounds and music, synthesised by our own code (44.1 kHz stereo). Each call
+/// renders its clip afresh; the asset registry renders each once per run.
+class GameSounds {
+ public:
+  static constexpr int kBlastVariants = 3;
+  static constexpr int kSingleLineVariants = 2;
+
+  /// A soft, short tick for buttons.
+  [[nodiscard]] static engine::AudioClipPtr Click();
+  /// A rounded wooden knock: a piece set down on the board or thrown into the trash.
+  [[nodiscard]] static engine::AudioClipPtr Place();
+  /// A small bright pop for one cleared cell; variants differ in pitch. Short and quiet,
+  /// because a clearing plays one every 0.025 s.
+  [[nodiscard]] static engine::AudioClipPtr Blast(int variant);
+  /// A rising chime for cleared lines: richer and longer for two, and for three or more.
+  [[nodiscard]] static engine::AudioClipPtr SingleLine(int variant);
+  [[nodiscard]] static engine::AudioClipPtr DoubleLine();
+  [[nodiscard]] static engine::AudioClipPtr MultiLine();
+  /// A gentle descending motif.
+  [[nodiscard]] static engine::AudioClipPtr GameOver();
+  /// A calm 24-second loop of pads, bass and a soft arpeggio that loops without a seam.
+  [[nodiscard]] static engine::AudioClipPtr Music();
+};
+
+}  // namespace app

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace app {
+
+/// A board address: row 0..8 from the top, column 0..8.
+struct CellAddress {
+  int row = 0;
+  int column = 0;
+  constexpr bool operator==(const CellAddress&) const = default;
+};
+
+/// The walk of one straight line of the board, field for field as the game's line records
+/// hold it: start, step, and the bounds that end the walk.
+struct LineRecord {
+  int RowStartIndex = 0;
+  int AddtoRow = 0;
+  int columnStartIndex = 0;
+  int AddtoColumn = 0;
+  int rowLastElement = 0;
+  int columnLastElement = 0;
+};
+
+/// The shape and drawing of the board: a hexagon of 61 pointy-top cells inside the 9 × 9
+/// scan (rows of 5, 6, 7, 8, 9, 8, 7, 6, 5). Axial addresses: moving one row down shifts a
+/// cell half a cell to the right, so the three straight directions are the rows (row fixed),
+/// the down-right lines (column fixed) and the down-left lines (row + column fixed).
+/// Positions are canvas units, y up, relative to the board's centre cell (4, 4).
+class BoardLayout {
+ public:
+  static constexpr int kScanRows = 9;
+  static constexpr int kScanColumns = 9;
+  /// Distance from a cell's centre to its corners.
+  static constexpr float kCellRadius = 60.f;
+  /// Distance between the centres of two neighbours in a row (sqrt(3) × radius).
+  static constexpr float kCellPitch = 103.92305f;
+
+  /// True for the 61 addresses that hold a cell.
+  [[nodiscard]] static constexpr bool Exists(int row, int column) {
+    if (row < 0 || row >= kScanRows) return false;
+    const int first = row < 4 ? 4 - row : 0;
+    const int last = row > 4 ? 12 - row : 8;
+    return column >= first && column <= last;
+  }
+  /// Every cell in scan order: rows ascending, columns ascending within a row.
+  [[nodiscard]] static std::vector<CellAddress> Cells();
+  /// Centre of a cell, relative to the board's centre.
+  [[nodiscard]] static engine::Vector2 CellCentre(int row, int column);
+  /// Displacement of a piece offset (rows, columns) on the board.
+  [[nodiscard]] static engine::Vector2 OffsetVector(int rowOffset, int columnOffset);
+  /// The cell object's name: "Hex_" row "_" column.
+  [[nodiscard]] static std::string CellName(int row, int column);
+
+  /// The down-right lines (column fixed), left to right, each walked top to bottom.
+  [[nodiscard]] static std::vector<LineRecord> DownRightLines();
+  /// The down-left lines (row + column fixed), left to right, each walked top to bottom.
+  [[nodiscard]] static std::vector<LineRecord> DownLeftLines();
+};
+
+}  // namespace app

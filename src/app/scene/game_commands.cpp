@@ -1,0 +1,52 @@
+#include "app/scene/game_commands.h"
+
+#include "app/scene/piece_dragger.h"
+#include "game/board/game_mode.h"
+#include "game/board/game_play.h"
+
+namespace app {
+
+void RegisterGameScriptWords(ScriptGrammar& grammar) { grammar.Add("place", {3, 3, {true, true, true}, {}}); }
+
+void RegisterGameScriptHandlers(ScriptRunner& runner) {
+  runner.SetHandler("place", [](const ScriptCommand& c, ScriptRunner& r, std::string& error) {
+    const auto whole = [&](std::size_t i, int& out) {
+      const float value = c.Number(i);
+      out = static_cast<int>(value);
+      return static_cast<float>(out) == value;
+    };
+    int slot = 0, row = 0, column = 0;
+    if (!whole(0, slot) || !whole(1, row) || !whole(2, column)) {
+      error = "'place' takes whole numbers";
+      return false;
+    }
+    return PieceDragger::Place(r, slot, row, column, error) != DropResult::Failed;
+  });
+}
+
+void RegisterGameScriptCommands(ScriptGrammar& grammar, ScriptRunner& runner) {
+  RegisterGameScriptWords(grammar);
+  RegisterGameScriptHandlers(runner);
+}
+
+bool StartModeFromCommandLine(const std::string& mode, std::string& error) {
+  game::GameMode chosen = game::GameMode::hex;
+  bool known = false;
+  for (game::GameMode m : {game::GameMode::hex, game::GameMode::bomb, game::GameMode::timer}) {
+    if (game::GameModeName(m) == mode) chosen = m, known = true;
+  }
+  if (!known) {
+    error = "unknown mode '" + mode + "' (hex, bomb or timer)";
+    return false;
+  }
+  game::GamePlay* controller = game::GamePlay::instance;
+  if (!controller) {
+    error = "the scene has no game-play screen";
+    return false;
+  }
+  game::GamePlay::GamePlayMode = chosen;
+  controller->UIShow();
+  return true;
+}
+
+}  // namespace app

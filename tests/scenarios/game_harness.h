@@ -1,0 +1,194 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/scene/board_layout.h"
+#include "app/scene/game_commands.h"
+#include "app/scene/game_scene.h"
+#include "app/scene/piece_dragger.h"
+#include "app/scene/theme_palette.h"
+#include "app/script_runner.h"
+#include "engine/core/engine.h"
+#include "engine/engine_factory.h"
+#include "engine/platform/player_prefs.h"
+#include "engine/ui/image.h"
+#include "game/board/game_play.h"
+#include "game/board/hex.h"
+#include "game/board/hex_data.h"
+#include "game/board/hex_manager.h"
+#include "game/board/hex_tray_manager.h"
+#include "game/board/recover.h"
+#include "ui/game_over.h"
+
+namespace app::testing {
+
+using Cell = std::pair<int, int>;
+using Cells = std::set<Cell>;
+
+// Nine free cells, one on every line of all three directions: none of them touch (two
+// neighbours share a line), so only a single cell fits there, and no line can be full.
+inline Cells OnePerLine() {
+  std::vector<Cell> chosen;
+  std::set<int> columns, sums;
+  std::function<bool(int)> search = [&](int row) {
+    if (row == 9) return true;
+    for (int c = 0; c < 9; ++c) {
+      if (!BoardLayout::Exists(row, c) || columns.count(c) || sums.count(row + c)) continue;
+      chosen.emplace_back(row, c);
+      columns.insert(c);
+      sums.insert(row + c);
+      if (search(row + 1)) return true;
+      chosen.pop_back();
+      columns.erase(c);
+      sums.erase(row + c);
+    }
+    return false;
+  };
+  EXPECT_TRUE(search(0));
+  return Cells(chosen.begin(), chosen.end());
+}
+
+/// The real scene on a headless engine: virtual clock, injected pointer events, a seeded
+/// random source and an in-memory settings store. The game opens in the plain mode.
+class GameHarness : public ::testing::Test {
+ protected:
+  /// With `render` the frames are drawn (for tests that look at pixels).
+  explicit GameHarness(std::uint64_t seed = 11, bool render = false)
+      : engineOwner_(engine::CreateEngine(
+            {.headless = true, .size = {1080, 1920}, .seed = seed, .silentAudio = true, .render = render})),
+        engine(*engineOwner_),
+        backend_(&static_cast<engine::VirtualBackend&>(engine.backend())) {
+    engine::PlayerPrefs::UseMemory();
+    engine::PlayerPrefs::DeleteAll();
+    BuildGameScene(engine.scene(), {.music = false});
+    runner = std::make_unique<ScriptRunner>(engine, *backend_);
+    std::string error;
+    EXPECT_TRUE(StartModeFromCommandLine("hex", error)) << error;
+    // The board builds itself in the first frame; the tray's slide settles.
+    engine.Advance(1.0);
+  }
+
+  [[nodiscard]] game::GamePlay& controller() const { return *game::GamePlay::instance; }
+  [[nodiscard]] game::HexManager& board() const { return *game::HexManager::instance; }
+  [[nodiscard]] game::HexTrayManager& tray() const { return *game::HexTrayManager::instance; }
+
+  [[nodiscard]] game::HexData& Data(int row, int column) const {
+    game::HexData* data = board().Find(row, column);
+    EXPECT_NE(data, nullptr) << row << "," << column;
+    return *data;
+  }
+  [[nodiscard]] engine::GameObject* PieceIn(int slot) const { return tray().PieceIn(slot); }
+  [[nodiscard]] game::Hex* HexIn(int slot) const {
+    engine::GameObject* piece = PieceIn(slot);
+    return piece ? piece->GetComponent<game::Hex>() : nullptr;
+  }
+
+  /// Replaces the piece of a slot by one of the named template, at its rest place, as the
+  /// tray puts pieces in; the tray record follows.
+  engine::GameObject* PutPiece(int slot, const std::string& name) {
+    game::Recover* pools = game::Recover::Instance;
+    if (engine::GameObject* old = PieceIn(slot)) pools->SetSceneObjectInPool(old);
+    engine::GameObject* original = tray().TemplateNamed(name);
+    EXPECT_NE(original, nullptr) << name;
+    engine::GameObject* slotObject = tray().Slot(slot);
+    engine::GameObject* piece = game::Recover::Take(pools->HexsPool.get(), name, original, slotObject);
+    piece->SetParent(slotObject, false);
+    piece->transform().SetAnchoredPosition3D({0.f, -60.f, 0.f});
+    piece->transform().SetLocalScale({0.6f, 0.6f, 1.f});
+    piece->SetActive(true);
+    tray().WriteTrayRecord();
+    engine.Step();  // the piece starts and takes its colour
+    return piece;
+  }
+
+  /// Lets the tray draw only these templates from now on.
+  void DrawOnly(const std::vector<std::string>& names) {
+    tray().ProbabilityPool.clear();
+    for (std::size_t i = 0; i < tray().hexList.size(); ++i) {
+      if (std::find(names.begin(), names.end(), tray().hexList[i]->name) != names.end()) {
+        tray().ProbabilityPool.push_back(static_cast<std::int32_t>(i));
+      }
+    }
+  }
+
+  /// Fills a cell as a placed piece would (look and state), without a move.
+  void Fill(int row, int column) {
+    game::HexData& data = Data(row, column);
+    data.isFilled = true;
+    data.hexImg->sprite = controller().hexSprite[0];
+    data.hexImg->color = engine::Color::white();
+  }
+  void FillAllBut(const Cells& free) {
+    for (const game::HexData& data : board().HexList) {
+      if (!free.count({data.rowId, data.columnId})) Fill(data.rowId, data.columnId);
+    }
+  }
+
+  [[nodiscard]] Cells FilledCells() const {
+    Cells cells;
+    for (const game::HexData& data : board().HexList) {
+      if (data.isFilled) cells.insert({data.rowId, data.columnId});
+    }
+    return cells;
+  }
+  /// Cells tinted at half opacity: the hint.
+  [[nodiscard]] Cells HintedCells() const {
+    Cells cells;
+    for (const game::HexData& data : board().HexList) {
+      if (std::fabs(data.hexImg->color.a - 0.5f) < 1e-6f) cells.insert({data.rowId, data.columnId});
+    }
+    return cells;
+  }
+  /// The cells a piece's offsets cover from an anchor.
+  [[nodiscard]] static Cells Covered(const game::Hex& piece, int row, int column) {
+    Cells cells;
+    for (const auto& o : piece.ObjectDetails.objectBlocksids) cells.insert({row + o.rowID, column + o.columnId});
+    return cells;
+  }
+
+  // The board full but for the scattered cells and a free pair for the piece of slot 0; the
+  // other tray pieces need two touching cells.
+  void PrepareNearlyFullBoard() {
+    free_ = OnePerLine();
+    for (const auto& a : BoardLayout::Cells()) {
+      if (free_.count({a.row, a.column}) || free_.count({a.row, a.column + 1})) continue;
+      if (!BoardLayout::Exists(a.row, a.column + 1)) continue;
+      pair_ = {a.row, a.column};
+      break;
+    }
+    Cells open = free_;
+    open.insert(pair_);
+    open.insert({pair_.first, pair_.second + 1});
+    FillAllBut(open);
+    PutPiece(0, "Piece-Pair-Row");
+    PutPiece(1, "Piece-Pair-DownRight");
+    PutPiece(2, "Piece-Triangle-Up");
+  }
+
+  /// Drags the piece of a slot onto a cell through the pointer path.
+  DropResult Place(int slot, int row, int column) {
+    std::string error;
+    const DropResult result = PieceDragger::Place(*runner, slot, row, column, error);
+    EXPECT_NE(result, DropResult::Failed) << error;
+    return result;
+  }
+
+  std::unique_ptr<engine::Engine> engineOwner_;
+  engine::Engine& engine;
+  engine::VirtualBackend* backend_;
+  std::unique_ptr<ScriptRunner> runner;
+  // Filled by PrepareNearlyFullBoard.
+  Cells free_;
+  Cell pair_;
+};
+
+}  // namespace app::testing

@@ -1,0 +1,100 @@
+// tessaro-bot: plays whole games headless through the pointer path and reports them.
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "bot_player.h"
+#include "engine/platform/player_prefs.h"
+
+namespace {
+
+struct Options {
+  std::string mode = "hex";
+  int games = 1;
+  std::uint64_t seed = 1;
+  std::string dataDir;
+};
+
+const char* kUsage = "usage: tessaro-bot --mode hex|bomb|timer --games N --seed S [--data-dir DIR]\n";
+
+bool Parse(const std::vector<std::string>& args, Options& options, std::string& error) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& name = args[i];
+    if (i + 1 >= args.size()) {
+      error = "'" + name + "' needs a value";
+      return false;
+    }
+    const std::string& value = args[++i];
+    try {
+      if (name == "--mode") {
+        options.mode = value;
+      } else if (name == "--games") {
+        options.games = std::stoi(value);
+        if (options.games < 1) throw std::invalid_argument("games");
+      } else if (name == "--seed") {
+        options.seed = std::stoull(value);
+      } else if (name == "--data-dir") {
+        options.dataDir = value;
+      } else {
+        error = "unknown option '" + name + "'";
+        return false;
+      }
+    } catch (const std::exception&) {
+      error = "bad value '" + value + "' for " + name;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  std::string error;
+  if (!Parse(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    std::cerr << "tessaro-bot: " << error << "\n" << kUsage;
+    return 2;
+  }
+  if (options.dataDir.empty()) {
+    // Without a folder of its own the bot leaves the player's settings alone.
+    engine::PlayerPrefs::UseMemory();
+  } else {
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    if (!engine::PlayerPrefs::Open(options.dataDir + "/playerprefs.db")) {
+      std::cerr << "tessaro-bot: cannot open the settings store in '" << options.dataDir << "'\n";
+      return 1;
+    }
+  }
+
+  const auto started = std::chrono::steady_clock::now();
+  long totalMoves = 0;
+  {
+    bot::BotPlayer player(options.mode, options.seed);
+    if (!player.ready(error)) {
+      std::cerr << "tessaro-bot: " << error << "\n";
+      return 2;
+    }
+    for (int k = 1; k <= options.games; ++k) {
+      const bot::GameResult game = player.PlayGame();
+      totalMoves += game.moves;
+      if (!game.failure.empty()) {
+        std::cerr << "tessaro-bot: game " << k << ", move " << game.moves + 1 << ": " << game.failure << "\n";
+        return 1;
+      }
+      std::printf("game %d score %d moves %d lines %d reason %s\n", k, game.score, game.moves, game.lines,
+                  game.reason.c_str());
+      std::fflush(stdout);
+    }
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::printf("games %d moves %ld seconds %.2f moves-per-second %.1f\n", options.games, totalMoves, seconds,
+              seconds > 0 ? static_cast<double>(totalMoves) / seconds : 0.0);
+  engine::PlayerPrefs::Close();
+  return 0;
+}
