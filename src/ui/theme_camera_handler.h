@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
@@ -12,6 +14,10 @@ namespace game {
 /// while it is disabled are caught up only by later events.
 class ThemeCameraHandler : public engine::Component {
  public:
+  ThemeCameraHandler() = default;
+  /// With its colours already set, so they hold when it wakes.
+  explicit ThemeCameraHandler(ThemeColorList colors) : ThemeColors(std::move(colors)) {}
+
   /// [0] dark, [1] light; both are required.
   ThemeColorList ThemeColors;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
@@ -12,6 +14,10 @@ namespace game {
 /// hidden during a switch shows the new colour when it comes back.
 class ThemeSpriteHandler : public engine::Component {
  public:
+  ThemeSpriteHandler() = default;
+  /// With its colours already set, so they hold when it wakes.
+  explicit ThemeSpriteHandler(ThemeColorList colors) : ThemeColors(std::move(colors)) {}
+
   /// [0] dark, [1] light; both are required.
   ThemeColorList ThemeColors;
   /// The image on its object, taken when it wakes.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
@@ -12,6 +14,10 @@ namespace game {
 /// event while enabled. Without a label or with fewer than two colours it does nothing.
 class ThemeTextHandler : public engine::Component {
  public:
+  ThemeTextHandler() = default;
+  /// With its colours already set, so they hold when it wakes.
+  explicit ThemeTextHandler(ThemeColorList colors) : ThemeColors(std::move(colors)) {}
+
   /// [0] dark, [1] light.
   ThemeColorList ThemeColors;
   /// The label on its object, taken when it wakes.

@@ -1,4 +1,4 @@
-#include "services/rate_us_manger.h"
+#include "ui/rate_us_manger.h"
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
