@@ -1,0 +1,30 @@
+#include "app/scene/quit_play_dialog.h"
+
+#include "app/assets/menu_sprites.h"
+#include "app/scene/dialog_frame.h"
+#include "app/scene/theme_palette.h"
+#include "game/common/localized_text.h"
+#include "ui/quitconfirm_play.h"
+
+namespace app {
+
+game::QuitconfirmPlay* QuitPlayDialog::Build(engine::GameObject* canvas, ThemedLook& look) {
+  const DialogParts parts = DialogFrame::Build(canvas, "Quit-Confirm-Play", {820.f, 660.f}, look);
+  auto* dialog = parts.root->AddComponent<game::QuitconfirmPlay>();
+  dialog->MainUI = parts.mainUI;
+  DialogFrame::Badge(parts.panel, menu_sprites::kWarning, PieceColours()[5].base, 230.f);
+  DialogFrame::Title(parts.panel, game::LocalizedText("TxtWarning"), 100.f, look);
+  DialogFrame::Message(parts.panel, game::LocalizedText("TxtGameWillBeOver"), -30.f, 130.f, look);
+  DialogFrame::TextButton(parts.panel, "CloseBtn", game::LocalizedText("BtnClose"), {-185.f, -210.f}, {320.f, 120.f},
+                          false, look, [dialog] { dialog->UIHide(); });
+  // The main screen comes up above the dialog; sliding it out as well leaves nothing of
+  // the finished game behind.
+  DialogFrame::TextButton(parts.panel, "OkBtn", game::LocalizedText("BtnOk"), {185.f, -210.f}, {320.f, 120.f}, true,
+                          look, [dialog] {
+                            dialog->OnOkButtonPressed();
+                            dialog->UIHide();
+                          });
+  return dialog;
+}
+
+}  // namespace app
