@@ -1,0 +1,15 @@
+#include "ui/settings_manager.h"
+
+namespace game {
+
+void SettingsManager::Awake() { instance = this; }
+
+void SettingsManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void SettingsManager::ShowMainPageBtn() {}
+void SettingsManager::ShowGamePlayPageBtn() {}
+void SettingsManager::HideSettingBtn() {}
+
+}  // namespace game
