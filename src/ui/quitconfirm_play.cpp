@@ -4,7 +4,7 @@
 #include "game/board/hex_tray_manager.h"
 #include "game/state/game_data_manager.h"
 #include "ui/input_manager.h"
-// PENDING-MAINSCREEN #include "ui/main_screen.h"
+#include "ui/main_screen.h"
 #include "ui/sound.h"
 #include "ui/window_anime_manager.h"
 
@@ -34,7 +34,7 @@ void QuitconfirmPlay::OnOkButtonPressed() {
   if (GameDataManager* document = GameDataManager::instance) document->ResetGameData();
   if (HexTrayManager* tray = HexTrayManager::instance) tray->ResetGame();
   if (GamePlay* play = GamePlay::instance) play->ReSetGameUI();
-  // PENDING-MAINSCREEN if (MainScreen* home = MainScreen::instance) home->UIShow();
+  if (MainScreen* home = MainScreen::instance) home->UIShow();
 }
 
 }  // namespace game
