@@ -19,6 +19,7 @@
 #include "app/script_runner.h"
 #include "engine/core/engine.h"
 #include "engine/engine_factory.h"
+#include "engine/platform/application.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/ui/image.h"
 #include "game/board/game_play.h"
@@ -69,12 +70,22 @@ class GameHarness : public ::testing::Test {
         backend_(&static_cast<engine::VirtualBackend&>(engine.backend())) {
     engine::PlayerPrefs::UseMemory();
     engine::PlayerPrefs::DeleteAll();
+    // Addresses are recorded, never handed to a browser.
+    engine::Application::dryRunOpenURL = true;
     BuildGameScene(engine.scene(), {.music = false});
     runner = std::make_unique<ScriptRunner>(engine, *backend_);
     std::string error;
     EXPECT_TRUE(StartModeFromCommandLine("hex", error)) << error;
     // The board builds itself in the first frame; the tray's slide settles.
     engine.Advance(1.0);
+  }
+
+  /// Presses and releases the pointer on the centre of the object at this path.
+  void Tap(const std::string& path) {
+    engine::GameObject* object = engine.scene().Find(path);
+    ASSERT_NE(object, nullptr) << path;
+    runner->Press(runner->CanvasPointOf(*object));
+    runner->Release(runner->CanvasPointOf(*object));
   }
 
   [[nodiscard]] game::GamePlay& controller() const { return *game::GamePlay::instance; }

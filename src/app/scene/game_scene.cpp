@@ -7,7 +7,12 @@
 #include "app/assets/game_sounds.h"
 #include "app/scene/game_over_screen.h"
 #include "app/scene/game_play_screen.h"
+#include "app/scene/link_window.h"
 #include "app/scene/piece_factory.h"
+#include "app/scene/quit_game_dialog.h"
+#include "app/scene/quit_play_dialog.h"
+#include "app/scene/rate_us_window.h"
+#include "app/scene/settings_screen.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
 #include "engine/audio/audio_source.h"
@@ -145,6 +150,11 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   recover->ParticlePool = pools->CreateChild("ParticlePool");
   recover->HexsPool = pools->CreateChild("HexsPool");
   recover->HexsAnimePool = pools->CreateChild("HexsAnimePool");
+  SettingsScreen::Build(canvasObject.get(), *look);
+  QuitPlayDialog::Build(canvasObject.get(), *look);
+  QuitGameDialog::Build(canvasObject.get(), *look);
+  RateUsWindow::Build(canvasObject.get(), *look);
+  LinkWindow::Build(canvasObject.get(), *look);
   GamePlayScreen::Build(canvasObject.get(), pieces, *look);
   GameOverScreen::Build(canvasObject.get(), *look);
   scene.AddRoot(std::move(canvasObject));
