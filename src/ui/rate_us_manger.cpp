@@ -67,8 +67,11 @@ void RateUsManger::OpenReview() { StartCoroutine("IE_Review", IE_Review()); }
 
 engine::Routine RateUsManger::IE_Review() {
   if (!reviewService) co_return;
+  // Each wait is a named local: GCC 12 destroys a temporary made inside a co_await operand
+  // twice, and the condition's copy of the operation's pointer would be released twice.
   const std::shared_ptr<ReviewOperation> request = reviewService->RequestReviewFlow();
-  co_await engine::WaitUntil([request] { return request->isDone; });
+  engine::WaitAwaiter requestAnswered = engine::WaitUntil([request] { return request->isDone; });
+  co_await requestAnswered;
   if (request->error != ReviewErrorCode::NoError || !request->result) {
     engine::LogWarning("services", "requestFlowOperation:{}", ReviewErrorName(request->error));
     PlayerPrefs::SetInt("InAppRate", 0);
@@ -77,7 +80,8 @@ engine::Routine RateUsManger::IE_Review() {
     co_return;
   }
   const std::shared_ptr<ReviewOperation> launch = reviewService->LaunchReviewFlow(*request->result);
-  co_await engine::WaitUntil([launch] { return launch->isDone; });
+  engine::WaitAwaiter launchAnswered = engine::WaitUntil([launch] { return launch->isDone; });
+  co_await launchAnswered;
   if (launch->error == ReviewErrorCode::NoError) {
     PlayerPrefs::SetInt("InAppRate", 1);
     engine::LogInfo("services", "open review over !");
