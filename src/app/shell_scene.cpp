@@ -4,16 +4,15 @@
 
 #include "app/scene/game_commands.h"
 #include "app/scene/game_scene.h"
-#include "engine/core/log.h"
 
 namespace app {
 
 void BuildShellScene(engine::Scene& scene, const CommandLine& commandLine) {
   BuildGameScene(scene);
-  // Until the main screen exists, the game opens straight into a game (plain by default).
-  const std::string* mode = commandLine.Extra("--mode");
-  std::string error;
-  if (!StartModeFromCommandLine(mode ? *mode : "hex", error)) engine::LogError("app", "{}", error);
+  // The game opens on the main screen; `--mode` opens a game of that mode over it.
+  if (const std::string* mode = commandLine.Extra("--mode")) {
+    scene.CreateRoot("ModeStartOnLaunch")->AddComponent<ModeStartOnLaunch>()->mode = *mode;
+  }
 }
 
 void RegisterScriptWords(ScriptGrammar& grammar) { RegisterGameScriptWords(grammar); }

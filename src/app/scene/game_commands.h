@@ -4,6 +4,7 @@
 
 #include "app/script.h"
 #include "app/script_runner.h"
+#include "engine/core/component.h"
 
 namespace app {
 
@@ -17,9 +18,18 @@ void RegisterGameScriptCommands(ScriptGrammar& grammar, ScriptRunner& runner);
 void RegisterGameScriptWords(ScriptGrammar& grammar);
 void RegisterGameScriptHandlers(ScriptRunner& runner);
 
-/// Opens a game of the named mode ("hex", "bomb" or "timer") at start-up the way a tour's
-/// close button does: the mode is set, then the game-play screen's `UIShow`. Call it once the
-/// scene is built. False, with `error`, for another name or when there is no game-play screen.
+/// Opens a game of the named mode ("hex", "bomb" or "timer") the way a tour's close button
+/// does: the mode is set, the game-play screen's `UIShow`, and the game-play window is
+/// pushed onto the window stack. False, with `error`, for another name or when there is no
+/// game-play screen.
 bool StartModeFromCommandLine(const std::string& mode, std::string& error);
+
+/// A mode asked for on the command line, started once every screen has started (in the
+/// first frame, after the main screen has taken its place), so the game opens over it.
+class ModeStartOnLaunch : public engine::Component {
+ public:
+  std::string mode;
+  void Start() override;
+};
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/scene/game_over_screen.h"
 #include "app/scene/game_play_screen.h"
 #include "app/scene/link_window.h"
+#include "app/scene/main_screen_layout.h"
 #include "app/scene/piece_factory.h"
 #include "app/scene/quit_game_dialog.h"
 #include "app/scene/quit_play_dialog.h"
@@ -15,6 +16,7 @@
 #include "app/scene/settings_screen.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
+#include "app/scene/tour_screen.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -26,6 +28,9 @@
 #include "game/state/game_data_manager.h"
 #include "services/share_manager.h"
 #include "services/take_shot.h"
+#include "ui/canvas_fit.h"
+#include "ui/game_controller.h"
+#include "ui/input_manager.h"
 #include "ui/music.h"
 #include "ui/sound.h"
 #include "ui/theme_manager.h"
@@ -124,8 +129,9 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   scene.AddRoot(std::move(cameraObject));
 
   auto eventObject = std::make_unique<GameObject>("EventSystem");
-  eventObject->AddComponent<engine::EventSystem>();
+  auto* eventSystem = eventObject->AddComponent<engine::EventSystem>();
   scene.AddRoot(std::move(eventObject));
+  scene.CreateRoot("InputManager")->AddComponent<game::InputManager>()->eventSystem = eventSystem;
 
   scene.CreateRoot("GameDataManager")->AddComponent<game::GameDataManager>();
   BuildAudio(scene, assets);
@@ -141,8 +147,8 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   canvasObject->AddComponent<engine::Canvas>();
   auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
   scaler->referenceResolution = {1080.f, 1920.f};
-  // Desktop windows are wider than a phone: matching the height keeps the whole column in view.
-  scaler->matchWidthOrHeight = 1.f;
+  // Wider windows than the phone column scale by height, taller ones by width.
+  canvasObject->AddComponent<game::CanvasFit>();
   auto* look = canvasObject->AddComponent<ThemedLook>();
   look->Add(camera, dark.background, light.background);
   GameObject* pools = canvasObject->CreateChild("Pools");
@@ -157,7 +163,13 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   LinkWindow::Build(canvasObject.get(), *look);
   GamePlayScreen::Build(canvasObject.get(), pieces, *look);
   GameOverScreen::Build(canvasObject.get(), *look);
-  scene.AddRoot(std::move(canvasObject));
+  TourScreen::Build(canvasObject.get(), *look);
+  // Last, so the screen the game opens on is drawn over the others.
+  MainScreenLayout::Build(canvasObject.get(), *look);
+  GameObject* canvas = scene.AddRoot(std::move(canvasObject));
+
+  auto* shell = scene.CreateRoot("GameController")->AddComponent<game::GameController>();
+  shell->UICanvas = canvas->GetComponent<engine::Canvas>();
 
   scene.CreateRoot("TakeShot")->AddComponent<game::TakeShot>();
   scene.CreateRoot("ShareManager")->AddComponent<game::ShareManager>();
