@@ -12,6 +12,7 @@
 #include "ui/input_manager.h"
 #include "ui/main_screen.h"
 #include "ui/quitconfirm_game.h"
+#include "ui/rate_us_manger.h"
 #include "ui/tour_manager.h"
 #include "ui/window_anime_manager.h"
 
@@ -47,9 +48,12 @@ class ShellFlowTest : public GameHarness {
 
   [[nodiscard]] engine::GameObject* Canvas() const { return engine.scene().Find("Canvas"); }
   /// The screen drawn over every other: the last child of "Canvas" whose content is up.
+  /// The settings menu's button floats over the main and game-play screens and is no
+  /// screen of its own.
   [[nodiscard]] std::string TopScreen() const {
     for (int i = Canvas()->childCount() - 1; i >= 0; --i) {
       const engine::GameObject* screen = Canvas()->GetChild(i);
+      if (screen->name == "SettingsManager") continue;
       for (const auto& content : screen->children()) {
         if (content->activeSelf()) return screen->name;
       }
@@ -81,6 +85,14 @@ class ShellFlowTest : public GameHarness {
     ASSERT_EQ(Place(0, pair_.first, pair_.second), DropResult::Placed);
     engine.Advance(3.2);
     ASSERT_TRUE(game::GameOver::instance->GameOverUI->activeSelf());
+    EXPECT_EQ(TopScreen(), "RateUs") << "the rating dialog comes up over the game-over screen";
+    CloseRating();
+  }
+
+  /// Closes the rating dialog through its close button (no input block) and lets it go.
+  void CloseRating() {
+    Tap("Canvas/RateUs/MainUI/WindowUI/CloseBtn");
+    engine.Advance(0.4);
   }
 };
 
@@ -175,6 +187,10 @@ TEST_F(ShellFlowTest, TheRatingButtonTakesNoBlock) {
   engine::PlayerPrefs::SetInt("HexTour", 1);
   Tap(std::string(kMain) + "/RateBtn");
   EXPECT_TRUE(game::InputManager::isTouchAvailable);
+  // The dialog covers the cards and is still sliding in; its close takes no block either,
+  // and 0.4 s later, within the half second a block would last, the card acts.
+  game::RateUsManger::instance->RateUIHide();
+  engine.Advance(0.4);
   Tap(std::string(kMain) + "/HexBtn");
   EXPECT_TRUE(GameOpen()) << "a mode card right after the rating button acts";
 }
@@ -261,10 +277,12 @@ TEST_F(GameOverFlowTest, TheScreenSlidesInOverTheDimmerAndOutAgainToTheSameRest)
     over->UIShow();
     engine.Step(0.0);  // the frame the screen opens in, as when a press or the game opens it
     EXPECT_FLOAT_EQ(Panel()->transform().localPosition().x, -700.f);
-    EXPECT_EQ(TopScreen(), "GameOver");
     engine.Advance(0.35);
     EXPECT_FLOAT_EQ(Panel()->transform().anchoredPosition().x, rest);
     EXPECT_FLOAT_EQ(Dimmer()->color.a, 0.7f);
+    EXPECT_EQ(TopScreen(), "RateUs");
+    CloseRating();
+    EXPECT_EQ(TopScreen(), "GameOver");
     Tap(std::string(kPanel) + "/CloseBtn");
     engine.Advance(0.35);
     EXPECT_FALSE(over->GameOverUI->activeSelf());
