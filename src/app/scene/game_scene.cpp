@@ -13,6 +13,7 @@
 #include "app/scene/quit_game_dialog.h"
 #include "app/scene/quit_play_dialog.h"
 #include "app/scene/rate_us_window.h"
+#include "app/scene/service_objects.h"
 #include "app/scene/settings_screen.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
@@ -164,6 +165,7 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   GamePlayScreen::Build(canvasObject.get(), pieces, *look);
   GameOverScreen::Build(canvasObject.get(), *look);
   TourScreen::Build(canvasObject.get(), *look);
+  ServiceObjects::Build(scene, canvasObject.get());
   // Last, so the screen the game opens on is drawn over the others.
   MainScreenLayout::Build(canvasObject.get(), *look);
   GameObject* canvas = scene.AddRoot(std::move(canvasObject));
