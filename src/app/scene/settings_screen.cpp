@@ -109,14 +109,14 @@ GameObject* SocialButtons(GameObject* drop, game::Settings* settings, ThemedLook
       {"TwitterBtn", menu::kTwitter, Color::FromBytes(29, 161, 242), &game::Settings::TwitterBtn},
       {"TiktokBtn", menu::kTiktok, Color::FromBytes(238, 29, 82), &game::Settings::TiktokBtn},
   };
-  float x = -245.f;
+  float x = -250.f;
   for (const Social& s : socials) {
     UiBuilder::Button(group, s.name, GameAssets::Sprite(names::kCircle), s.colour, {x, 0.f}, {100.f, 100.f},
                       MenuSprites::Sprite(s.icon), Color::white(), [settings, h = s.handler] { (settings->*h)(); });
-    x += 120.f;
+    x += 115.f;
   }
   engine::Button* more = DialogFrame::TextButton(group, "MoreGameBtn", game::LocalizedText("TxtMoregame"),
-                                                 {175.f, 0.f}, {250.f, 100.f}, true, look,
+                                                 {180.f, 0.f}, {240.f, 100.f}, true, look,
                                                  [settings] { settings->MoreGameBtn(); });
   more->gameObject()->Find("Label")->GetComponent<engine::Text>()->fontSize = 38;
   return group;
@@ -158,7 +158,11 @@ engine::Recipe AppButtonRecipe() {
     hit->color = Color::clear();
     auto* button = object->AddComponent<engine::Button>();
     engine::Image* icon = UiBuilder::Image(object.get(), "Icon", nullptr, Color::white(), {0.f, 22.f}, {118.f, 118.f});
-    engine::Text* name = UiBuilder::Label(object.get(), "Name", "", 26, Dark().textMuted, {0.f, -66.f}, {150.f, 40.f});
+    // Two short lines rather than one shrunken one for the longer titles.
+    engine::Text* name = UiBuilder::Label(object.get(), "Name", "", 26, Dark().textMuted, {0.f, -70.f}, {140.f, 62.f});
+    name->wrap = true;
+    name->bestFit = false;
+    name->lineSpacing = 0.9f;
     name->gameObject()->AddComponent<game::ThemeTextHandler>(game::ThemeColorList{Dark().textMuted, Light().textMuted});
     auto* app = object->AddComponent<game::AppButton>();
     app->img = icon;
@@ -170,7 +174,9 @@ engine::Recipe AppButtonRecipe() {
   };
 }
 
-void BuildCrossPromotion(GameObject* drop, ThemedLook& look) {
+// The manager sits on `owner`, which is always active, so the buttons are built at start-up
+// and not the first time the drop-down unfolds.
+void BuildCrossPromotion(GameObject* owner, GameObject* drop, ThemedLook& look) {
   GameObject* promotion = UiBuilder::Rect(drop, "CrossPromotion", {0.f, -300.f}, {kDropDownSize.x - 40.f, 300.f});
   engine::Text* help = UiBuilder::Label(promotion, "Help", game::LocalizedText("TxtTryThis"), 38, Dark().textMuted,
                                         {0.f, 100.f}, {560.f, 56.f}, engine::TextAnchor::MiddleCenter, true);
@@ -189,7 +195,7 @@ void BuildCrossPromotion(GameObject* drop, ThemedLook& look) {
   buttonTemplate->SetActive(false);
   GameObject* templateObject = promotion->AddChild(std::move(buttonTemplate));
 
-  auto* manager = promotion->AddComponent<game::RandomAppsManager>();
+  auto* manager = owner->AddComponent<game::RandomAppsManager>();
   manager->buttonTemplate = templateObject;
   manager->holder = holder;
   manager->gamelist = row;
@@ -248,7 +254,7 @@ game::SettingsManager* SettingsScreen::Build(GameObject* canvas, ThemedLook& loo
                               [settings] { settings->OnHomeButtonPressed(); });
   GameObject* restart = IconPill(drop, "RestartBtn", "BtnRestart", GameAssets::Sprite(names::kRestartIcon), 150.f, look,
                                  [settings] { settings->OnRestartButtonPressed(); });
-  BuildCrossPromotion(drop, look);
+  BuildCrossPromotion(root, drop, look);
   drop->SetActive(false);
 
   engine::Button* menuButton = UiBuilder::Button(page, "MenuBtn", GameAssets::Sprite(names::kCircle), Dark().panel,
