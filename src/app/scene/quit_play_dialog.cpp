@@ -9,17 +9,17 @@
 namespace app {
 
 game::QuitconfirmPlay* QuitPlayDialog::Build(engine::GameObject* canvas, ThemedLook& look) {
-  const DialogParts parts = DialogFrame::Build(canvas, "Quit-Confirm-Play", {820.f, 660.f}, look);
+  const DialogParts parts = DialogFrame::Build(canvas, "Quit-Confirm-Play", {820.f, 740.f}, look);
   auto* dialog = parts.root->AddComponent<game::QuitconfirmPlay>();
   dialog->MainUI = parts.mainUI;
-  DialogFrame::Badge(parts.panel, menu_sprites::kWarning, PieceColours()[5].base, 230.f);
-  DialogFrame::Title(parts.panel, game::LocalizedText("TxtWarning"), 100.f, look);
-  DialogFrame::Message(parts.panel, game::LocalizedText("TxtGameWillBeOver"), -30.f, 130.f, look);
-  DialogFrame::TextButton(parts.panel, "CloseBtn", game::LocalizedText("BtnClose"), {-185.f, -210.f}, {320.f, 120.f},
+  DialogFrame::Badge(parts.panel, menu_sprites::kWarning, PieceColours()[5].base, 265.f);
+  DialogFrame::Title(parts.panel, game::LocalizedText("TxtWarning"), 130.f, look);
+  DialogFrame::Message(parts.panel, game::LocalizedText("TxtGameWillBeOver"), -5.f, 140.f, look);
+  DialogFrame::TextButton(parts.panel, "CloseBtn", game::LocalizedText("BtnClose"), {-185.f, -250.f}, {320.f, 120.f},
                           false, look, [dialog] { dialog->UIHide(); });
   // The main screen comes up above the dialog; sliding it out as well leaves nothing of
   // the finished game behind.
-  DialogFrame::TextButton(parts.panel, "OkBtn", game::LocalizedText("BtnOk"), {185.f, -210.f}, {320.f, 120.f}, true,
+  DialogFrame::TextButton(parts.panel, "OkBtn", game::LocalizedText("BtnOk"), {185.f, -250.f}, {320.f, 120.f}, true,
                           look, [dialog] {
                             dialog->OnOkButtonPressed();
                             dialog->UIHide();
