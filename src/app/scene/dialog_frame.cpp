@@ -3,6 +3,7 @@
 #include "app/assets/asset_names.h"
 #include "app/assets/game_assets.h"
 #include "app/assets/menu_sprites.h"
+#include "app/scene/localized_label.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
 #include "app/scene/ui_builder.h"
@@ -45,25 +46,27 @@ DialogParts DialogFrame::Build(engine::GameObject* canvas, const std::string& na
   return parts;
 }
 
-engine::Text* DialogFrame::Title(engine::GameObject* panel, const std::string& text, float y, ThemedLook& look) {
+engine::Text* DialogFrame::Title(engine::GameObject* panel, const std::string& key, float y, ThemedLook& look) {
   const float width = panel->transform().sizeDelta.x - 120.f;
   engine::Text* title =
-      UiBuilder::Label(panel, "Title", text, 64, Dark().text, {0.f, y}, {width, 90.f}, engine::TextAnchor::MiddleCenter, true);
+      UiBuilder::Label(panel, "Title", "", 64, Dark().text, {0.f, y}, {width, 90.f}, engine::TextAnchor::MiddleCenter, true);
+  Localize(title, key);
   look.Add(title, Dark().text, Light().text);
   return title;
 }
 
-engine::Text* DialogFrame::Message(engine::GameObject* panel, const std::string& text, float y, float height,
+engine::Text* DialogFrame::Message(engine::GameObject* panel, const std::string& key, float y, float height,
                                    ThemedLook& look) {
   const float width = panel->transform().sizeDelta.x - 120.f;
-  engine::Text* message = UiBuilder::Label(panel, "Message", text, 44, Dark().textMuted, {0.f, y}, {width, height});
+  engine::Text* message = UiBuilder::Label(panel, "Message", "", 44, Dark().textMuted, {0.f, y}, {width, height});
+  Localize(message, key);
   message->wrap = true;
   message->lineSpacing = 1.15f;
   look.Add(message, Dark().textMuted, Light().textMuted);
   return message;
 }
 
-engine::Button* DialogFrame::TextButton(engine::GameObject* parent, const std::string& name, const std::string& label,
+engine::Button* DialogFrame::TextButton(engine::GameObject* parent, const std::string& name, const std::string& labelKey,
                                         Vector2 position, Vector2 size, bool primary, ThemedLook& look,
                                         std::function<void()> onClick) {
   engine::Button* button = UiBuilder::Button(parent, name, GameAssets::Sprite(names::kButton),
@@ -74,8 +77,9 @@ engine::Button* DialogFrame::TextButton(engine::GameObject* parent, const std::s
   } else {
     look.Add(button->targetGraphic.get(), Dark().emptyCell, Light().emptyCell);
   }
-  engine::Text* text = UiBuilder::Label(button->gameObject(), "Label", label, 46, Color::white(), {0.f, 4.f},
+  engine::Text* text = UiBuilder::Label(button->gameObject(), "Label", "", 46, Color::white(), {0.f, 4.f},
                                         size - Vector2{40.f, 20.f}, engine::TextAnchor::MiddleCenter, true);
+  Localize(text, labelKey);
   if (!primary) look.Add(text, Dark().text, Light().text);
   return button;
 }

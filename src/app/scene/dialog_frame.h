@@ -35,14 +35,16 @@ class DialogFrame {
   /// hidden, with its window animation wired.
   static DialogParts Build(engine::GameObject* canvas, const std::string& name, engine::Vector2 panelSize,
                            ThemedLook& look, engine::Vector2 panelCentre = {0.f, 0.f});
+  // Labels take localization keys and follow the player's language.
+
   /// A bold title across the panel.
-  static engine::Text* Title(engine::GameObject* panel, const std::string& text, float y, ThemedLook& look);
+  static engine::Text* Title(engine::GameObject* panel, const std::string& key, float y, ThemedLook& look);
   /// A wrapped message across the panel.
-  static engine::Text* Message(engine::GameObject* panel, const std::string& text, float y, float height,
+  static engine::Text* Message(engine::GameObject* panel, const std::string& key, float y, float height,
                                ThemedLook& look);
   /// A pill button with a label; `primary` ones are in the accent colour, the others in the
   /// muted plate colour.
-  static engine::Button* TextButton(engine::GameObject* parent, const std::string& name, const std::string& label,
+  static engine::Button* TextButton(engine::GameObject* parent, const std::string& name, const std::string& labelKey,
                                     engine::Vector2 position, engine::Vector2 size, bool primary, ThemedLook& look,
                                     std::function<void()> onClick);
   /// A round close button (a cross) of 96 units.

@@ -3,7 +3,6 @@
 #include "app/assets/menu_sprites.h"
 #include "app/scene/dialog_frame.h"
 #include "app/scene/theme_palette.h"
-#include "game/common/localized_text.h"
 #include "ui/quitconfirm_game.h"
 
 namespace app {
@@ -13,11 +12,11 @@ game::QuitconfirmGame* QuitGameDialog::Build(engine::GameObject* canvas, ThemedL
   auto* dialog = parts.root->AddComponent<game::QuitconfirmGame>();
   dialog->MainUI = parts.mainUI;
   DialogFrame::Badge(parts.panel, menu_sprites::kDoor, PieceColours()[0].base, 220.f);
-  DialogFrame::Title(parts.panel, game::LocalizedText("AppName"), 90.f, look);
-  DialogFrame::Message(parts.panel, game::LocalizedText("TxtQuitGame"), -30.f, 120.f, look);
-  DialogFrame::TextButton(parts.panel, "CloseBtn", game::LocalizedText("BtnClose"), {-185.f, -200.f}, {320.f, 120.f},
+  DialogFrame::Title(parts.panel, "AppName", 90.f, look);
+  DialogFrame::Message(parts.panel, "TxtQuitGame", -30.f, 120.f, look);
+  DialogFrame::TextButton(parts.panel, "CloseBtn", "BtnClose", {-185.f, -200.f}, {320.f, 120.f},
                           false, look, [dialog] { dialog->UIHide(); });
-  DialogFrame::TextButton(parts.panel, "OkBtn", game::LocalizedText("BtnOk"), {185.f, -200.f}, {320.f, 120.f}, true,
+  DialogFrame::TextButton(parts.panel, "OkBtn", "BtnOk", {185.f, -200.f}, {320.f, 120.f}, true,
                           look, [dialog] { dialog->OnOkButtonPressed(); });
   return dialog;
 }

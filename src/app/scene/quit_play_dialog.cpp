@@ -3,7 +3,6 @@
 #include "app/assets/menu_sprites.h"
 #include "app/scene/dialog_frame.h"
 #include "app/scene/theme_palette.h"
-#include "game/common/localized_text.h"
 #include "ui/quitconfirm_play.h"
 
 namespace app {
@@ -13,13 +12,13 @@ game::QuitconfirmPlay* QuitPlayDialog::Build(engine::GameObject* canvas, ThemedL
   auto* dialog = parts.root->AddComponent<game::QuitconfirmPlay>();
   dialog->MainUI = parts.mainUI;
   DialogFrame::Badge(parts.panel, menu_sprites::kWarning, PieceColours()[5].base, 265.f);
-  DialogFrame::Title(parts.panel, game::LocalizedText("TxtWarning"), 130.f, look);
-  DialogFrame::Message(parts.panel, game::LocalizedText("TxtGameWillBeOver"), -5.f, 140.f, look);
-  DialogFrame::TextButton(parts.panel, "CloseBtn", game::LocalizedText("BtnClose"), {-185.f, -250.f}, {320.f, 120.f},
+  DialogFrame::Title(parts.panel, "TxtWarning", 130.f, look);
+  DialogFrame::Message(parts.panel, "TxtGameWillBeOver", -5.f, 140.f, look);
+  DialogFrame::TextButton(parts.panel, "CloseBtn", "BtnClose", {-185.f, -250.f}, {320.f, 120.f},
                           false, look, [dialog] { dialog->UIHide(); });
   // The main screen comes up above the dialog; sliding it out as well leaves nothing of
   // the finished game behind.
-  DialogFrame::TextButton(parts.panel, "OkBtn", game::LocalizedText("BtnOk"), {185.f, -250.f}, {320.f, 120.f}, true,
+  DialogFrame::TextButton(parts.panel, "OkBtn", "BtnOk", {185.f, -250.f}, {320.f, 120.f}, true,
                           look, [dialog] {
                             dialog->OnOkButtonPressed();
                             dialog->UIHide();

@@ -7,7 +7,6 @@
 #include "app/scene/theme_palette.h"
 #include "app/scene/ui_builder.h"
 #include "engine/ui/button.h"
-#include "game/common/localized_text.h"
 #include "ui/rate_us_manger.h"
 
 namespace app {
@@ -23,7 +22,7 @@ game::RateUsManger* RateUsWindow::Build(engine::GameObject* canvas, ThemedLook& 
   const engine::Color gold = PieceColours()[4].base;
 
   DialogFrame::Badge(panel, menu_sprites::kStar, gold, 350.f);
-  DialogFrame::Title(panel, game::LocalizedText("AppName"), 225.f, look);
+  DialogFrame::Title(panel, "AppName", 225.f, look);
   // The stars hand over to the store's own review, where there is one.
   engine::GameObject* stars = UiBuilder::Rect(panel, "Stars", {0.f, 115.f}, {520.f, 100.f});
   for (int i = 0; i < 5; ++i) {
@@ -33,10 +32,10 @@ game::RateUsManger* RateUsWindow::Build(engine::GameObject* canvas, ThemedLook& 
   auto* starHit = stars->AddComponent<engine::Image>();
   starHit->color = engine::Color::clear();
   stars->AddComponent<engine::Button>()->onClick.AddListener([rating] { rating->OpenReview(); });
-  DialogFrame::Message(panel, game::LocalizedText("TxtRateDetail"), -45.f, 170.f, look);
-  DialogFrame::TextButton(panel, "RateBtn", game::LocalizedText("TxtRate"), {0.f, -225.f}, {520.f, 124.f}, true, look,
+  DialogFrame::Message(panel, "TxtRateDetail", -45.f, 170.f, look);
+  DialogFrame::TextButton(panel, "RateBtn", "TxtRate", {0.f, -225.f}, {520.f, 124.f}, true, look,
                           [rating] { rating->OpenUrl(); });
-  engine::Button* never = DialogFrame::TextButton(panel, "NeverBtn", game::LocalizedText("BtnSkip"), {0.f, -380.f},
+  engine::Button* never = DialogFrame::TextButton(panel, "NeverBtn", "BtnSkip", {0.f, -380.f},
                                                   {520.f, 108.f}, false, look, [rating] { rating->NeverShow(); });
   engine::Button* close = DialogFrame::CloseButton(panel, "CloseBtn", {350.f, 430.f}, look, [rating] { rating->RateUIHide(); });
   rating->NeverBtn = never->gameObject();

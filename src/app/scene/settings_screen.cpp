@@ -11,6 +11,7 @@
 #include "app/assets/menu_sprites.h"
 #include "app/assets/promo_icons.h"
 #include "app/scene/dialog_frame.h"
+#include "app/scene/localized_label.h"
 #include "app/scene/store_settings.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/horizontal_layout_group.h"
-#include "game/common/localized_text.h"
 #include "services/app_button.h"
 #include "services/random_apps_manager.h"
 #include "ui/music_button.h"
@@ -90,9 +90,10 @@ GameObject* SwitchRow(GameObject* drop, const std::string& name, const char* ico
                                     {kDropDownSize.x - 60.f, 100.f});
   look.Add(UiBuilder::Image(row, "Icon", MenuSprites::Sprite(icon), Dark().textMuted, {-255.f, 0.f}, {64.f, 64.f}),
            Dark().textMuted, Light().textMuted);
-  look.Add(UiBuilder::Label(row, "Label", game::LocalizedText(key), 46, Dark().text, {-70.f, 0.f}, {300.f, 80.f},
-                            engine::TextAnchor::MiddleLeft),
-           Dark().text, Light().text);
+  engine::Text* label = UiBuilder::Label(row, "Label", "", 46, Dark().text, {-70.f, 0.f}, {300.f, 80.f},
+                                         engine::TextAnchor::MiddleLeft);
+  Localize(label, key);
+  look.Add(label, Dark().text, Light().text);
   return row;
 }
 
@@ -115,7 +116,7 @@ GameObject* SocialButtons(GameObject* drop, game::Settings* settings, ThemedLook
                       MenuSprites::Sprite(s.icon), Color::white(), [settings, h = s.handler] { (settings->*h)(); });
     x += 115.f;
   }
-  engine::Button* more = DialogFrame::TextButton(group, "MoreGameBtn", game::LocalizedText("TxtMoregame"),
+  engine::Button* more = DialogFrame::TextButton(group, "MoreGameBtn", "TxtMoregame",
                                                  {180.f, 0.f}, {240.f, 100.f}, true, look,
                                                  [settings] { settings->MoreGameBtn(); });
   more->gameObject()->Find("Label")->GetComponent<engine::Text>()->fontSize = 38;
@@ -126,7 +127,7 @@ GameObject* SocialButtons(GameObject* drop, game::Settings* settings, ThemedLook
 GameObject* IconPill(GameObject* drop, const std::string& name, const char* key, const engine::SpritePtr& icon, float x,
                      ThemedLook& look, std::function<void()> onClick) {
   const Vector2 size{284.f, 104.f};
-  engine::Button* button = DialogFrame::TextButton(drop, name, game::LocalizedText(key), {x, kPageRowY}, size, x > 0.f,
+  engine::Button* button = DialogFrame::TextButton(drop, name, key, {x, kPageRowY}, size, x > 0.f,
                                                    look, std::move(onClick));
   GameObject* object = button->gameObject();
   engine::GameObject* label = object->Find("Label");
@@ -178,8 +179,9 @@ engine::Recipe AppButtonRecipe() {
 // and not the first time the drop-down unfolds.
 void BuildCrossPromotion(GameObject* owner, GameObject* drop, ThemedLook& look) {
   GameObject* promotion = UiBuilder::Rect(drop, "CrossPromotion", {0.f, -300.f}, {kDropDownSize.x - 40.f, 300.f});
-  engine::Text* help = UiBuilder::Label(promotion, "Help", game::LocalizedText("TxtTryThis"), 38, Dark().textMuted,
-                                        {0.f, 100.f}, {560.f, 56.f}, engine::TextAnchor::MiddleCenter, true);
+  engine::Text* help = UiBuilder::Label(promotion, "Help", "", 38, Dark().textMuted, {0.f, 100.f}, {560.f, 56.f},
+                                        engine::TextAnchor::MiddleCenter, true);
+  Localize(help, "TxtTryThis");
   look.Add(help, Dark().textMuted, Light().textMuted);
   help->gameObject()->SetActive(false);
   GameObject* row = UiBuilder::Rect(promotion, "GameList", {0.f, -30.f}, {kDropDownSize.x - 40.f, kAppButtonSize.y});
@@ -230,9 +232,10 @@ game::SettingsManager* SettingsScreen::Build(GameObject* canvas, ThemedLook& loo
   GameObject* drop = dropPanel->gameObject();
   drop->transform().pivot = {1.f, 1.f};
   drop->AddComponent<engine::CanvasGroup>();
-  look.Add(UiBuilder::Label(drop, "Title", game::LocalizedText("TxtSettings"), 56, Dark().text, {0.f, 405.f},
-                            {560.f, 80.f}, engine::TextAnchor::MiddleCenter, true),
-           Dark().text, Light().text);
+  engine::Text* title =
+      UiBuilder::Label(drop, "Title", "", 56, Dark().text, {0.f, 405.f}, {560.f, 80.f}, engine::TextAnchor::MiddleCenter, true);
+  Localize(title, "TxtSettings");
+  look.Add(title, Dark().text, Light().text);
 
   auto* sound = AddSwitch<game::SoundButton>(SwitchRow(drop, "Sound", menu::kSpeaker, "TxtSound", 0, look), "SoundBtn");
   auto* music = AddSwitch<game::MusicButton>(SwitchRow(drop, "Music", menu::kNote, "TxtMusic", 1, look), "MusicBtn");
