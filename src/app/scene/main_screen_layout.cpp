@@ -61,7 +61,7 @@ void BuildCard(engine::GameObject* content, const ModeCard& card, float y, Theme
   look.Add(title, dark.text, light.text);
   UiBuilder::Image(face, "Crown", GameAssets::Sprite(names::kCrownIcon), PieceColours()[4].base, {-36.f, -46.f},
                    {48.f, 48.f});
-  engine::Text* best = UiBuilder::Label(face, "txtBest", "", 42, dark.textMuted, {170.f, -46.f}, {380.f, 64.f},
+  engine::Text* best = UiBuilder::Label(face, "txtBest", "", 42, dark.textMuted, {198.f, -46.f}, {380.f, 64.f},
                                         engine::TextAnchor::MiddleLeft);
   Localize(best, "TxtBestNum", "bestscore_" + game::GameModeName(card.mode));
   look.Add(best, dark.textMuted, light.textMuted);
