@@ -9,6 +9,7 @@
 #include "app/scene/game_play_screen.h"
 #include "app/scene/main_screen_layout.h"
 #include "app/scene/piece_factory.h"
+#include "app/scene/service_objects.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
 #include "app/scene/tour_screen.h"
@@ -154,8 +155,9 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   GamePlayScreen::Build(canvasObject.get(), pieces, *look);
   GameOverScreen::Build(canvasObject.get(), *look);
   TourScreen::Build(canvasObject.get(), *look);
-  // Last, so the screen the game opens on is drawn over the others.
+  // The screen the game opens on is drawn over the other screens.
   MainScreenLayout::Build(canvasObject.get(), *look);
+  ServiceObjects::Build(scene, canvasObject.get());
   GameObject* canvas = scene.AddRoot(std::move(canvasObject));
 
   auto* shell = scene.CreateRoot("GameController")->AddComponent<game::GameController>();

@@ -1,5 +1,7 @@
 #include "services/analytics/data_manager.h"
 
+#include <exception>
+
 #include "engine/core/log.h"
 
 namespace game {
@@ -15,7 +17,13 @@ void DataManager::DataUpload(const std::string& eventName) {
     engine::LogDebug("services", "analytics not ready, event {} dropped", eventName);
     return;
   }
-  engine::LogDebug("services", "analytics event {}", eventName);
+  const std::shared_ptr<AnalyticsService> target = service.lock();
+  if (!target) return;
+  try {
+    target->LogEvent(eventName, eventName, 1.0);
+  } catch (const std::exception&) {
+    engine::LogDebug("services", "analytics event upload failed");
+  }
 }
 
 }  // namespace game
