@@ -304,16 +304,24 @@ TEST_F(GameOverFlowTest, TheScreenSlidesInOverTheDimmerAndOutAgainToTheSameRest)
 }
 
 TEST_F(GameOverFlowTest, AFinishedGameIsNotResumedAtTheNextLaunch) {
-  PlayToGameOver();
+  PrepareNearlyFullBoard();
+  DrawOnly({"Piece-Three-Row"});
+  ASSERT_EQ(Place(0, pair_.first, pair_.second), DropResult::Placed);
+  // Left while the reason shows on the board, the game is saved like any running game.
+  engine.owner->SendFocus(false);
+  EXPECT_FALSE(engine::PlayerPrefs::GetString("TessaroGameData", "").empty());
+  engine.owner->SendFocus(true);
+  engine.Advance(3.2);
+  ASSERT_TRUE(game::GameOver::instance->GameOverUI->activeSelf());
   EXPECT_EQ(game::GameOver::instance->txtBestScore->text, "Best : 20");
-  EXPECT_FALSE(engine::PlayerPrefs::HasKey("TessaroGameData"));
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("TessaroGameData")) << "the game-over screen discarded it";
   EXPECT_TRUE(game::GameDataManager::instance->lastMoveData.empty());
   // The app loses the focus and is closed on the game-over screen, then started again.
-  engine.owner->SendFocus(false);
+  engine.owner->RequestQuit();
   Launch({.openGame = false, .freshStore = false});
-  engine.Advance(1.0);
   EXPECT_EQ(TopScreen(), "MainScreen");
-  EXPECT_FALSE(controller().GameUI->activeSelf());
+  EXPECT_FALSE(controller().GameUI->activeSelf()) << "nothing was resumed";
+  EXPECT_EQ(controller().Score, 0);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("bestscore_hex", 0), 20) << "the best score stays";
 }
 

@@ -129,6 +129,8 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   scene.AddRoot(std::move(eventObject));
   scene.CreateRoot("InputManager")->AddComponent<game::InputManager>()->eventSystem = eventSystem;
 
+  // The window stack first: the game-play window pushes itself onto it when it opens.
+  auto* shell = scene.CreateRoot("GameController")->AddComponent<game::GameController>();
   scene.CreateRoot("GameDataManager")->AddComponent<game::GameDataManager>();
   BuildAudio(scene, assets);
 
@@ -159,8 +161,6 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   MainScreenLayout::Build(canvasObject.get(), *look);
   ServiceObjects::Build(scene, canvasObject.get());
   GameObject* canvas = scene.AddRoot(std::move(canvasObject));
-
-  auto* shell = scene.CreateRoot("GameController")->AddComponent<game::GameController>();
   shell->UICanvas = canvas->GetComponent<engine::Canvas>();
 
   scene.CreateRoot("TakeShot")->AddComponent<game::TakeShot>();
