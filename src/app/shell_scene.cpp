@@ -4,14 +4,18 @@
 
 #include "app/scene/game_commands.h"
 #include "app/scene/game_scene.h"
+#include "app/scene/start_up_game.h"
+#include "engine/core/log.h"
 
 namespace app {
 
 void BuildShellScene(engine::Scene& scene, const CommandLine& commandLine) {
   BuildGameScene(scene);
-  // The game opens on the main screen; `--mode` opens a game of that mode over it.
+  // The game opens on the main screen; `--mode` opens a game of that mode over it, unless
+  // the game saved at the last launch resumes.
   if (const std::string* mode = commandLine.Extra("--mode")) {
-    scene.CreateRoot("ModeStartOnLaunch")->AddComponent<ModeStartOnLaunch>()->mode = *mode;
+    std::string error;
+    if (!OpenStartUpGame(scene, *mode, error)) engine::LogError("app", "{}", error);
   }
 }
 

@@ -63,6 +63,10 @@ struct EngineSlot {
   void Step(double realSeconds = 1.0 / 60.0) { owner->Step(realSeconds); }
   void Advance(double seconds) { owner->Advance(seconds); }
   [[nodiscard]] engine::Scene& scene() const { return owner->scene(); }
+  template <class T>
+  [[nodiscard]] T* GetModule() const {
+    return owner->GetModule<T>();
+  }
   [[nodiscard]] engine::Engine& operator*() const { return *owner; }
   std::unique_ptr<engine::Engine> owner;
 };

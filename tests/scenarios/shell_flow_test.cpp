@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "game/board/game_mode.h"
+#include "game/common/find_object.h"
 #include "game/state/game_data_manager.h"
 #include "game_harness.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/local_analytics.h"
 #include "ui/canvas_fit.h"
 #include "ui/game_controller.h"
 #include "ui/input_manager.h"
@@ -66,6 +70,23 @@ class ShellFlowTest : public GameHarness {
     return object && object->activeInHierarchy();
   }
 
+  /// The names of the analytics events sent so far, in order.
+  [[nodiscard]] static std::vector<std::string> SentEvents() {
+    std::vector<std::string> names;
+    auto* manager = game::FindObjectOfType<game::AnalyticsManager>();
+    auto* local = manager ? dynamic_cast<game::LocalAnalytics*>(manager->service.get()) : nullptr;
+    if (!local) return names;
+    const std::string marker = "\"kind\":\"event\"";
+    for (const std::string& line : local->memoryLines()) {
+      if (line.find(marker) == std::string::npos) continue;
+      const std::size_t at = line.find("\"name\":\"");
+      if (at == std::string::npos) continue;
+      const std::size_t from = at + 8;
+      names.push_back(line.substr(from, line.find('"', from) - from));
+    }
+    return names;
+  }
+
   /// The quit-game dialog of the scene, or a plain one standing in for it while the scene
   /// has none: the back key must reach whichever is registered.
   game::QuitconfirmGame* QuitDialog() {
@@ -114,7 +135,8 @@ TEST_F(ShellFlowTest, TheFirstBombPressShowsTheBombTourAndItsCloseStartsABombGam
   EXPECT_EQ(engine::PlayerPrefs::GetInt("BombTour", 0), 1);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("HexTour", 0), 0);
   EXPECT_FALSE(controller().GameUI->activeSelf()) << "the tour comes instead of the game";
-  EXPECT_EQ(game::MainScreen::instance->eventTimes, 1) << "Start0 was reported";
+  EXPECT_EQ(game::MainScreen::instance->eventTimes, 1);
+  EXPECT_EQ(SentEvents(), std::vector<std::string>{"Start0"});
 
   engine.Advance(0.6);
   game::GamePlay::GamePlayMode = game::GameMode::timer;  // the page's own mode counts
@@ -131,7 +153,8 @@ TEST_F(ShellFlowTest, TheFirstBombPressShowsTheBombTourAndItsCloseStartsABombGam
   Tap(std::string(kMain) + "/BombBtn");
   EXPECT_TRUE(GameOpen());
   EXPECT_FALSE(engine.scene().Find(kTourUI)->activeSelf());
-  EXPECT_EQ(game::MainScreen::instance->eventTimes, 2) << "Start1 was reported";
+  EXPECT_EQ(game::MainScreen::instance->eventTimes, 2);
+  EXPECT_EQ(SentEvents(), (std::vector<std::string>{"Start0", "Start1"}));
 }
 
 TEST_F(ShellFlowTest, EachModeShowsOnlyItsOwnTourPageTheFirstTime) {
@@ -229,6 +252,11 @@ TEST_F(ShellFlowTest, EveryLaunchIsCounted) {
   Launch({.openGame = false, .freshStore = false});
   EXPECT_EQ(engine::PlayerPrefs::GetInt("LaunchCount", 0), 2);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("Startimes", -1), -1) << "nothing writes the start count";
+  // Each launch counts its mode starts again from the stored start value.
+  engine::PlayerPrefs::SetInt("Startimes", 7);
+  Launch({.openGame = false, .freshStore = false});
+  Tap(std::string(kMain) + "/HexBtn");
+  EXPECT_EQ(SentEvents(), std::vector<std::string>{"Start7"});
 }
 
 TEST_F(ShellFlowTest, TheCanvasFitsTheScreenShapeAtLaunch) {
@@ -294,16 +322,24 @@ TEST_F(GameOverFlowTest, TheScreenSlidesInOverTheDimmerAndOutAgainToTheSameRest)
 }
 
 TEST_F(GameOverFlowTest, AFinishedGameIsNotResumedAtTheNextLaunch) {
-  PlayToGameOver();
+  PrepareNearlyFullBoard();
+  DrawOnly({"Piece-Three-Row"});
+  ASSERT_EQ(Place(0, pair_.first, pair_.second), DropResult::Placed);
+  // Left while the reason shows on the board, the game is saved like any running game.
+  engine.owner->SendFocus(false);
+  EXPECT_FALSE(engine::PlayerPrefs::GetString("TessaroGameData", "").empty());
+  engine.owner->SendFocus(true);
+  engine.Advance(3.2);
+  ASSERT_TRUE(game::GameOver::instance->GameOverUI->activeSelf());
   EXPECT_EQ(game::GameOver::instance->txtBestScore->text, "Best : 20");
-  EXPECT_FALSE(engine::PlayerPrefs::HasKey("TessaroGameData"));
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("TessaroGameData")) << "the game-over screen discarded it";
   EXPECT_TRUE(game::GameDataManager::instance->lastMoveData.empty());
   // The app loses the focus and is closed on the game-over screen, then started again.
-  engine.owner->SendFocus(false);
+  engine.owner->RequestQuit();
   Launch({.openGame = false, .freshStore = false});
-  engine.Advance(1.0);
   EXPECT_EQ(TopScreen(), "MainScreen");
-  EXPECT_FALSE(controller().GameUI->activeSelf());
+  EXPECT_FALSE(controller().GameUI->activeSelf()) << "nothing was resumed";
+  EXPECT_EQ(controller().Score, 0);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("bestscore_hex", 0), 20) << "the best score stays";
 }
 

@@ -24,6 +24,7 @@ class GameControllerTest : public ShellFixture {
 };
 
 TEST_F(GameControllerTest, AWindowIsPushedOnlyTheFirstTime) {
+  EXPECT_EQ(controller->TopWindow(), nullptr) << "an empty stack has no top";
   engine::GameObject* main = canvas->CreateChild("MainScreen");
   engine::GameObject* play = canvas->CreateChild("GamePlay");
   engine::GameObject* menu = canvas->CreateChild("Settings-Screen-GamePlay");

@@ -125,7 +125,8 @@ engine::SpritePtr ModePictures::Hex(const std::string& name) {
   const Vector2 lifted{500.f, 92.f};
   for (int k = 0; k < 2; ++k) Shadow(canvas, lifted + Vector2{kCell * kSqrt3 * static_cast<float>(k), 0.f});
   for (int k = 0; k < 2; ++k) PieceCell(canvas, lifted + Vector2{kCell * kSqrt3 * static_cast<float>(k), 0.f}, Base(kPurple));
-  const Color arrow{1.f, 1.f, 1.f, 0.75f};
+  // A mid grey reads on the dark and on the light panels.
+  const Color arrow{0.55f, 0.58f, 0.68f, 0.95f};
   Line(canvas, {520.f, 160.f}, {440.f, 214.f}, 9.f, arrow);
   canvas.FillPolygon({{424.f, 226.f}, {446.f, 196.f}, {456.f, 224.f}}, arrow);
   return canvas.ToSprite(name);

@@ -1,8 +1,6 @@
 #include "app/scene/game_commands.h"
 
-#include "app/scene/main_screen_layout.h"
 #include "app/scene/piece_dragger.h"
-#include "engine/core/log.h"
 #include "game/board/game_mode.h"
 #include "game/board/game_play.h"
 
@@ -48,13 +46,7 @@ bool StartModeFromCommandLine(const std::string& mode, std::string& error) {
   }
   game::GamePlay::GamePlayMode = chosen;
   controller->UIShow();
-  PushGamePlayWindow();
   return true;
-}
-
-void ModeStartOnLaunch::Start() {
-  std::string error;
-  if (!StartModeFromCommandLine(mode, error)) engine::LogError("app", "{}", error);
 }
 
 }  // namespace app

@@ -4,7 +4,6 @@
 
 #include "app/script.h"
 #include "app/script_runner.h"
-#include "engine/core/component.h"
 
 namespace app {
 
@@ -19,17 +18,8 @@ void RegisterGameScriptWords(ScriptGrammar& grammar);
 void RegisterGameScriptHandlers(ScriptRunner& runner);
 
 /// Opens a game of the named mode ("hex", "bomb" or "timer") the way a tour's close button
-/// does: the mode is set, the game-play screen's `UIShow`, and the game-play window is
-/// pushed onto the window stack. False, with `error`, for another name or when there is no
+/// does: the mode is set, then the game-play screen's `UIShow`. False, with `error`, for another name or when there is no
 /// game-play screen.
 bool StartModeFromCommandLine(const std::string& mode, std::string& error);
-
-/// A mode asked for on the command line, started once every screen has started (in the
-/// first frame, after the main screen has taken its place), so the game opens over it.
-class ModeStartOnLaunch : public engine::Component {
- public:
-  std::string mode;
-  void Start() override;
-};
 
 }  // namespace app

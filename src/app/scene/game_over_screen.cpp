@@ -6,7 +6,6 @@
 #include "app/assets/asset_names.h"
 #include "app/assets/game_assets.h"
 #include "app/scene/localized_label.h"
-#include "app/scene/main_screen_layout.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
 #include "app/scene/ui_builder.h"
@@ -82,10 +81,7 @@ game::GameOver* GameOverScreen::Build(engine::GameObject* canvas, ThemedLook& lo
   RoundButton(p, "HomeBtn", names::kHomeIcon, "BtnHome", {-270.f, -190.f}, 170.f, dark.background, dark.text, look,
               [] { WithGameOver(&game::GameOver::OnHomeButtonPressed); });
   RoundButton(p, "RetryBtn", names::kRestartIcon, "BtnRetry", {0.f, -170.f}, 230.f, dark.accent, Color::white(), look,
-              [] {
-                WithGameOver(&game::GameOver::OnRetryButtonPressed);
-                PushGamePlayWindow();
-              });
+              [] { WithGameOver(&game::GameOver::OnRetryButtonPressed); });
   RoundButton(p, "ShareBtn", names::kShareIcon, "BtnShare", {270.f, -190.f}, 170.f, dark.background, dark.text, look,
               [] {
                 WithGameOver(&game::GameOver::OnShareButtonPressed);

@@ -134,6 +134,8 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   scene.AddRoot(std::move(eventObject));
   scene.CreateRoot("InputManager")->AddComponent<game::InputManager>()->eventSystem = eventSystem;
 
+  // The window stack first: the game-play window pushes itself onto it when it opens.
+  auto* shell = scene.CreateRoot("GameController")->AddComponent<game::GameController>();
   scene.CreateRoot("GameDataManager")->AddComponent<game::GameDataManager>();
   BuildAudio(scene, assets);
 
@@ -165,12 +167,10 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   GamePlayScreen::Build(canvasObject.get(), pieces, *look);
   GameOverScreen::Build(canvasObject.get(), *look);
   TourScreen::Build(canvasObject.get(), *look);
-  ServiceObjects::Build(scene, canvasObject.get());
-  // Last, so the screen the game opens on is drawn over the others.
+  // The screen the game opens on is drawn over the other screens.
   MainScreenLayout::Build(canvasObject.get(), *look);
+  ServiceObjects::Build(scene, canvasObject.get());
   GameObject* canvas = scene.AddRoot(std::move(canvasObject));
-
-  auto* shell = scene.CreateRoot("GameController")->AddComponent<game::GameController>();
   shell->UICanvas = canvas->GetComponent<engine::Canvas>();
 
   scene.CreateRoot("TakeShot")->AddComponent<game::TakeShot>();

@@ -11,8 +11,6 @@
 #include "app/scene/ui_builder.h"
 #include "engine/core/engine.h"
 #include "game/board/game_mode.h"
-#include "game/board/game_play.h"
-#include "ui/game_controller.h"
 #include "ui/main_screen.h"
 
 namespace app {
@@ -44,7 +42,6 @@ void BuildCard(engine::GameObject* content, const ModeCard& card, float y, Theme
       UiBuilder::Button(content, card.object, GameAssets::Sprite(names::kPanel), dark.panel, {0.f, y}, kCardSize,
                         nullptr, Color::white(), [press] {
                           if (game::MainScreen* main = game::MainScreen::instance) (main->*press)();
-                          PushGamePlayWindow();
                         });
   look.Add(button->targetGraphic.get(), dark.panel, light.panel);
   engine::GameObject* face = button->gameObject();
@@ -61,7 +58,7 @@ void BuildCard(engine::GameObject* content, const ModeCard& card, float y, Theme
   look.Add(title, dark.text, light.text);
   UiBuilder::Image(face, "Crown", GameAssets::Sprite(names::kCrownIcon), PieceColours()[4].base, {-36.f, -46.f},
                    {48.f, 48.f});
-  engine::Text* best = UiBuilder::Label(face, "txtBest", "", 42, dark.textMuted, {170.f, -46.f}, {380.f, 64.f},
+  engine::Text* best = UiBuilder::Label(face, "txtBest", "", 42, dark.textMuted, {198.f, -46.f}, {380.f, 64.f},
                                         engine::TextAnchor::MiddleLeft);
   Localize(best, "TxtBestNum", "bestscore_" + game::GameModeName(card.mode));
   look.Add(best, dark.textMuted, light.textMuted);
@@ -70,12 +67,6 @@ void BuildCard(engine::GameObject* content, const ModeCard& card, float y, Theme
 }
 
 }  // namespace
-
-void PushGamePlayWindow() {
-  game::GameController* shell = game::GameController::instance;
-  game::GamePlay* controller = game::GamePlay::instance;
-  if (shell && controller) shell->PushWindow(controller->gameObject());
-}
 
 game::MainScreen* MainScreenLayout::Build(engine::GameObject* canvas, ThemedLook& look) {
   const ThemePalette& dark = ThemePalette::Dark();

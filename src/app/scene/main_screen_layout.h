@@ -12,16 +12,11 @@ class ThemedLook;
 
 /// The main screen "MainScreen": an opaque backdrop that takes every press, the game's mark
 /// and name, one card per mode ("HexBtn", "BombBtn", "TimerBtn") with the mode's picture,
-/// localized name and best score, and the rating button. A mode card starts its mode and
-/// pushes the game-play window onto the window stack.
+/// localized name and best score, and the rating button.
 class MainScreenLayout {
  public:
   /// Builds the screen as the last child of `canvas`.
   static game::MainScreen* Build(engine::GameObject* canvas, ThemedLook& look);
 };
-
-/// Pushes the game-play window onto the window stack: the binding of every control that
-/// opens a game.
-void PushGamePlayWindow();
 
 }  // namespace app

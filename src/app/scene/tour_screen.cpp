@@ -7,7 +7,6 @@
 #include "app/assets/game_assets.h"
 #include "app/assets/mode_pictures.h"
 #include "app/scene/localized_label.h"
-#include "app/scene/main_screen_layout.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
 #include "app/scene/ui_builder.h"
@@ -63,7 +62,6 @@ engine::GameObject* BuildPage(engine::GameObject* panel, const Page& page, Theme
   engine::Button* play = UiBuilder::Button(root, "PlayBtn", GameAssets::Sprite(names::kButton), dark.accent,
                                            {0.f, -630.f}, {520.f, 150.f}, nullptr, Color::white(), [close] {
                                              if (game::TourManager* tour = game::TourManager::instance) (tour->*close)();
-                                             PushGamePlayWindow();
                                            });
   UiBuilder::Image(play->gameObject(), "Icon", GameAssets::Sprite(names::kPlayIcon), Color::white(), {-150.f, 4.f},
                    {72.f, 72.f});

@@ -10,6 +10,7 @@
 namespace game {
 
 void GamePlay::UIShow() {
+  gameInPlay_ = true;
   gameObject()->SetAsLastSibling();
   if (GameUI) GameUI->SetActive(true);
   if (SettingsManager* settings = SettingsManager::instance) settings->ShowGamePlayPageBtn();
