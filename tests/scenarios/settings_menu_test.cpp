@@ -144,6 +144,30 @@ TEST_F(SettingsMenuTest, EachScreenShowsItsOwnGroupsAndTheOpenMenuGoesOnTheWindo
   EXPECT_EQ(pushes, 1) << "the menu was pushed only the first time";
 }
 
+TEST_F(SettingsMenuTest, RestartInATimerGameClearsTheBoardClosesTheMenuAndStartsAFreshCountdown) {
+  OpenGame("TimerBtn");
+  ASSERT_EQ(game::GamePlay::GamePlayMode, game::GameMode::timer);
+  PutPiece(0, "Piece-Dot");
+  ASSERT_EQ(Place(0, 4, 4), DropResult::Placed);
+  engine.Advance(10.0);
+  const auto barWidth = [&] { return controller().Timer->transform().sizeDelta.x; };
+  ASSERT_LT(barWidth(), 555.f - 30.f);
+
+  TapMenu();
+  const float frozen = barWidth();
+  engine.Advance(1.1);
+  EXPECT_FLOAT_EQ(barWidth(), frozen) << "opened over the game, the menu stops the bar";
+  Tap(Drop("RestartBtn"));
+  EXPECT_TRUE(FilledCells().empty());
+  EXPECT_FALSE(menu().isMenuOpened);
+  EXPECT_EQ(game::GamePlay::GamePlayMode, game::GameMode::timer);
+  EXPECT_FLOAT_EQ(barWidth(), 555.f);
+  EXPECT_EQ(controller().TimerValue, 120);
+  engine.Advance(3.0);
+  EXPECT_LT(barWidth(), 555.f - 10.f) << "the new game's bar runs";
+  EXPECT_FALSE(Shown(kDrop));
+}
+
 TEST_F(SettingsMenuTest, ModeCardsHideTheMenuButtonAndTheGameOverScreenKeepsItHidden) {
   OpenGame();
   PlayToGameOver();

@@ -15,6 +15,7 @@
 #include "app/scene/rate_us_window.h"
 #include "app/scene/service_objects.h"
 #include "app/scene/settings_screen.h"
+#include "app/scene/store_settings.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
 #include "app/scene/tour_screen.h"
@@ -174,7 +175,11 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   shell->UICanvas = canvas->GetComponent<engine::Canvas>();
 
   scene.CreateRoot("TakeShot")->AddComponent<game::TakeShot>();
-  scene.CreateRoot("ShareManager")->AddComponent<game::ShareManager>();
+  auto* share = scene.CreateRoot("ShareManager")->AddComponent<game::ShareManager>();
+  share->Gurl = StoreSettings::kAndroidStoreBase;
+  share->GAppID = StoreSettings::kAndroidAppId;
+  share->Aurl = StoreSettings::kIosStoreBase;
+  share->AAppID = StoreSettings::kIosAppId;
 }
 
 }  // namespace app
