@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,24 +106,32 @@ TEST_P(MenuLookTest, MenuOnTheGamePlayPageShowsHomeAndRestart) {
 
 TEST_P(MenuLookTest, DialogsSitOnTheirPlatesOverTheDimmer) {
   const struct {
-    const char* name;
+    std::string name;
+    std::string picture;
     std::function<void()> show;
   } dialogs[] = {
-      {"Quit-Confirm-Game", [] { game::QuitconfirmGame::instance->UIShow(); }},
-      {"Quit-Confirm-Play", [] { game::QuitconfirmPlay::instance->UIShow(); }},
-      {"RateUs", [] { game::RateUsManger::instance->RateUIShow(); }},
+      {"Quit-Confirm-Game", "quit_game", [] { game::QuitconfirmGame::instance->UIShow(); }},
+      {"Quit-Confirm-Play", "quit_play", [] { game::QuitconfirmPlay::instance->UIShow(); }},
+      {"RateUs", "rate", [] { game::RateUsManger::instance->RateUIShow(); }},
+      // The automatic prompt after an earlier store review: never-ask in place of close.
+      {"RateUs", "rate_never_ask",
+       [] {
+         engine::PlayerPrefs::SetInt("ShowRate", 5);
+         engine::PlayerPrefs::SetInt("InAppRate", 1);
+         game::RateUsManger::instance->RateUIAutoShow();
+       }},
   };
   for (const auto& dialog : dialogs) {
     SCOPED_TRACE(dialog.name);
     dialog.show();
     engine.Advance(0.5);
-    Capture(dialog.name);
-    const std::string window = std::string("Canvas/") + dialog.name + "/MainUI/WindowUI";
+    Capture(dialog.picture);
+    const std::string window = "Canvas/" + dialog.name + "/MainUI/WindowUI";
     EXPECT_LT(Distance(PixelOf(window + "/Title", {-330.f, 0.f}), Palette().panel), 0.03f) << "the plate beside the title";
-    const engine::Color dimmed = PixelOf(std::string("Canvas/") + dialog.name + "/MainUI/MainUIBG", {-480.f, -880.f});
+    const engine::Color dimmed = PixelOf("Canvas/" + dialog.name + "/MainUI/MainUIBG", {-480.f, -880.f});
     EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, 0.5f * (Palette().background.r + Palette().background.g + Palette().background.b) + 0.02f)
         << "the dimmer at 0.7";
-    engine.scene().Find(std::string("Canvas/") + dialog.name + "/MainUI")->SetActive(false);
+    engine.scene().Find("Canvas/" + dialog.name + "/MainUI")->SetActive(false);
   }
 }
 
