@@ -46,7 +46,10 @@ void Settings::OpenMenu() {
   if (GameController* shell = GameController::instance) {
     engine::GameObject* top = shell->TopWindow();
     if (top && top->name == "GamePlay") {
-      if (GamePlay* play = GamePlay::instance) play->TogglePauseGame(true);
+      if (GamePlay* play = GamePlay::instance) {
+        play->TogglePauseGame(true);
+        pausedTheGame_ = true;
+      }
     }
     shell->PushWindow(gameObject());
   }
@@ -60,6 +63,11 @@ void Settings::CloseMenu() {
   isMenuOpened = false;
   if (MenuButtonImage) MenuButtonImage->sprite = MenuClosedSprite;
   PlayState(gameObject(), "Close-Settings");
+  // What the menu paused runs on when it closes; a dialog opened from the menu pauses again.
+  if (pausedTheGame_) {
+    pausedTheGame_ = false;
+    if (GamePlay* play = GamePlay::instance) play->TogglePauseGame(false);
+  }
   if (RandomAppsManager* promotion = RandomAppsManager::Instance) promotion->RandomAppsHide();
   if (SettingsManager* manager = SettingsManager::instance) manager->HideBG();
 }

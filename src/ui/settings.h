@@ -58,6 +58,8 @@ class Settings : public engine::Component {
 
  private:
   void OpenGated(const std::string& url);
+  // The menu opened over a game and paused it; closing the menu resumes it.
+  bool pausedTheGame_ = false;
 };
 
 }  // namespace game

@@ -138,7 +138,7 @@ TEST_F(SettingsMenuTest, EachScreenShowsItsOwnGroupsAndTheOpenMenuGoesOnTheWindo
   ASSERT_EQ(game::GameController::instance->TopWindow(), controller().gameObject());
   EXPECT_TRUE(controller().isGamePaused) << "opened over the window \"GamePlay\", the menu pauses the game";
   TapMenu();
-  EXPECT_TRUE(controller().isGamePaused) << "and closing it resumes nothing";
+  EXPECT_FALSE(controller().isGamePaused) << "and closing it lets the game run on";
   int pushes = 0;
   for (const auto& window : game::GameController::instance->WindowStack) pushes += window.get() == engine.scene().Find(kPage);
   EXPECT_EQ(pushes, 1) << "the menu was pushed only the first time";
@@ -166,6 +166,19 @@ TEST_F(SettingsMenuTest, RestartInATimerGameClearsTheBoardClosesTheMenuAndStarts
   engine.Advance(3.0);
   EXPECT_LT(barWidth(), 555.f - 10.f) << "the new game's bar runs";
   EXPECT_FALSE(Shown(kDrop));
+}
+
+TEST_F(SettingsMenuTest, ATimerPausedByTheMenuRunsOnWhenTheMenuCloses) {
+  OpenGame("TimerBtn");
+  engine.Advance(5.0);
+  const auto barWidth = [&] { return controller().Timer->transform().sizeDelta.x; };
+  TapMenu();
+  const float frozen = barWidth();
+  engine.Advance(2.0);
+  ASSERT_FLOAT_EQ(barWidth(), frozen);
+  TapMenu();
+  engine.Advance(2.0);
+  EXPECT_LT(barWidth(), frozen) << "closing the menu lets the bar run on";
 }
 
 TEST_F(SettingsMenuTest, ModeCardsHideTheMenuButtonAndTheGameOverScreenKeepsItHidden) {
