@@ -87,17 +87,6 @@ class ShellFlowTest : public GameHarness {
     return names;
   }
 
-  /// The quit-game dialog of the scene, or a plain one standing in for it while the scene
-  /// has none: the back key must reach whichever is registered.
-  game::QuitconfirmGame* QuitDialog() {
-    if (game::QuitconfirmGame::instance) return game::QuitconfirmGame::instance;
-    engine::GameObject* object = Canvas()->CreateChild("Quit-Confirm-Game");
-    object->transform().Stretch();
-    auto* dialog = object->AddComponent<game::QuitconfirmGame>();
-    dialog->MainUI = object->CreateChild("MainUI");
-    dialog->MainUI->SetActive(false);
-    return dialog;
-  }
 
   /// Reaches the game-over screen through a real last move.
   void PlayToGameOver() {
@@ -219,8 +208,12 @@ TEST_F(ShellFlowTest, TheRatingButtonTakesNoBlock) {
 }
 
 TEST_F(ShellFlowTest, TheBackKeyOpensTheQuitDialogOnTheMainAndTheGamePlayScreens) {
-  game::QuitconfirmGame* dialog = QuitDialog();
-  engine.Step();
+  game::QuitconfirmGame* dialog = game::QuitconfirmGame::instance;
+  ASSERT_NE(dialog, nullptr);
+  auto* anime = dialog->gameObject()->GetComponent<game::WindowAnimeManager>();
+  ASSERT_NE(anime, nullptr);
+  ASSERT_TRUE(anime->WindowUI);
+  const auto panelX = [&] { return anime->WindowUI->transform().localPosition().x; };
   for (const bool inGame : {false, true}) {
     SCOPED_TRACE(inGame ? "game-play screen" : "main screen");
     if (inGame) {
@@ -230,19 +223,25 @@ TEST_F(ShellFlowTest, TheBackKeyOpensTheQuitDialogOnTheMainAndTheGamePlayScreens
       ASSERT_TRUE(GameOpen());
     }
     engine.Advance(0.6);
+    ASSERT_FALSE(dialog->MainUI->activeSelf());
     BackKey();
     EXPECT_TRUE(dialog->MainUI->activeSelf());
-    EXPECT_EQ(TopScreen(), dialog->gameObject()->name) << "the dialog is raised over the screen";
+    EXPECT_EQ(TopScreen(), "Quit-Confirm-Game") << "the dialog is raised over the screen";
     EXPECT_FALSE(game::InputManager::isTouchAvailable) << "the back key went through the gate";
-    // Whatever closed it, a second back key within 0.5 s does not bring it back.
-    dialog->MainUI->SetActive(false);
+    // A second back key within 0.5 s does nothing: the panel slides on instead of starting
+    // over from -700.
     engine.Advance(0.2);
+    ASSERT_GT(panelX(), -100.f);
     BackKey();
-    EXPECT_FALSE(dialog->MainUI->activeSelf());
+    EXPECT_GT(panelX(), -100.f) << "the slide was not started again";
+    // Cancelled once input is back, the dialog closes; the next back key opens it again.
     engine.Advance(0.3);
+    dialog->UIHide();
+    engine.Advance(0.4);
+    EXPECT_FALSE(dialog->MainUI->activeSelf());
     BackKey();
     EXPECT_TRUE(dialog->MainUI->activeSelf()) << "0.5 s later the back key acts again";
-    dialog->MainUI->SetActive(false);
+    dialog->UIHide();
   }
 }
 

@@ -57,12 +57,6 @@ class ShellLookTest : public GameHarness, public ::testing::WithParamInterface<i
     return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
   }
 
-  void Tap(const std::string& path) {
-    const engine::Vector2 at = runner->CanvasPointOf(*engine.scene().Find(path));
-    runner->Press(at);
-    runner->Release(at);
-  }
-
   std::vector<std::uint8_t> frame_;
   int width_ = 0;
 };
@@ -102,6 +96,10 @@ TEST_P(ShellLookTest, TheGameOverScreenSlidesInOverTheDimmedBoard) {
   ASSERT_EQ(Place(0, pair_.first, pair_.second), DropResult::Placed);
   engine.Advance(3.5);
   ASSERT_TRUE(game::GameOver::instance->GameOverUI->activeSelf());
+  // The rating dialog comes up over it at every game over; closed, it uncovers the screen.
+  Capture("gameover_rating");
+  Tap("Canvas/RateUs/MainUI/WindowUI/CloseBtn");
+  engine.Advance(0.5);
   Capture("gameover");
   const std::string panel = "Canvas/GameOver/GameOverUI/Panel";
   EXPECT_LT(Distance(PixelOf(panel, {-400.f, -300.f}), Palette().panel), 0.02f) << "the panel came to rest";

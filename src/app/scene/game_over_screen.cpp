@@ -74,7 +74,7 @@ game::GameOver* GameOverScreen::Build(engine::GameObject* canvas, ThemedLook& lo
   look.Add(score, dark.text, light.text);
   UiBuilder::Image(scorePlate->gameObject(), "BestCrown", GameAssets::Sprite(names::kCrownIcon), PieceColours()[4].base,
                    {-150.f, -95.f}, {60.f, 60.f});
-  engine::Text* best = UiBuilder::Label(scorePlate->gameObject(), "txtBestScore", "", 50, dark.textMuted, {40.f, -95.f},
+  engine::Text* best = UiBuilder::Label(scorePlate->gameObject(), "txtBestScore", "", 50, dark.textMuted, {62.f, -95.f},
                                         {340.f, 70.f}, engine::TextAnchor::MiddleLeft);
   look.Add(best, dark.textMuted, light.textMuted);
 
