@@ -1,14 +1,30 @@
 #include "engine/backend/sdl_backend.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/application.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
+namespace {
 
-std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, ScreenSize size, bool softwareRenderer) {
+std::vector<DisplayArea> UsableDisplayAreas() {
+  std::vector<DisplayArea> areas;
+  const int count = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < count; ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) areas.push_back({r.x, r.y, r.w, r.h});
+  }
+  return areas;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, ScreenSize size, bool softwareRenderer,
+                                             std::optional<WindowGeometry> place) {
   std::unique_ptr<SdlBackend> backend(new SdlBackend());
   if (softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -16,12 +32,24 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, ScreenSiz
     return nullptr;
   }
   backend->videoStarted_ = true;
-  backend->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      std::max(1, size.width), std::max(1, size.height), SDL_WINDOW_RESIZABLE);
+  const std::vector<DisplayArea> displays = UsableDisplayAreas();
+  WindowGeometry g;
+  if (place) {
+    g = FitToDisplays(*place, displays);
+  } else {
+    // Only the size is fitted; SDL centres the window on the first display.
+    const DisplayArea first = displays.empty() ? DisplayArea{} : displays.front();
+    g = FitToDisplays({first.x, first.y, std::max(1, size.width), std::max(1, size.height), false}, displays);
+    g.x = g.y = SDL_WINDOWPOS_CENTERED;
+  }
+  backend->window_ = SDL_CreateWindow(title.c_str(), g.x, g.y, g.width, g.height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!backend->window_) {
     LogError("engine", "cannot open a window: {}", SDL_GetError());
     return nullptr;
   }
+  backend->NoteWindowedPlace();
+  if (place && place->fullscreen) backend->SetFullscreen(true);
   if (!softwareRenderer) {
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
     if (!backend->renderer_) LogWarning("engine", "no accelerated renderer ({}), using software", SDL_GetError());
@@ -42,6 +70,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, ScreenSiz
 }
 
 SdlBackend::~SdlBackend() {
+  if (memory_ && window_) memory_->Save(geometry());
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -49,7 +78,38 @@ SdlBackend::~SdlBackend() {
 
 void SdlBackend::PollEvents(std::vector<PlatformEvent>& out) {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) translator_.Translate(event, screenSize(), out);
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+      SetFullscreen(!fullscreen());
+    } else if (event.type == SDL_WINDOWEVENT &&
+               (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+      NoteWindowedPlace();
+    }
+    translator_.Translate(event, screenSize(), out);
+  }
+}
+
+bool SdlBackend::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void SdlBackend::SetFullscreen(bool on) {
+  if (on == fullscreen()) return;
+  if (on) NoteWindowedPlace();
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    LogWarning("engine", "cannot {} full screen: {}", on ? "enter" : "leave", SDL_GetError());
+  }
+}
+
+void SdlBackend::NoteWindowedPlace() {
+  // Maximised and full-screen sizes are the desktop's, not a place to come back to.
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+WindowGeometry SdlBackend::geometry() const {
+  WindowGeometry g = windowed_;
+  g.fullscreen = fullscreen();
+  return g;
 }
 
 void SdlBackend::SetClipboardText(const std::string& text) {
@@ -94,7 +154,16 @@ bool SdlBackend::ReadFrame(std::vector<std::uint8_t>& rgba, ScreenSize& size) {
 }
 
 std::unique_ptr<Backend> MakeSdlBackend(const std::string& title, ScreenSize size, bool softwareRenderer) {
-  return SdlBackend::Open(title, size, softwareRenderer);
+  Log::OpenDesktopFile(Application::stateDataPath());
+  WindowMemory memory(WindowMemory::DefaultPath());
+  std::optional<WindowGeometry> place = memory.Load();
+  if (place && !WindowMemory::restoreSize) {
+    place->width = size.width;
+    place->height = size.height;
+  }
+  std::unique_ptr<SdlBackend> backend = SdlBackend::Open(title, size, softwareRenderer, place);
+  if (backend) backend->KeepPlaceIn(std::move(memory));
+  return backend;
 }
 
 }  // namespace engine

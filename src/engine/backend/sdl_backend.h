@@ -2,10 +2,12 @@
 
 #include "engine/backend/render_surface.h"
 #include "engine/backend/sdl_event_translator.h"
+#include "engine/backend/window_memory.h"
 #include "engine/core/backend.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,18 +19,30 @@ namespace engine {
 /// and the platform's events (see `SdlEventTranslator` for how they are named). With the
 /// software renderer SDL's framebuffer acceleration is turned off, which keeps a software
 /// window cheap; "auto" takes SDL's default renderer and falls back to software.
+///
+/// Desktop manners: F11 toggles full screen (the desktop's resolution, no mode change); the
+/// window asks for a high-density drawable, and the renderer draws at the drawable's size
+/// (`outputSize`), so text and sprites stay sharp on a scaled display while pointer events
+/// keep the window's units (`screenSize`).
 class SdlBackend : public Backend, public RenderSurface {
  public:
-  /// Opens the window; null (logged) when there is no video device or SDL refuses.
-  [[nodiscard]] static std::unique_ptr<SdlBackend> Open(const std::string& title, ScreenSize size, bool softwareRenderer);
+  /// Opens the window: at `place` when given (brought onto a display that exists, and full
+  /// screen if it was), else centred at `size`; a window larger than the display is scaled
+  /// down to fit. Null (logged) when there is no video device or SDL refuses.
+  [[nodiscard]] static std::unique_ptr<SdlBackend> Open(const std::string& title, ScreenSize size, bool softwareRenderer,
+                                                        std::optional<WindowGeometry> place = std::nullopt);
+  /// Saves the window's place when one is kept (see `KeepPlaceIn`).
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
+  /// The platform's events; F11 also toggles full screen here (the key still reaches the
+  /// game).
   void PollEvents(std::vector<PlatformEvent>& out) override;
   /// Seconds since the window opened, from the performance counter.
   [[nodiscard]] double Now() override;
-  /// The window's size in pixels, the unit of pointer events.
+  /// The window's size in its own units (pixels, or points on a scaled display), the unit
+  /// of pointer events.
   [[nodiscard]] ScreenSize screenSize() const override;
   [[nodiscard]] bool headless() const override { return false; }
   /// Sleeps (SDL_Delay) until the clock reads `seconds`.
@@ -46,8 +60,17 @@ class SdlBackend : public Backend, public RenderSurface {
   [[nodiscard]] SDL_Window* window() const { return window_; }
   [[nodiscard]] bool softwareRenderer() const { return software_; }
 
+  /// Full screen at the desktop's resolution, or back to the window's last place.
+  void SetFullscreen(bool on);
+  [[nodiscard]] bool fullscreen() const;
+  /// Where the window is now; while in full screen, its place before, with `fullscreen` set.
+  [[nodiscard]] WindowGeometry geometry() const;
+  /// Remembers the window's place in `memory` when the backend closes.
+  void KeepPlaceIn(WindowMemory memory) { memory_ = std::move(memory); }
+
  private:
   SdlBackend() = default;
+  void NoteWindowedPlace();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -56,9 +79,15 @@ class SdlBackend : public Backend, public RenderSurface {
   std::uint64_t startCounter_ = 0;
   double counterFrequency_ = 1.0;
   SdlEventTranslator translator_;
+  // The window's place outside full screen, kept up to date as it moves and resizes.
+  WindowGeometry windowed_;
+  std::optional<WindowMemory> memory_;
 };
 
-/// An SDL window backend, or null (logged) when no window can be opened.
+/// The program's window: opened where the player left it last time (`WindowMemory` in the
+/// state folder; the size only while `WindowMemory::restoreSize`), and keeping its place for
+/// the next run. A run started from the desktop also logs to the state folder
+/// (`Log::OpenDesktopFile`). Null (logged) when no window can be opened.
 [[nodiscard]] std::unique_ptr<Backend> MakeSdlBackend(const std::string& title, ScreenSize size, bool softwareRenderer);
 
 }  // namespace engine

@@ -17,6 +17,14 @@ class Log {
   [[nodiscard]] static LogLevel Level();
   /// Also append every line to this file (empty path: stderr only).
   static void SetFile(const std::string& path);
+  /// For a run started from the desktop, where nobody reads stderr: when stderr is not a
+  /// terminal, appends the log to `<folder>/tessaro.log` (the folder made if needed), first
+  /// the lines written since the start, then every line. A log grown over 1 MiB is moved to
+  /// `tessaro.log.1` first. With stderr on a terminal nothing changes. Returns whether a
+  /// file is open now.
+  static bool OpenDesktopFile(const std::string& folder);
+  /// Whether stderr is a terminal (isatty).
+  [[nodiscard]] static bool StderrIsTerminal();
   static void Write(LogLevel level, std::string_view category, std::string_view message);
   /// Lines written since start (or the last reset), per level; tests use it to see that a
   /// fault was logged.

@@ -37,9 +37,15 @@ constexpr const char* kCategory = "engine";
 constexpr std::string_view kDeviceSalt = "tessaro.device.v1:";
 constexpr const char* kInstallIdFile = "device-id";
 
+std::string DefaultAssetPath();
+std::string HomeFolder();
+
 struct State {
   std::string dataPath;
-  std::string assetPath = TESSARO_ASSET_DIR;
+  // Set only by SetPersistentDataPath: a run given its own data folder keeps its state there.
+  std::string chosenDataPath;
+  std::string assetPath = DefaultAssetPath();
+  bool assetPathReported = false;
   std::string lastOpenedURL;
   // The stand-in machine id when it could not be kept on disk: at least stable for this run.
   std::string unsavedInstallId;
@@ -55,13 +61,40 @@ std::string DefaultDataPath() {
   // The XDG rules ignore a relative XDG_DATA_HOME.
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && xdg[0] == '/') return std::string(xdg) + "/tessaro";
+  return HomeFolder() + "/.local/share/tessaro";
+}
+
+std::string HomeFolder() {
   const char* home = std::getenv("HOME");
   if (!home || !*home) {
     const passwd* user = getpwuid(getuid());
     home = user ? user->pw_dir : nullptr;
   }
-  if (!home || !*home) home = ".";
-  return std::string(home) + "/.local/share/tessaro";
+  return home && *home ? home : ".";
+}
+
+std::string DefaultStatePath() {
+  const char* xdg = std::getenv("XDG_STATE_HOME");
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/tessaro";
+  return HomeFolder() + "/.local/state/tessaro";
+}
+
+std::string ExecutableFolder() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.parent_path().string();
+}
+
+std::string DefaultAssetPath() {
+  // An installed binary reads the assets installed with it, even when the tree it was built
+  // from is still on the disk: those are the files it was packaged with.
+  const std::string folder = ExecutableFolder();
+  if (!folder.empty()) {
+    std::string installed = InstalledAssetPath(folder);
+    std::error_code ec;
+    if (std::filesystem::is_directory(installed, ec)) return installed;
+  }
+  return TESSARO_ASSET_DIR;
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -180,6 +213,12 @@ std::string InstallId() {
 
 }  // namespace
 
+std::string InstalledAssetPath(const std::string& executableFolder) {
+  std::filesystem::path bin(executableFolder);
+  if (!bin.has_filename()) bin = bin.parent_path();  // "/usr/bin/" names the same folder
+  return (bin.parent_path() / "share/tessaro/assets").lexically_normal().string();
+}
+
 bool Application::OpenURL(const std::string& url) {
   if (!IsWebAddress(url)) {
     LogWarning(kCategory, "refused to open '{}': only http and https addresses are opened", Printable(url));
@@ -234,12 +273,29 @@ const std::string& Application::persistentDataPath() {
   return state.dataPath;
 }
 
-void Application::SetPersistentDataPath(const std::string& path) { TheState().dataPath = path; }
+void Application::SetPersistentDataPath(const std::string& path) {
+  TheState().dataPath = path;
+  TheState().chosenDataPath = path;
+}
 
-const std::string& Application::assetPath() { return TheState().assetPath; }
+std::string Application::stateDataPath() {
+  const State& state = TheState();
+  return state.chosenDataPath.empty() ? DefaultStatePath() : state.chosenDataPath;
+}
+
+const std::string& Application::assetPath() {
+  State& state = TheState();
+  if (!state.assetPathReported) {
+    // Said once, so a run from an unusual place shows which files it reads.
+    state.assetPathReported = true;
+    LogInfo(kCategory, "shipped data from {}", state.assetPath);
+  }
+  return state.assetPath;
+}
 
 void Application::SetAssetPath(const std::string& path) {
-  TheState().assetPath = path.empty() ? TESSARO_ASSET_DIR : path;
+  TheState().assetPath = path.empty() ? DefaultAssetPath() : path;
+  TheState().assetPathReported = false;
 }
 
 bool Application::isFocused() { return TheState().focused; }

@@ -35,9 +35,14 @@ class Application {
   [[nodiscard]] static const std::string& persistentDataPath();
   /// Sets the data folder; an empty path goes back to the default.
   static void SetPersistentDataPath(const std::string& path);
-  /// The folder of shipped data (assets/), the build's asset folder unless set.
+  /// Where state worth keeping but not worth backing up lives (the window's place, the log
+  /// of a run started from the desktop): the data folder when one was set, else
+  /// `$XDG_STATE_HOME/tessaro` or `~/.local/state/tessaro`. Not created here.
+  [[nodiscard]] static std::string stateDataPath();
+  /// The folder of shipped data: `../share/tessaro/assets` beside the running binary when
+  /// that exists (an installed game), else the build's asset folder; or what was set.
   [[nodiscard]] static const std::string& assetPath();
-  /// Sets the asset folder; an empty path goes back to the build's.
+  /// Sets the asset folder; an empty path goes back to the default above.
   static void SetAssetPath(const std::string& path);
   /// Whether the window has the focus (true until the platform says otherwise).
   [[nodiscard]] static bool isFocused();
@@ -50,6 +55,10 @@ class Application {
   /// Frames per second asked for; -1 is the platform default.
   static inline int targetFrameRate = -1;
 };
+
+/// Where an installed binary in `executableFolder` (".../bin") finds its assets:
+/// `.../share/tessaro/assets`.
+[[nodiscard]] std::string InstalledAssetPath(const std::string& executableFolder);
 
 /// The drawing surface's size in pixels, from the running engine's backend (0 without one).
 class Screen {

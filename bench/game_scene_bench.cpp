@@ -1,0 +1,53 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "app/scene/game_commands.h"
+#include "app/scene/game_scene.h"
+#include "engine/core/engine.h"
+#include "engine/engine_factory.h"
+#include "engine/platform/player_prefs.h"
+#include "engine/render/render_module.h"
+
+namespace {
+
+// One headless frame of the real game scene on a resting board (a new plain game, the tray
+// settled), drawn by the software renderer at the window's size: 540 × 960 is the window the
+// game opens, 1080 × 1920 the canvas's own size.
+void BM_GameSceneFrame(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  const int height = width * 16 / 9;
+  auto engine = engine::CreateEngine(
+      {.headless = true, .size = {width, height}, .seed = 1, .silentAudio = true, .render = true});
+  engine::PlayerPrefs::UseMemory();
+  engine::PlayerPrefs::DeleteAll();
+  app::BuildGameScene(engine->scene(), {.music = false});
+  std::string error;
+  if (!app::StartModeFromCommandLine("hex", error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  engine->Advance(1.0);
+  for (auto _ : state) engine->Step();
+  state.counters["frames"] = static_cast<double>(engine->GetModule<engine::RenderModule>()->framesDrawn());
+}
+BENCHMARK(BM_GameSceneFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+
+// The same frame without drawing: what the scene's components cost each frame at rest.
+void BM_GameSceneFrameWithoutDrawing(benchmark::State& state) {
+  auto engine = engine::CreateEngine({.headless = true, .size = {540, 960}, .seed = 1, .silentAudio = true, .render = false});
+  engine::PlayerPrefs::UseMemory();
+  engine::PlayerPrefs::DeleteAll();
+  app::BuildGameScene(engine->scene(), {.music = false});
+  std::string error;
+  if (!app::StartModeFromCommandLine("hex", error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  engine->Advance(1.0);
+  for (auto _ : state) engine->Step();
+}
+BENCHMARK(BM_GameSceneFrameWithoutDrawing)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

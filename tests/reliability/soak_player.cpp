@@ -1,0 +1,335 @@
+// tessaro-soak: plays many whole games headless on the real scene, through the pointer path,
+// with what a player does besides placing mixed in: the window losing and regaining the
+// focus (each loss saves the game), the undo button, throws into the trash, and relaunches
+// in the middle of a game (the program leaves the normal way and starts again on the same
+// store, which must resume the game). The modes take turns, one a launch. After each game
+// it reads the process's resident memory; at the end the memory must be flat across games.
+//
+//   tessaro-soak --games N [--seed S] [--data-dir DIR] [--relaunch-every L]
+//
+// Moves are chosen greedily on the bot's board model: most lines, fewest holes.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/scene/game_scene.h"
+#include "app/scene/piece_dragger.h"
+#include "app/scene/start_up_game.h"
+#include "app/script_runner.h"
+#include <pugixml.hpp>
+
+#include "board_model.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/engine_factory.h"
+#include "engine/platform/player_prefs.h"
+#include "game/board/game_play.h"
+#include "game/board/hex.h"
+#include "game/board/hex_manager.h"
+#include "game/board/hex_tray_manager.h"
+#include "game/state/game_document.h"
+#include "game/state/trush_manager.h"
+#include "ui/game_over.h"
+
+// Under AddressSanitizer, freed memory waits in a quarantine before reuse; a small one keeps
+// the resident size a measure of what the game holds, and still catches late uses.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=8:detect_leaks=1"; }
+
+namespace {
+
+const char* const kModes[] = {"hex", "bomb", "timer"};
+// A game kept alive this long is stopped rather than played for ever.
+constexpr int kMaxMoves = 5000;
+
+struct Options {
+  long games = 30;
+  std::uint64_t seed = 1;
+  std::string dataDir;
+  long relaunchEvery = 5;
+};
+
+struct Tally {
+  long games = 0, moves = 0, focusCycles = 0, undos = 0, throws = 0, relaunches = 0, resumed = 0;
+  long perMode[3] = {0, 0, 0};
+};
+
+double ResidentMiB() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+class Soak {
+ public:
+  explicit Soak(Options o) : o_(std::move(o)), random_(o_.seed) {}
+  ~Soak() { Quit(); }
+
+  bool Run() {
+    Launch();
+    std::vector<double> rss;
+    while (tally_.games < o_.games) {
+      const bool relaunchInThisGame = o_.relaunchEvery > 0 && (tally_.games + 1) % o_.relaunchEvery == 0;
+      if (!PlayGame(relaunchInThisGame)) return false;
+      rss.push_back(ResidentMiB());
+      std::printf("game %ld mode %s score %d moves %d resident %.1f MiB\n", tally_.games, kModes[mode_], lastScore_,
+                  lastMoves_, rss.back());
+      std::fflush(stdout);
+    }
+    return MemoryIsFlat(rss);
+  }
+
+ private:
+  void Launch() {
+    Quit();
+    game::GamePlay::GamePlayMode = game::GameMode::hex;
+    engine_ = engine::CreateEngine({.headless = true, .size = {1080, 1920}, .seed = random_(), .silentAudio = true, .render = false});
+    app::BuildGameScene(engine_->scene(), {.music = false});
+    runner_ = std::make_unique<app::ScriptRunner>(*engine_, static_cast<engine::VirtualBackend&>(engine_->backend()));
+    std::string error;
+    if (!app::OpenStartUpGame(engine_->scene(), kModes[launchMode_], error)) std::fprintf(stderr, "tessaro-soak: %s\n", error.c_str());
+    launchMode_ = (launchMode_ + 1) % 3;
+    engine_->Advance(1.0);
+  }
+
+  void Quit() {
+    if (!engine_) return;
+    engine_->RequestQuit();
+    runner_.reset();
+    engine_.reset();
+  }
+
+  void Focus(bool gained) {
+    engine::PlatformEvent e;
+    e.kind = gained ? engine::PlatformEvent::Kind::FocusGained : engine::PlatformEvent::Kind::FocusLost;
+    static_cast<engine::VirtualBackend&>(engine_->backend()).Inject(e);
+    engine_->Step();
+  }
+
+  static bool GameOverShown() {
+    const game::GameOver* over = game::GameOver::instance;
+    return over && over->GameOverUI && over->GameOverUI->activeInHierarchy();
+  }
+
+  void Tap(const engine::GameObject& object) {
+    const engine::Vector2 at = runner_->CanvasPointOf(object);
+    runner_->Press(at);
+    runner_->Release(at);
+  }
+
+  struct Move {
+    int slot = -1, row = 0, column = 0;
+    double value = 0;
+  };
+
+  static bool FindMove(Move& best) {
+    const game::HexManager* board = game::HexManager::instance;
+    const game::HexTrayManager* tray = game::HexTrayManager::instance;
+    if (!board || !tray) return false;
+    bot::BoardModel model;
+    for (const game::HexData& cell : board->HexList) model.SetFilled(cell.rowId, cell.columnId, cell.isFilled);
+    bool found = false;
+    for (int k = 0; k < 3; ++k) {
+      const engine::GameObject* piece = tray->PieceIn(k);
+      const game::Hex* hex = piece ? piece->GetComponent<game::Hex>() : nullptr;
+      if (!hex) continue;
+      std::vector<app::PieceOffset> shape;
+      for (const auto& o : hex->ObjectDetails.objectBlocksids) shape.push_back({o.rowID, o.columnId});
+      for (const game::HexData& cell : board->HexList) {
+        if (!model.Fits(shape, cell.rowId, cell.columnId)) continue;
+        bot::BoardModel after = model;
+        const int lines = after.Place(shape, cell.rowId, cell.columnId);
+        int isolated = 0, narrow = 0;
+        after.CountHoles(isolated, narrow);
+        const double value = 100.0 * lines + static_cast<double>(shape.size()) - 10.0 * isolated - 3.0 * narrow;
+        if (!found || value > best.value) best = {k, cell.rowId, cell.columnId, value}, found = true;
+      }
+    }
+    return found;
+  }
+
+  void Throw() {
+    const game::TrushManager* trash = game::TrushManager::instance;
+    const game::HexTrayManager* tray = game::HexTrayManager::instance;
+    // A throw is taken while the gauge is not full.
+    if (!trash || !tray || trash->trashNum > 5) return;
+    for (int k = 0; k < 3; ++k) {
+      if (!tray->PieceIn(k)) continue;
+      app::PieceDragger drag(*runner_);
+      std::string error;
+      if (!drag.PickUp(k, error)) return;
+      drag.HoverMarkerAt(trash->gameObject()->transform().position().xy());
+      drag.LetGo();
+      engine_->Advance(1.0);
+      ++tally_.throws;
+      return;
+    }
+  }
+
+  void Undo() {
+    game::GamePlay* controller = game::GamePlay::instance;
+    if (!controller || !controller->btnUndo || !controller->btnUndo->activeInHierarchy()) return;
+    Tap(*controller->btnUndo);
+    engine_->Advance(1.0);
+    ++tally_.undos;
+  }
+
+  static std::vector<std::pair<int, int>> FilledCells() {
+    std::vector<std::pair<int, int>> cells;
+    if (const game::HexManager* board = game::HexManager::instance) {
+      for (const game::HexData& cell : board->HexList) {
+        if (cell.isFilled) cells.emplace_back(cell.rowId, cell.columnId);
+      }
+    }
+    std::sort(cells.begin(), cells.end());
+    return cells;
+  }
+
+  // Leaves the normal way in the middle of the game and starts again: the same board comes
+  // back, with the score of the last move save (the points of a clearing still running at
+  // that save come with the next one, so a resume may show fewer).
+  bool Relaunch() {
+    const auto cells = FilledCells();
+    Quit();
+    pugi::xml_document stored;
+    game::game_document::Parse(stored, engine::PlayerPrefs::GetString("TessaroGameData", ""));
+    const int score = game::game_document::ParseInt(
+        game::game_document::FixedElement(stored, "currentScore").attribute("score").as_string(), 0);
+    Launch();
+    ++tally_.relaunches;
+    if (score <= 0) return true;  // a game that has scored nothing yet is not kept
+    const game::GamePlay* controller = game::GamePlay::instance;
+    if (!controller || !controller->IsGameInPlay() || controller->Score != score || FilledCells() != cells) {
+      std::fprintf(stderr, "tessaro-soak: game %ld: the relaunch did not resume the game (stored score %d, now %d)\n",
+                   tally_.games + 1, score, controller ? controller->Score : -1);
+      return false;
+    }
+    ++tally_.resumed;
+    return true;
+  }
+
+  bool PlayGame(bool relaunchInThisGame) {
+    mode_ = static_cast<int>(game::GamePlay::GamePlayMode);
+    const int relaunchAt = relaunchInThisGame ? std::uniform_int_distribution<int>(3, 12)(random_) : -1;
+    int moves = 0;
+    for (;;) {
+      game::GamePlay* controller = game::GamePlay::instance;
+      if (!controller || GameOverShown() || !controller->IsGameInPlay() || moves >= kMaxMoves) break;
+      Move move;
+      if (!FindMove(move)) break;
+      std::string error;
+      if (app::PieceDragger::Place(*runner_, move.slot, move.row, move.column, error) != app::DropResult::Placed) {
+        std::fprintf(stderr, "tessaro-soak: game %ld, move %d: %s\n", tally_.games + 1, moves + 1,
+                     error.empty() ? "a drop where the piece fits came back" : error.c_str());
+        return false;
+      }
+      ++moves;
+      if (moves % 7 == 0) {
+        Focus(false);
+        Focus(true);
+        ++tally_.focusCycles;
+      }
+      if (moves % 11 == 0 && game::GamePlay::GamePlayMode != game::GameMode::bomb) Undo();
+      if (moves % 13 == 0) Throw();
+      if (moves == relaunchAt && !Relaunch()) return false;
+    }
+    // The end's presentation (the reason on the board, then the game-over screen).
+    for (int i = 0; i < 6 * 60 && !GameOverShown(); ++i) engine_->Step();
+    lastMoves_ = moves;
+    lastScore_ = game::GamePlay::instance ? game::GamePlay::instance->Score : 0;
+    tally_.moves += moves;
+    ++tally_.perMode[mode_];
+    ++tally_.games;
+    if (engine::GameObject* retry = engine_->scene().Find("Canvas/GameOver/GameOverUI/Panel/RetryBtn"); retry && GameOverShown()) {
+      Tap(*retry);
+      engine_->Advance(1.0);
+    } else if (moves < kMaxMoves) {
+      std::fprintf(stderr, "tessaro-soak: game %ld ended without its game-over screen\n", tally_.games);
+      return false;
+    }
+    // The next launch brings the next mode.
+    if (relaunchInThisGame) {
+      Quit();
+      Launch();
+    }
+    return true;
+  }
+
+  // Flat: after the first tenth of the games (caches and pools filled), the resident size
+  // of the last tenth stays within 4 MiB or 5 % of it.
+  bool MemoryIsFlat(const std::vector<double>& rss) const {
+    const std::size_t n = rss.size();
+    std::printf("games %ld (hex %ld, bomb %ld, timer %ld), moves %ld, focus cycles %ld, undos %ld, throws %ld, "
+                "relaunches %ld (%ld games resumed)\n",
+                tally_.games, tally_.perMode[0], tally_.perMode[1], tally_.perMode[2], tally_.moves, tally_.focusCycles,
+                tally_.undos, tally_.throws, tally_.relaunches, tally_.resumed);
+    if (n < 20) {
+      std::printf("resident %.1f MiB after the last game (too few games to judge growth)\n", n ? rss.back() : 0.0);
+      return true;
+    }
+    const std::size_t warm = std::max<std::size_t>(3, n / 10);
+    const double start = rss[warm - 1];
+    const double end = *std::max_element(rss.end() - static_cast<long>(n / 10), rss.end());
+    const double allowed = std::max(4.0, 0.05 * start);
+    std::printf("resident %.1f MiB after game %zu, at most %.1f MiB over the last %zu games: growth %.1f MiB (allowed %.1f)\n",
+                start, warm, end, n / 10, end - start, allowed);
+    if (end - start > allowed) {
+      std::fprintf(stderr, "tessaro-soak: memory grows across games\n");
+      return false;
+    }
+    return true;
+  }
+
+  Options o_;
+  std::mt19937_64 random_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<app::ScriptRunner> runner_;
+  Tally tally_;
+  int launchMode_ = 0;
+  int mode_ = 0;
+  int lastScore_ = 0;
+  int lastMoves_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string name = argv[i], value = argv[i + 1];
+    if (name == "--games") o.games = std::atol(value.c_str());
+    else if (name == "--seed") o.seed = std::strtoull(value.c_str(), nullptr, 10);
+    else if (name == "--data-dir") o.dataDir = value;
+    else if (name == "--relaunch-every") o.relaunchEvery = std::atol(value.c_str());
+    else {
+      std::fprintf(stderr, "usage: tessaro-soak --games N [--seed S] [--data-dir DIR] [--relaunch-every L]\n");
+      return 2;
+    }
+  }
+  if (o.games < 1 || argc % 2 == 0) {
+    std::fprintf(stderr, "usage: tessaro-soak --games N [--seed S] [--data-dir DIR] [--relaunch-every L]\n");
+    return 2;
+  }
+  engine::Log::SetLevel(engine::LogLevel::Error);
+  if (o.dataDir.empty()) {
+    engine::PlayerPrefs::UseMemory();
+  } else {
+    std::filesystem::create_directories(o.dataDir);
+    if (!engine::PlayerPrefs::Open(o.dataDir + "/playerprefs.db")) return 1;
+  }
+  bool ok = false;
+  {
+    Soak soak(o);
+    ok = soak.Run();
+  }
+  engine::PlayerPrefs::Close();
+  return ok ? 0 : 1;
+}
