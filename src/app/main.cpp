@@ -35,9 +35,24 @@ const char* TypeName(engine::PlayerPrefs::Type type) {
   return "?";
 }
 
+// One entry a line: tabs, line breaks and backslashes inside values are written escaped.
+std::string EscapeValue(const std::string& value) {
+  std::string out;
+  for (char c : value) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
 int PrintPrefs() {
   for (const auto& entry : engine::PlayerPrefs::All()) {
-    std::cout << entry.key << '\t' << TypeName(entry.type) << '\t' << entry.value << '\n';
+    std::cout << entry.key << '\t' << TypeName(entry.type) << '\t' << EscapeValue(entry.value) << '\n';
   }
   return 0;
 }

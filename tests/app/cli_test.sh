@@ -27,12 +27,26 @@ printf 'tap-object Canvas/NoSuchThing\n' >"$work/missing.txt"
 check "a script naming a missing object" 2 "$bin" --script "$work/missing.txt" --data-dir "$work/d"
 grep -q "script line 1: no object at 'Canvas/NoSuchThing'" "$work/err" || { echo "FAIL: message: $(cat "$work/err")"; failures=$((failures + 1)); }
 
-printf 'wait 0.1\ndump %s\nscreenshot %s\nfocus lost\nquit\n' "$work/tree.json" "$work/shot.png" >"$work/ok.txt"
-check "a good script" 0 "$bin" --script "$work/ok.txt" --data-dir "$work/d"
+printf 'wait 1\nplace 0 4 4\nwait 0.5\ndump %s\nscreenshot %s\nfocus lost\nquit\n' "$work/tree.json" "$work/shot.png" >"$work/ok.txt"
+check "a good script" 0 "$bin" --script "$work/ok.txt" --data-dir "$work/d" --mode hex
 grep -q '"name":"Canvas"' "$work/tree.json" || { echo "FAIL: the dump lacks the canvas"; failures=$((failures + 1)); }
 [ -s "$work/shot.png" ] || { echo "FAIL: the script's screenshot is missing"; failures=$((failures + 1)); }
 
+# The game opens on the main screen; --mode opens a game of that mode over it.
+printf 'wait 0.1\ndump %s\n' "$work/start.json" >"$work/start.txt"
+check "a launch without a mode" 0 "$bin" --script "$work/start.txt" --data-dir "$work/m"
+grep -q '"name":"GamePlay-Content","active":false' "$work/start.json" || { echo "FAIL: a game opened at launch"; failures=$((failures + 1)); }
+grep -q '"name":"MainScreen-Content","active":true' "$work/start.json" || { echo "FAIL: no main screen at launch"; failures=$((failures + 1)); }
+check "a launch with --mode timer" 0 "$bin" --script "$work/start.txt" --data-dir "$work/m" --mode timer
+grep -q '"name":"GamePlay-Content","active":true' "$work/start.json" || { echo "FAIL: --mode opened no game"; failures=$((failures + 1)); }
+grep -q '"name":"TimerBar","active":true' "$work/start.json" || { echo "FAIL: the game is not a timer game"; failures=$((failures + 1)); }
+
 check "print-prefs" 0 "$bin" --print-prefs --data-dir "$work/d"
+# Every entry stays on one line, even the stored game's multi-line document.
+if grep -qvP '^[^\t]+\t(int|float|string)\t' "$work/out"; then
+  echo "FAIL: print-prefs wrote a line that is no entry:"; grep -vP '^[^\t]+\t(int|float|string)\t' "$work/out" | head -3
+  failures=$((failures + 1))
+fi
 check "an unknown option" 2 "$bin" --frobnicate
 check "help" 0 "$bin" --help
 grep -q "Usage: tessaro" "$work/out" || { echo "FAIL: --help prints no usage"; failures=$((failures + 1)); }

@@ -150,6 +150,10 @@ game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas, const std::vec
   engine::GameObject* content = UiBuilder::Stretched(window, "GamePlay-Content");
   content->SetActive(false);
   content->AddComponent<PushWindowOnShow>()->window = window;
+  // Opaque and taking the presses: the main screen stays up underneath a game.
+  engine::Image* backdrop = UiBuilder::Image(content, "Backdrop", nullptr, Dark().background, {0.f, 0.f}, {0.f, 0.f}, true);
+  backdrop->gameObject()->transform().Stretch();
+  look.Add(backdrop, Dark().background, Light().background);
 
   // Header: the best score under a crown on the left, the score large in the middle.
   UiBuilder::Image(content, "BestCrown", GameAssets::Sprite(names::kCrownIcon), PieceColours()[4].base,
