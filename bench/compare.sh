@@ -69,8 +69,8 @@ fi
 mkdir -p "$work/data"
 names=("bare SDL2 window" "SDL2_ttf window" "tessaro")
 commands=("$bare --renderer $renderer" "$ttf $latin $cjk --renderer $renderer"
-  "$game --renderer $renderer --data-dir $work/data")
-"$game" --renderer "$renderer" --data-dir "$work/data" --frames 1 >/dev/null 2>&1
+  "$game --mode hex --renderer $renderer --data-dir $work/data")
+"$game" --mode hex --renderer "$renderer" --data-dir "$work/data" --frames 1 >/dev/null 2>&1
 
 hyperfine -N --style none --warmup "$warmup" --runs "$runs" --export-csv "$work/start.csv" \
   "${commands[0]} --frames 1" "${commands[1]} --frames 1" "${commands[2]} --frames 1" >/dev/null

@@ -98,18 +98,16 @@ cp -a "$work/had" "$work/nofont"
 FONTCONFIG_FILE="$work/no-fonts.conf" play nofont "$work/nofont" env FONTCONFIG_FILE="$work/no-fonts.conf"
 grep -qi "font" "$work/nofont.err" || fail "nofont: the missing font was not logged"
 
-# A missing asset: an installed copy of the game lacking its English table.
+# A missing asset: an installed copy of the game lacking its cross-promotion list.
 prefix="$work/prefix"
 if cmake --install "$build" --prefix "$prefix" >/dev/null 2>&1; then
-  rm -f "$prefix/share/tessaro/assets/localization/English/strings.xml"
+  rm -f "$prefix/share/tessaro/assets/cross_promotion/app_list.tsv"
   bin_saved="$bin"
   bin="$prefix/bin/tessaro"
   cp -a "$work/had" "$work/noasset"
   play noasset "$work/noasset"
   bin="$bin_saved"
-  if grep -q "shipped data from" "$work/noasset.err" 2>/dev/null; then
-    grep -q "English" "$work/noasset.err" || fail "noasset: the missing table was not logged"
-  fi
+  grep -q "cross-promotion list" "$work/noasset.err" || fail "noasset: the missing list was not logged"
 else
   fail "cannot install a copy for the missing asset"
 fi

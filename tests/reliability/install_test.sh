@@ -42,10 +42,9 @@ done
   --verbose >"$work/out" 2>"$work/err") || { cat "$work/err"; fail "the installed binary failed"; }
 [ "$(png_size "$work/shot.png")" = "540x960" ] || fail "the installed binary wrote no 540x960 screenshot"
 if grep -q '^\[error\]' "$work/err"; then grep '^\[error\]' "$work/err"; fail "the installed binary logged errors"; fi
-# Whatever shipped data the game reads comes from the install, not from the build tree.
-if grep -q 'shipped data from' "$work/err"; then
-  grep -q "shipped data from $prefix/share/tessaro/assets" "$work/err" || fail "read: $(grep 'shipped data from' "$work/err")"
-fi
+# The shipped data the game reads comes from the install, not from the build tree.
+grep -q "shipped data from $prefix/share/tessaro/assets" "$work/err" ||
+  fail "the installed game reads its data elsewhere: $(grep 'shipped data from' "$work/err")"
 "$prefix/bin/tessaro" --version | grep -q '^tessaro [0-9]' || fail "--version"
 
 # A staged install for packagers: the same tree under DESTDIR.
