@@ -51,8 +51,8 @@ void FuzzGame::Reset(bool boardTouched) {
     document->ActivingLastSession = false;
   }
   engine::PlayerPrefs::DeleteAll();
-  // The destroys of the wipe happen at the end of a frame.
-  Frames(1);
+  // The destroys of the restart happen at the end of a frame.
+  if (boardTouched) Frames(1);
 }
 
 }  // namespace fuzz

@@ -27,8 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     board.HexList.clear();
     board.InitializeHexs();
   }
-  // One frame starts what the reading woke (pieces, labels) before the game is wiped again.
-  game.Frames(1);
+  // A frame starts what the reading woke (pieces, labels) before the game is wiped again; a
+  // discarded document changed nothing a frame would show.
+  if (resumed) game.Frames(1);
   game.Reset(resumed);
   return 0;
 }
