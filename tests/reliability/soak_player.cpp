@@ -39,6 +39,7 @@
 #include "game/state/game_document.h"
 #include "game/state/trush_manager.h"
 #include "ui/game_over.h"
+#include "ui/rate_us_manger.h"
 
 // Under AddressSanitizer, freed memory waits in a quarantine before reuse; a small one keeps
 // the resident size a measure of what the game holds, and still catches late uses.
@@ -58,7 +59,7 @@ struct Options {
 };
 
 struct Tally {
-  long games = 0, moves = 0, focusCycles = 0, undos = 0, throws = 0, relaunches = 0, resumed = 0, stalls = 0;
+  long games = 0, moves = 0, focusCycles = 0, undos = 0, throws = 0, relaunches = 0, resumed = 0, stalls = 0, prompts = 0;
   long perMode[3] = {0, 0, 0};
 };
 
@@ -133,6 +134,21 @@ class Soak {
     const engine::Vector2 at = runner_->CanvasPointOf(object);
     runner_->Press(at);
     runner_->Release(at);
+  }
+
+  // The rating prompt shows over whatever is open: at a game's end, and at some launches
+  // (then only with its never-ask button). The player closes it.
+  void DismissPrompts() {
+    const game::RateUsManger* rating = game::RateUsManger::instance;
+    if (!rating || !rating->RateUI || !rating->RateUI->activeInHierarchy()) return;
+    for (const engine::Ref<engine::GameObject>& button : {rating->CloseBtn, rating->NeverBtn}) {
+      if (button && button->activeInHierarchy()) {
+        Tap(*button);
+        engine_->Advance(1.0);
+        ++tally_.prompts;
+        return;
+      }
+    }
   }
 
   struct Move {
@@ -266,6 +282,7 @@ class Soak {
     for (;;) {
       game::GamePlay* controller = game::GamePlay::instance;
       if (!controller || GameOverShown() || !controller->IsGameInPlay() || moves >= kMaxMoves) break;
+      DismissPrompts();
       Move move;
       if (!FindMove(move)) {
         if (!Stalled(moves)) break;
@@ -297,8 +314,15 @@ class Soak {
     ++tally_.perMode[mode_];
     ++tally_.games;
     if (engine::GameObject* retry = engine_->scene().Find("Canvas/GameOver/GameOverUI/Panel/RetryBtn"); retry && GameOverShown()) {
+      // The rating prompt opens over the game-over screen; the player closes it first.
+      engine_->Advance(1.0);
+      DismissPrompts();
       Tap(*retry);
       engine_->Advance(1.0);
+      if (!game::GamePlay::instance || !game::GamePlay::instance->IsGameInPlay()) {
+        std::fprintf(stderr, "tessaro-soak: game %ld: the retry button started no new game\n", tally_.games);
+        return false;
+      }
     } else if (moves < kMaxMoves && !restarted_) {
       const game::GamePlay* controller = game::GamePlay::instance;
       Move none;
@@ -323,9 +347,9 @@ class Soak {
   bool MemoryIsFlat(const std::vector<double>& heap) const {
     const std::size_t n = heap.size();
     std::printf("games %ld (hex %ld, bomb %ld, timer %ld), moves %ld, focus cycles %ld, undos %ld, throws %ld, "
-                "relaunches %ld (%ld games resumed), stalls after an undo %ld\n",
+                "relaunches %ld (%ld games resumed), stalls after an undo %ld, rating prompts closed %ld\n",
                 tally_.games, tally_.perMode[0], tally_.perMode[1], tally_.perMode[2], tally_.moves, tally_.focusCycles,
-                tally_.undos, tally_.throws, tally_.relaunches, tally_.resumed, tally_.stalls);
+                tally_.undos, tally_.throws, tally_.relaunches, tally_.resumed, tally_.stalls, tally_.prompts);
     if (n < 20) {
       std::printf("live heap %.2f MiB after the last game (too few games to judge growth)\n", n ? heap.back() : 0.0);
       return true;
