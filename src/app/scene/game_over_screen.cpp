@@ -27,6 +27,7 @@ game::GameOver* GameOverScreen::Build(engine::GameObject* canvas, ThemedLook& lo
   engine::GameObject* p = panel->gameObject();
   engine::Text* reason = UiBuilder::Label(p, "txtGameOverReason", "", 64, dark.text, {0.f, 330.f}, {760.f, 100.f},
                                           engine::TextAnchor::MiddleCenter, true);
+  UiBuilder::FollowLanguageFont(reason);
   look.Add(reason, dark.text, light.text);
   engine::Text* score = UiBuilder::Label(p, "txtScore", "0", 150, dark.text, {0.f, 120.f}, {760.f, 200.f},
                                          engine::TextAnchor::MiddleCenter, true);
@@ -34,6 +35,7 @@ game::GameOver* GameOverScreen::Build(engine::GameObject* canvas, ThemedLook& lo
   UiBuilder::Image(p, "BestCrown", GameAssets::Sprite(names::kCrownIcon), PieceColours()[4].base, {0.f, -40.f},
                    {72.f, 72.f});
   engine::Text* best = UiBuilder::Label(p, "txtBestScore", "", 52, dark.textMuted, {0.f, -120.f}, {760.f, 80.f});
+  UiBuilder::FollowLanguageFont(best);
   look.Add(best, dark.textMuted, light.textMuted);
   UiBuilder::Button(p, "RetryBtn", GameAssets::Sprite(names::kCircle), dark.accent, {0.f, -300.f}, {180.f, 180.f},
                     GameAssets::Sprite(names::kRestartIcon), Color::white(), [] {

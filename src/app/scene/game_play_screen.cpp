@@ -155,6 +155,7 @@ game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas, const std::vec
   engine::Text* best = UiBuilder::Label(content, "txtBestScore", "", 44, Dark().textMuted,
                                         L::kBestRow + Vector2{-150.f, 0.f}, {480.f, 70.f},
                                         engine::TextAnchor::MiddleLeft);
+  UiBuilder::FollowLanguageFont(best);
   look.Add(best, Dark().textMuted, Light().textMuted);
   engine::Text* score = UiBuilder::Label(content, "txtScore", "0", 120, Dark().text, L::kScore, {900.f, 160.f},
                                          engine::TextAnchor::MiddleCenter, true);
@@ -196,6 +197,7 @@ game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas, const std::vec
   reasonPanel->gameObject()->transform().SetLocalScale({0.f, 0.f, 0.f});
   engine::Text* reason = UiBuilder::Label(reasonPanel->gameObject(), "txtGameOverReason", "", 64, Dark().text, {0.f, 0.f},
                                           L::kReasonPanelSize - Vector2{60.f, 40.f}, engine::TextAnchor::MiddleCenter, true);
+  UiBuilder::FollowLanguageFont(reason);
   look.Add(reason, Dark().text, Light().text);
 
   auto* controller = window->AddComponent<game::GamePlay>();

@@ -7,6 +7,7 @@
 #include "app/assets/game_sounds.h"
 #include "app/scene/game_over_screen.h"
 #include "app/scene/game_play_screen.h"
+#include "app/scene/language_picker_screen.h"
 #include "app/scene/piece_factory.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
@@ -147,6 +148,7 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   recover->HexsAnimePool = pools->CreateChild("HexsAnimePool");
   GamePlayScreen::Build(canvasObject.get(), pieces, *look);
   GameOverScreen::Build(canvasObject.get(), *look);
+  LanguagePickerScreen::Build(canvasObject.get(), *look);
   scene.AddRoot(std::move(canvasObject));
 
   scene.CreateRoot("TakeShot")->AddComponent<game::TakeShot>();
