@@ -9,6 +9,7 @@
 #include "app/scene/game_play_screen.h"
 #include "app/scene/language_picker_screen.h"
 #include "app/scene/piece_factory.h"
+#include "app/scene/service_objects.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
 #include "engine/audio/audio_source.h"
@@ -149,6 +150,7 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   GamePlayScreen::Build(canvasObject.get(), pieces, *look);
   GameOverScreen::Build(canvasObject.get(), *look);
   LanguagePickerScreen::Build(canvasObject.get(), *look);
+  ServiceObjects::Build(scene, canvasObject.get());
   scene.AddRoot(std::move(canvasObject));
 
   scene.CreateRoot("TakeShot")->AddComponent<game::TakeShot>();
