@@ -14,7 +14,9 @@ void TransManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void TransManager::Start() {
+void TransManager::Start() { RestoreLanguage(); }
+
+void TransManager::RestoreLanguage() {
   std::string stored = engine::PlayerPrefs::GetString(kUserLanguagePref, "null");
   zarnith::Debugger::Log("userlanguage{0}", stored);
   if (stored == "null") {

@@ -27,8 +27,14 @@ class TransManager : public engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
-  /// Restores the language (see the type's comment).
+  /// Restores the language (`RestoreLanguage`).
   void Start() override;
+
+  /// Makes the player's language current: the stored "userlanguage", or on the very first
+  /// launch the desktop's language when there is a button for it, else English (then
+  /// stored). Running it again changes nothing, so a screen that opens before the first
+  /// frame may call it to have its texts in the right language.
+  void RestoreLanguage();
 
   /// Raises the picker above the other screens of the canvas and shows `TransUI`.
   void UIShow();
