@@ -217,21 +217,29 @@ TEST_F(LanguagesTest, AGameOpenedFromTheCommandLineWritesItsTextsInThePlayersLan
   EXPECT_EQ(Stored(), "German");
 }
 
-// Whether a label's text fits its rectangle at some size from its smallest up (the
-// canvas is drawn at one pixel a unit on the reference screen).
-::testing::AssertionResult Fits(const engine::Text& label) {
+// Whether the label's text fits its rectangle at `pixelSize` (the canvas is drawn at one
+// pixel a unit on the reference screen).
+bool FitsAt(const engine::Text& label, int pixelSize) {
   const engine::Vector2 size = label.gameObject()->transform().size();
-  const int pixelSize = label.bestFit ? label.minSize : label.fontSize;
   const engine::TextRasterizer raster(label.font, pixelSize);
-  if (!raster.ok()) return ::testing::AssertionSuccess() << "no face";
-  const std::u32string text = engine::DecodeUtf8(label.text);
-  const auto lines = raster.Wrap(text, label.wrap ? static_cast<int>(size.x) : 0);
+  if (!raster.ok()) return true;
+  const auto lines = raster.Wrap(engine::DecodeUtf8(label.text), label.wrap ? static_cast<int>(size.x) : 0);
   int widest = 0;
   for (const auto& line : lines) widest = std::max(widest, raster.Measure(line));
-  const int height = raster.Height(static_cast<int>(lines.size()), label.lineSpacing);
-  if (widest <= static_cast<int>(size.x) && height <= static_cast<int>(size.y)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << label.gameObject()->name << " \"" << label.text << "\" needs " << widest << " x "
-                                       << height << " at " << pixelSize << " px in " << size.x << " x " << size.y;
+  return widest <= static_cast<int>(size.x) && raster.Height(static_cast<int>(lines.size()), label.lineSpacing) <= size.y;
+}
+
+// A label's text fits its place without shrinking below three quarters of its size: a
+// script whose face runs taller (Arabic's is half as tall again as Latin's) or a long
+// translation still reads at the size of its neighbours.
+::testing::AssertionResult Fits(const engine::Text& label) {
+  const int smallest = label.bestFit ? std::max(label.minSize, label.fontSize * 3 / 4) : label.fontSize;
+  if (FitsAt(label, smallest)) return ::testing::AssertionSuccess();
+  int largest = smallest;
+  while (largest > 1 && !FitsAt(label, largest)) --largest;
+  return ::testing::AssertionFailure() << label.gameObject()->name << " \"" << label.text << "\" fits only at " << largest
+                                       << " px of " << label.fontSize << " in " << label.gameObject()->transform().size().x
+                                       << " x " << label.gameObject()->transform().size().y;
 }
 
 TEST_F(LanguagesTest, EveryLabelsTextFitsItsPlaceInEveryLanguage) {
@@ -245,6 +253,23 @@ TEST_F(LanguagesTest, EveryLabelsTextFitsItsPlaceInEveryLanguage) {
     ASSERT_TRUE(omu::OmuLocalization::ChangeLanguage(language));
     for (const engine::Text* label : labels) {
       if (label->gameObject()->GetComponent<omu::LocalizedString>()) EXPECT_TRUE(Fits(*label));
+    }
+    // Labels the game writes from the tables, with long numbers.
+    const std::string score = "1234567";
+    for (const auto& [path, text] : std::vector<std::pair<std::string, std::string>>{
+             {"Canvas/GamePlay/GamePlay-Content/txtBestScore", *omu::OmuLocalization::GetFormatedValueOf("TxtBestNum", score)},
+             {"Canvas/GameOver/GameOverUI/Panel/txtBestScore", *omu::OmuLocalization::GetFormatedValueOf("TxtBestNum", score)},
+             {"Canvas/GameOver/GameOverUI/Panel/txtGameOverReason", *omu::OmuLocalization::GetValueOf("TipsNoPlace")},
+             {"Canvas/GameOver/GameOverUI/Panel/txtGameOverReason", *omu::OmuLocalization::GetValueOf("TipsBombOver")},
+             {"Canvas/GamePlay/GamePlay-Content/ReasonPanel/txtGameOverReason", *omu::OmuLocalization::GetValueOf("TipsTimeOut")},
+         }) {
+      SCOPED_TRACE(path);
+      engine::GameObject* object = Find(path);
+      ASSERT_NE(object, nullptr);
+      auto* label = object->GetComponent<engine::Text>();
+      label->text = text;
+      omu::LanguageFonts::ApplyTo(*label, language);
+      EXPECT_TRUE(Fits(*label));
     }
   }
   // The own names on the buttons, each in its own script.

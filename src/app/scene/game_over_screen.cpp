@@ -25,8 +25,10 @@ game::GameOver* GameOverScreen::Build(engine::GameObject* canvas, ThemedLook& lo
                                           {860.f, 900.f});
   look.Add(panel, dark.panel, light.panel);
   engine::GameObject* p = panel->gameObject();
-  engine::Text* reason = UiBuilder::Label(p, "txtGameOverReason", "", 64, dark.text, {0.f, 330.f}, {760.f, 100.f},
+  engine::Text* reason = UiBuilder::Label(p, "txtGameOverReason", "", 64, dark.text, {0.f, 330.f}, {760.f, 140.f},
                                           engine::TextAnchor::MiddleCenter, true);
+  // A long reason (Tamil) takes two lines rather than shrinking.
+  reason->wrap = true;
   UiBuilder::FollowLanguageFont(reason);
   look.Add(reason, dark.text, light.text);
   engine::Text* score = UiBuilder::Label(p, "txtScore", "0", 150, dark.text, {0.f, 120.f}, {760.f, 200.f},
@@ -34,7 +36,7 @@ game::GameOver* GameOverScreen::Build(engine::GameObject* canvas, ThemedLook& lo
   look.Add(score, dark.text, light.text);
   UiBuilder::Image(p, "BestCrown", GameAssets::Sprite(names::kCrownIcon), PieceColours()[4].base, {0.f, -40.f},
                    {72.f, 72.f});
-  engine::Text* best = UiBuilder::Label(p, "txtBestScore", "", 52, dark.textMuted, {0.f, -120.f}, {760.f, 80.f});
+  engine::Text* best = UiBuilder::Label(p, "txtBestScore", "", 52, dark.textMuted, {0.f, -120.f}, {760.f, 120.f});
   UiBuilder::FollowLanguageFont(best);
   look.Add(best, dark.textMuted, light.textMuted);
   UiBuilder::Button(p, "RetryBtn", GameAssets::Sprite(names::kCircle), dark.accent, {0.f, -300.f}, {180.f, 180.f},

@@ -153,7 +153,7 @@ game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas, const std::vec
   UiBuilder::Image(content, "BestCrown", GameAssets::Sprite(names::kCrownIcon), PieceColours()[4].base,
                    L::kBestRow + Vector2{-430.f, 0.f}, {64.f, 64.f});
   engine::Text* best = UiBuilder::Label(content, "txtBestScore", "", 44, Dark().textMuted,
-                                        L::kBestRow + Vector2{-150.f, 0.f}, {480.f, 70.f},
+                                        L::kBestRow + Vector2{-150.f, 0.f}, {480.f, 100.f},
                                         engine::TextAnchor::MiddleLeft);
   UiBuilder::FollowLanguageFont(best);
   look.Add(best, Dark().textMuted, Light().textMuted);

@@ -44,8 +44,10 @@ void BuildLanguageButton(engine::GameObject* list, omu::Language language, Theme
   look.Add(button->targetGraphic.get(), Dark().boardPlate, Light().boardPlate);
   // The flag's sprite is given when the picker first opens.
   UiBuilder::Image(object, "Flag", nullptr, Color::white(), {-130.f, 0.f}, {132.f, 88.f});
+  // Two lines where a name is long ("Bahasa Indonesia"); room for the taller Arabic face.
   engine::Text* label = UiBuilder::Label(object, "Name", omu::LanguageOwnName(language), 46, Dark().text, {75.f, 0.f},
-                                         {250.f, 110.f}, engine::TextAnchor::MiddleCenter);
+                                         {250.f, 134.f}, engine::TextAnchor::MiddleCenter);
+  label->wrap = true;
   label->minSize = 20;
   omu::LanguageFonts::ApplyTo(*label, language);
   look.Add(label, Dark().text, Light().text);
@@ -80,7 +82,7 @@ omu::TransManager* LanguagePickerScreen::Build(engine::GameObject* canvas, Theme
   engine::GameObject* p = panel->gameObject();
 
   engine::Image* headerFlag = UiBuilder::Image(p, "CurrentFlag", nullptr, Color::white(), {-260.f, kHeaderY}, {120.f, 80.f});
-  engine::Text* headerName = UiBuilder::Label(p, "CurrentName", "", 64, Dark().text, {70.f, kHeaderY}, {520.f, 100.f},
+  engine::Text* headerName = UiBuilder::Label(p, "CurrentName", "", 64, Dark().text, {70.f, kHeaderY}, {520.f, 140.f},
                                               engine::TextAnchor::MiddleLeft, true);
   look.Add(headerName, Dark().text, Light().text);
 
@@ -94,7 +96,7 @@ omu::TransManager* LanguagePickerScreen::Build(engine::GameObject* canvas, Theme
 
   engine::Button* close = UiBuilder::Button(p, "CloseBtn", GameAssets::Sprite(names::kPanel), Dark().accent, {0.f, kCloseY},
                                             {420.f, 130.f}, nullptr, Color::white(), Click);
-  UiBuilder::LocalizedLabel(close->gameObject(), "Label", "BtnClose", 54, Color::white(), {0.f, 0.f}, {380.f, 110.f},
+  UiBuilder::LocalizedLabel(close->gameObject(), "Label", "BtnClose", 54, Color::white(), {0.f, 0.f}, {380.f, 120.f},
                             engine::TextAnchor::MiddleCenter, true);
 
   auto* pages = ui->AddComponent<LanguagePages>();
