@@ -119,7 +119,7 @@ std::string CommandLine::Usage() {
          "  --seed N               seed of the random source\n"
          "  --renderer software|auto\n"
          "  --size WxH             window or surface size in pixels\n"
-         "  --mode hex|bomb|timer  open a game of that mode at start-up\n"
+         "  --mode hex|bomb|timer  open a game of that mode at start-up, unless a saved game resumes\n"
          "  --lang NAME            start in that interface language\n"
          "  --print-prefs          print every stored setting and exit\n"
          "  --framework-demo       show the ZarnithEngine framework's demo scene\n"

@@ -300,6 +300,11 @@ class GameScene {
     undoButton->SetActive(false);
     controller->btnUndo = undoButton;
     controller->BombTxtPerfeb = content->Find("txt-Bomb");
+    engine::GameObject* bar = gameArea->CreateChild("TimeBar");
+    timerBar = bar->CreateChild("Timer");
+    timerBar->transform().Place({0.f, 0.5f}, {0.f, 0.f}, {555.f, 24.f});
+    timerBar->AddComponent<engine::Image>();
+    controller->Timer = timerBar;
   }
 
   static void BuildBombLabelTemplate(engine::GameObject* content) {
@@ -470,6 +475,8 @@ class GameScene {
   engine::Text* reasonText = nullptr;
   engine::GameObject* copyLayer = nullptr;
   engine::GameObject* undoButton = nullptr;
+  /// The time bar's rectangle; its parent holds the bar.
+  engine::GameObject* timerBar = nullptr;
   GamePlay* controller = nullptr;
   Recover* recover = nullptr;
   engine::GameObject* effectZone = nullptr;

@@ -141,7 +141,8 @@ void BotPlayer::PlayAgain() {
 GameResult BotPlayer::PlayGame() {
   GameResult result;
   game::GamePlay* controller = game::GamePlay::instance;
-  while (controller && result.moves < kMaxMovesPerGame && !GameOverShown()) {
+  // A bomb or the time bar can end the game while moves are still left: no move after that.
+  while (controller && result.moves < kMaxMovesPerGame && !GameOverShown() && controller->IsGameInPlay()) {
     Move move;
     if (!FindMove(move)) {
       // Nothing fits: the game is presenting its end.
@@ -159,6 +160,10 @@ GameResult BotPlayer::PlayGame() {
     }
     ++result.moves;
     result.lines += LinesFromPoints(controller->Score - before - 10 * cells);
+  }
+  // The game-over presentation of a bomb or of the time bar is still running.
+  for (int i = 0; i < kGameOverFrames && controller && !controller->IsGameInPlay() && !GameOverShown(); ++i) {
+    runner_->Frame();
   }
   result.score = controller ? controller->Score : 0;
   if (const game::GameOver* over = game::GameOver::instance; GameOverShown() && over->txtGameOverReason) {

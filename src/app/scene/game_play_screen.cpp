@@ -5,6 +5,7 @@
 #include "app/assets/game_assets.h"
 #include "app/assets/shape_canvas.h"
 #include "app/scene/board_layout.h"
+#include "app/scene/push_window_on_show.h"
 #include "app/scene/scene_layout.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
@@ -148,6 +149,7 @@ game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas, const std::vec
   engine::GameObject* window = UiBuilder::Stretched(canvas, "GamePlay");
   engine::GameObject* content = UiBuilder::Stretched(window, "GamePlay-Content");
   content->SetActive(false);
+  content->AddComponent<PushWindowOnShow>()->window = window;
 
   // Header: the best score under a crown on the left, the score large in the middle.
   UiBuilder::Image(content, "BestCrown", GameAssets::Sprite(names::kCrownIcon), PieceColours()[4].base,
@@ -177,7 +179,11 @@ game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas, const std::vec
 
   engine::Button* undo = UiBuilder::Button(content, "UndoBtn", GameAssets::Sprite(names::kPanel), Dark().panel, L::kUndo,
                                            {L::kCornerButton, L::kCornerButton}, GameAssets::Sprite(names::kUndoIcon),
-                                           Dark().text, nullptr);
+                                           Dark().text, [] {
+                                             if (game::GamePlay* controller = game::GamePlay::instance) {
+                                               controller->OnUndoButtonPressed();
+                                             }
+                                           });
   look.Add(undo->targetGraphic.get(), Dark().panel, Light().panel);
   look.Add(undo->gameObject()->Find("Icon")->GetComponent<engine::Image>(), Dark().text, Light().text);
   undo->gameObject()->SetActive(false);

@@ -23,6 +23,7 @@
 #include "game/state/game_data_manager.h"
 #include "services/share_manager.h"
 #include "services/take_shot.h"
+#include "ui/game_controller.h"
 #include "ui/music.h"
 #include "ui/sound.h"
 #include "ui/theme_manager.h"
@@ -124,6 +125,8 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   eventObject->AddComponent<engine::EventSystem>();
   scene.AddRoot(std::move(eventObject));
 
+  // The window stack first: the game-play window pushes itself onto it when it opens.
+  scene.CreateRoot("GameController")->AddComponent<game::GameController>();
   scene.CreateRoot("GameDataManager")->AddComponent<game::GameDataManager>();
   BuildAudio(scene, assets);
 

@@ -85,6 +85,8 @@ DropResult PieceDragger::Release(std::string& error) {
   return DropResult::Placed;
 }
 
+void PieceDragger::LetGo() { runner_.Release(pointer_); }
+
 DropResult PieceDragger::Place(ScriptRunner& runner, int slot, int row, int column, std::string& error) {
   PieceDragger drag(runner);
   if (!drag.PickUp(slot, error)) return DropResult::Failed;

@@ -38,6 +38,9 @@ class PieceDragger {
   /// Lets go where the pointer is. After a drop onto the board it waits (frame by frame, a
   /// few seconds at most) until the placement has finished, so the tray shows its refill.
   DropResult Release(std::string& error);
+  /// Lets go where the pointer is and returns at once, for drops that start no placement
+  /// (a throw into the trash).
+  void LetGo();
 
   /// PickUp, HoverOver and Release in one: drags the piece of `slot` onto (row, column).
   static DropResult Place(ScriptRunner& runner, int slot, int row, int column, std::string& error);

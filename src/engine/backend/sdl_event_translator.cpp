@@ -95,6 +95,9 @@ void SdlEventTranslator::Translate(const SDL_Event& event, ScreenSize window, st
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(Plain(Kind::FocusLost)); return;
         case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(Plain(Kind::FocusGained)); return;
+        // A minimised window is the desktop's "app in the background".
+        case SDL_WINDOWEVENT_MINIMIZED: out.push_back(Plain(Kind::Pause)); return;
+        case SDL_WINDOWEVENT_RESTORED: out.push_back(Plain(Kind::Resume)); return;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
           PlatformEvent e;
           e.kind = Kind::Resize;

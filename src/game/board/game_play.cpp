@@ -230,4 +230,9 @@ void GamePlay::SaveBoardData() {
   if (GamePlayMode != GameMode::bomb && btnUndo) btnUndo->SetActive(true);
 }
 
+void GamePlay::OnUndoButtonPressed() {
+  if (HexManager* board = HexManager::instance) board->ProcessUndo();
+  if (Sound* sound = Sound::instance) sound->PlayButtonSound();
+}
+
 }  // namespace game

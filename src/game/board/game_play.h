@@ -40,6 +40,8 @@ class GamePlay : public engine::Component,
   static inline GamePlay* instance = nullptr;
   /// The mode of the game being played or about to be opened.
   static inline GameMode GamePlayMode = GameMode::hex;
+  /// Width of the full time bar, in canvas units.
+  static constexpr float kFullBarWidth = 555.f;
 
   // Board look (authored).
   /// Sprite of an empty cell.
@@ -135,6 +137,8 @@ class GamePlay : public engine::Component,
 
   /// The move save: scores into the document, snapshots shifted, undo offered.
   void SaveBoardData();
+  /// The undo button: takes the game back by one placement.
+  void OnUndoButtonPressed();
 
   // The screen for a mode.
   void UIShow();
@@ -142,16 +146,33 @@ class GamePlay : public engine::Component,
   void ReSetGameUI();
   void ClearNext();
   void TogglePauseGame(bool paused);
+  /// Whether a game is open on the game-play screen and has not ended or been left; the
+  /// time bar runs down only then.
+  [[nodiscard]] bool IsGameInPlay() const { return gameInPlay_; }
+  /// The game has ended or is being wiped: the time bar stops and no countdown starts until
+  /// the screen opens the next game.
+  void EndGameInPlay();
 
   // The timer mode's bar.
+  /// Adds seconds (clamped to the full time) and restarts the countdown: the bar eases from
+  /// its width to 0 over the remaining seconds. Timer mode only.
   void SetTimer(std::int32_t timerToIncrease);
+  /// Sets the remaining seconds and restarts the countdown.
   void RestartTimer(std::int32_t _timerValue);
+  /// In timer mode: 120 seconds again, countdown restarted.
   void ResetTime();
+  /// Each step of the countdown: colour, width and remaining whole seconds.
   void BarProgress(float progress);
+  /// The bar ran out: the game ends on time-out.
   void OnBarCompelete();
 
-  /// The bomb step after a placement in the bomb mode.
+  /// The bomb step after a placement in the bomb mode: every bomb counts down, one at 0
+  /// ends the game, otherwise new bombs may appear.
   void BombCounter();
+  /// Places the bombs due after this placement (every fifth; at most 10 on the board).
+  void PlaceBomb();
+  /// A cell that may take a new bomb: filled and without a bomb.
+  [[nodiscard]] bool IsBombCandidate(const HexData& cell) const;
 
   /// The empty-cell tint of the current theme.
   [[nodiscard]] engine::Color EmptyTint() const;
@@ -169,6 +190,8 @@ class GamePlay : public engine::Component,
   void ClearCell(std::int32_t row, std::int32_t column);
   void DefuseBombAt(std::int32_t row, std::int32_t column);
   void ThrowSelectedIntoTrash();
+
+  bool gameInPlay_ = false;
 };
 
 /// The record of the cell at an address in the board's list, or null.

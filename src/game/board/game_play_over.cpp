@@ -34,6 +34,7 @@ void GamePlay::CheckForRestObjectPlacing() {
 }
 
 engine::Routine GamePlay::LoadGameOver(std::string reason) {
+  EndGameInPlay();
   if (Sound* sound = Sound::instance) sound->PlayGameOverSound();
   engine::Ref<engine::GameObject> panel;
   if (txtGameOverReason) {

@@ -5,12 +5,15 @@
 #include "game/board/recover.h"
 #include "game/common/localized_text.h"
 #include "game/state/game_data_manager.h"
+#include "ui/settings_manager.h"
 
 namespace game {
 
 void GamePlay::UIShow() {
+  gameInPlay_ = true;
   gameObject()->SetAsLastSibling();
   if (GameUI) GameUI->SetActive(true);
+  if (SettingsManager* settings = SettingsManager::instance) settings->ShowGamePlayPageBtn();
   ReSetGameUI();
   ClearNext();
   if (HexTrayManager* tray = HexTrayManager::instance) {

@@ -35,6 +35,10 @@ class HexManager : public engine::Component {
   void InitializeHexs();
   /// Rebuilds the board empty and drops every bomb entry of the document.
   void ReInitializeHexs();
+  /// The undo: the live document becomes the previous move's snapshot and the cells, bombs,
+  /// score and tray are rebuilt from it; without a snapshot the board is emptied and the
+  /// score zeroed. Either way the snapshot is used up and the undo button hidden.
+  void ProcessUndo();
   /// Gives every cell showing an empty tint the empty tint of the theme now current.
   void OnThemeChangedEvent(bool isDarkTheme);
 
@@ -43,6 +47,8 @@ class HexManager : public engine::Component {
 
  private:
   void RestoreCell(engine::Image* image, std::int32_t row, std::int32_t column, bool& filled);
+  void UndoToSnapshot();
+  void UndoToEmptyBoard();
 };
 
 }  // namespace game

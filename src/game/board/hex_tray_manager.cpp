@@ -254,6 +254,8 @@ void HexTrayManager::ResetGame() {
     controller->bombPlacingDetails.clear();
   }
   Invoke("OnPlacingHex", 0.5f);
+  // The wiped game is no longer played; the screen's next opening starts the next one.
+  if (controller) controller->EndGameInPlay();
   if (controller && GamePlay::GamePlayMode == GameMode::timer) {
     if (controller->Timer) controller->Timer->transform().sizeDelta.x = 555.f;
     controller->TimerValue = controller->TotalTimerValue;

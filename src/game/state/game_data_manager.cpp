@@ -1,9 +1,19 @@
 #include "game/state/game_data_manager.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/platform/player_prefs.h"
 #include "game/board/game_play.h"
 #include "game/state/game_document.h"
+#include "game/state/trush_manager.h"
+#include "ui/game_controller.h"
+#include "ui/rate_us_manger.h"
+#include "ui/settings_manager.h"
 
 namespace game {
 namespace {
@@ -31,6 +41,10 @@ void WriteColor(pugi::xml_node color, const engine::Color& c) {
 }
 }  // namespace
 
+GameDataManager::GameDataManager() {
+  RegisterInvokable("CheckForLastStatus", [this] { CheckForLastStatus(); });
+}
+
 void GameDataManager::Awake() {
   if (instance && instance != this) {
     engine::Engine::current()->scene().Destroy(gameObject());
@@ -43,8 +57,62 @@ void GameDataManager::OnEnable() {
   if (instance == this) game_document::MakeNew(GameDoc);
 }
 
+void GameDataManager::Start() { Invoke("CheckForLastStatus", 0.2f); }
+
 void GameDataManager::OnDestroy() {
   if (instance == this) instance = nullptr;
+}
+
+void GameDataManager::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) SaveOnFocusLost();
+}
+
+void GameDataManager::SaveOnFocusLost() {
+  static constexpr std::array<std::string_view, 3> kGameWindows{"GamePlay", "Settings-Screen-GamePlay",
+                                                                "Quit-Confirm-Play"};
+  GameController* shell = GameController::instance;
+  GamePlay* controller = GamePlay::instance;
+  if (!shell || shell->WindowStack.empty() || !controller) return;
+  const engine::GameObject* top = shell->TopWindow();
+  if (!top || std::find(kGameWindows.begin(), kGameWindows.end(), top->name) == kGameWindows.end()) return;
+  const TrushManager* trash = TrushManager::instance;
+  SetFixedValue("trashNum", "trashNum", std::to_string(trash ? trash->trashNum : 0));
+  SetFixedValue("totalScore", "score", std::to_string(controller->BestScore));
+  SetFixedValue("currentMode", "modeId", std::to_string(static_cast<int>(GamePlay::GamePlayMode)));
+  SetFixedValue("timerValue", "time", std::to_string(controller->TimerValue));
+  engine::PlayerPrefs::SetString("TessaroGameData", DocumentText());
+  engine::PlayerPrefs::SetString("lastMoveData", lastMoveData);
+}
+
+void GameDataManager::CheckForLastStatus() {
+  const std::string stored = engine::PlayerPrefs::GetString("TessaroGameData", "");
+  if (!stored.empty()) {
+    const bool parsed = game_document::Parse(GameDoc, stored);
+    // Nothing of ours writes such a text, but a damaged store must not stop the launch.
+    const bool sound = parsed && game_document::HasFixedElements(GameDoc) &&
+                       game_document::IsInteger(FixedValue("currentMode", "modeId")) &&
+                       game_document::IsInteger(FixedValue("trashNum", "trashNum"));
+    if (!sound) engine::LogWarning("game", "the stored game is damaged and is discarded");
+    const std::int32_t score = sound ? game_document::ParseInt(FixedValue("currentScore", "score"), 0) : 0;
+    if (score <= 0 || !GameDoc.document_element().child("hex")) {
+      ResetGameData();
+      ActivingLastSession = false;
+      lastMoveData.clear();
+    } else {
+      PlayFromLastStatus = true;
+      const std::int32_t modeId = game_document::ParseInt(FixedValue("currentMode", "modeId"));
+      GamePlay::GamePlayMode = modeId == 0 ? GameMode::hex : modeId == 1 ? GameMode::bomb : GameMode::timer;
+      if (GamePlay* controller = GamePlay::instance) controller->UIShow();
+      lastMoveData = engine::PlayerPrefs::GetString("lastMoveData", "");
+      currentMoveData = DocumentText();
+      if (SettingsManager* settings = SettingsManager::instance) settings->ShowGamePlayPageBtn();
+      ActivingLastSession = true;
+      if (TrushManager* trash = TrushManager::instance) {
+        trash->trashNum = game_document::ParseInt(FixedValue("trashNum", "trashNum"));
+      }
+    }
+  }
+  if (RateUsManger* rating = RateUsManger::instance) rating->RateUIAutoShow();
 }
 
 void GameDataManager::ResetGameData() {

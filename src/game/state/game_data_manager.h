@@ -28,9 +28,23 @@ class GameDataManager : public engine::Component {
   /// The current game was resumed from the store.
   bool ActivingLastSession = false;
 
+  GameDataManager();
+
   void Awake() override;
   void OnEnable() override;
+  /// Schedules the resume check 0.2 s later.
+  void Start() override;
   void OnDestroy() override;
+  /// Losing focus while a game window is on top stores the game (the focus save).
+  void OnApplicationFocus(bool hasFocus) override;
+
+  /// The resume check of a launch: a stored game is resumed (mode, screen, tray, snapshots,
+  /// trash count; the board restores the rest when it starts) or discarded; then the rating
+  /// prompt's automatic check.
+  void CheckForLastStatus();
+  /// The focus save: mode, scores, trash count and remaining time into the document, then
+  /// the document and the undo snapshot into the store. Only while a game window is on top.
+  void SaveOnFocusLost();
 
   /// Discards the game: a new document, both store keys deleted, both snapshots emptied.
   void ResetGameData();

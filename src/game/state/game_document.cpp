@@ -87,4 +87,19 @@ std::int32_t ParseInt(std::string_view text, std::int32_t fallback) {
   return result.ec == std::errc() ? value : fallback;
 }
 
+bool IsInteger(std::string_view text) {
+  std::int32_t value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+bool HasFixedElements(const pugi::xml_document& document) {
+  const pugi::xml_node root = document.document_element();
+  if (!root || std::string_view(root.name()) != "resources") return false;
+  for (const FixedElementSpec& spec : kFixed) {
+    if (!root.child(spec.element)) return false;
+  }
+  return true;
+}
+
 }  // namespace game::game_document

@@ -39,6 +39,10 @@ bool Parse(pugi::xml_document& document, std::string_view text);
 [[nodiscard]] float ParseFloat(std::string_view text, float fallback = 0.f);
 /// A decimal integer; `fallback` when the text is not one.
 [[nodiscard]] std::int32_t ParseInt(std::string_view text, std::int32_t fallback = 0);
+/// Whether the whole text is one decimal integer (an optional "-" and digits, nothing else).
+[[nodiscard]] bool IsInteger(std::string_view text);
+/// Whether the document has the root "resources" and all eight fixed elements.
+[[nodiscard]] bool HasFixedElements(const pugi::xml_document& document);
 
 }  // namespace game_document
 }  // namespace game

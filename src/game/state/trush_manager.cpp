@@ -3,6 +3,8 @@
 #include <string>
 
 #include "game/state/game_data_manager.h"
+#include "services/ads/bad.h"
+#include "services/ads/rad.h"
 
 namespace game {
 
@@ -28,15 +30,19 @@ void TrushManager::SetSlider(std::int32_t Num) {
 }
 
 void TrushManager::TrashClear() {
-  // Emptying a full gauge needs a watched rewarded advertisement; without an advertising
-  // service none can be offered, so the press changes nothing.
+  if (trashNum != 10) return;
+  // The advertising service shows a ready advertisement or asks for new ones; its reward
+  // empties the gauge.
+  if (RAD* ads = RAD::RADs) ads->ShowRewardBasedVideo();
 }
 
 void TrushManager::Aniplay() {
-  // No advertising service has started, so the advertisement look is never offered.
-  if (trashImg) trashImg->SetActive(true);
-  if (trashvideoImg) trashvideoImg->SetActive(false);
-  if (colorImage) colorImage->color = colorRed;
+  const BAD* start = BAD::BADs;
+  const RAD* ads = RAD::RADs;
+  const bool offer = start && start->isStart && trashNum == 10 && ads && ads->readyToShow();
+  if (trashImg) trashImg->SetActive(!offer);
+  if (trashvideoImg) trashvideoImg->SetActive(offer);
+  if (colorImage) colorImage->color = offer ? colorBlue : colorRed;
 }
 
 }  // namespace game

@@ -107,8 +107,8 @@ TEST(SdlEventTranslatorTest, WindowAndApplicationEvents) {
   terminating.type = SDL_APP_TERMINATING;
   const auto out = Translate({Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_FOCUS_GAINED),
                               Window(SDL_WINDOWEVENT_SIZE_CHANGED, 640, 360), Window(SDL_WINDOWEVENT_MOVED, 1, 1), quit,
-                              terminating});
-  ASSERT_EQ(out.size(), 5u);
+                              terminating, Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_RESTORED)});
+  ASSERT_EQ(out.size(), 7u);
   EXPECT_EQ(out[0].kind, Kind::FocusLost);
   EXPECT_EQ(out[1].kind, Kind::FocusGained);
   EXPECT_EQ(out[2].kind, Kind::Resize);
@@ -116,6 +116,8 @@ TEST(SdlEventTranslatorTest, WindowAndApplicationEvents) {
   EXPECT_EQ(out[2].height, 360);
   EXPECT_EQ(out[3].kind, Kind::Quit);
   EXPECT_EQ(out[4].kind, Kind::Quit);
+  EXPECT_EQ(out[5].kind, Kind::Pause);
+  EXPECT_EQ(out[6].kind, Kind::Resume);
 }
 
 }  // namespace

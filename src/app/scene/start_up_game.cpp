@@ -1,0 +1,46 @@
+#include "app/scene/start_up_game.h"
+
+#include "app/scene/game_commands.h"
+#include "engine/core/log.h"
+#include "engine/platform/player_prefs.h"
+#include "game/board/game_mode.h"
+#include "game/board/game_play.h"
+
+namespace app {
+namespace {
+bool KnownMode(const std::string& mode) {
+  for (game::GameMode m : {game::GameMode::hex, game::GameMode::bomb, game::GameMode::timer}) {
+    if (game::GameModeName(m) == mode) return true;
+  }
+  return false;
+}
+}  // namespace
+
+void StartUpGame::Start() { StartCoroutine("OpenUnlessResumed", OpenUnlessResumed()); }
+
+engine::Routine StartUpGame::OpenUnlessResumed() {
+  // The resume check runs 0.2 s after the document manager starts, in the frame this
+  // component starts; one frame more puts this after it whatever the order within a frame.
+  co_await engine::WaitForSeconds(0.2f);
+  co_await engine::NextFrame();
+  game::GamePlay* controller = game::GamePlay::instance;
+  if (!controller || controller->IsGameInPlay()) co_return;
+  std::string error;
+  if (!StartModeFromCommandLine(mode, error)) engine::LogError("app", "{}", error);
+}
+
+bool OpenStartUpGame(engine::Scene& scene, const std::string& mode, std::string& error) {
+  if (!KnownMode(mode)) {
+    error = "unknown mode '" + mode + "' (hex, bomb or timer)";
+    return false;
+  }
+  if (engine::PlayerPrefs::GetString("TessaroGameData", "").empty()) return StartModeFromCommandLine(mode, error);
+  if (!game::GamePlay::instance) {
+    error = "the scene has no game-play screen";
+    return false;
+  }
+  scene.CreateRoot("StartUpGame")->AddComponent<StartUpGame>()->mode = mode;
+  return true;
+}
+
+}  // namespace app

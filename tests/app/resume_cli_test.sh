@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# A game survives leaving the program: a first run plays a few pieces, loses focus and quits;
+# a second run on the same data folder shows the same board and score.
+# Usage: resume_cli_test.sh PATH_TO_TESSARO
+set -u
+bin="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
+
+# Each board cell with its sprite and tint, and the score label, one a line. The label counts
+# up for a while after quick placements, so the first run waits for it.
+board_of() {
+  grep -o '"name":"Hex_[0-9]_[0-9]"[^{]*{"type":"Image","sprite":"[^"]*","color":\[[^]]*\]' "$1" |
+    sed 's/"active".*"sprite"/"sprite"/' | sort
+  # The game-over screen has a score label too: take the first one inside the game-play screen.
+  sed 's/.*"name":"GamePlay-Content"//' "$1" | grep -o '"name":"txtScore"[^{]*{"type":"Text","text":"[^"]*"' |
+    sed 's/"active".*"text"/"text"/' | head -1
+}
+
+printf 'wait 1\nplace 0 4 4\nplace 1 2 3\nplace 2 6 2\nwait 2\ndump %s\nfocus lost\nquit\n' \
+  "$work/first.json" >"$work/play.txt"
+printf 'wait 1\ndump %s\nquit\n' "$work/second.json" >"$work/look.txt"
+
+"$bin" --mode hex --seed 3 --script "$work/play.txt" --data-dir "$work/d" >/dev/null 2>"$work/err1" ||
+  { fail "the first run: $(cat "$work/err1")"; }
+"$bin" --print-prefs --data-dir "$work/d" | grep -q '^TessaroGameData' || fail "nothing was saved on focus loss"
+# Another seed and another mode asked for: the saved game comes back all the same.
+"$bin" --mode bomb --seed 5 --script "$work/look.txt" --data-dir "$work/d" >/dev/null 2>"$work/err2" ||
+  { fail "the second run: $(cat "$work/err2")"; }
+
+board_of "$work/first.json" >"$work/first.txt"
+board_of "$work/second.json" >"$work/second.txt"
+[ "$(grep -c '"name":"Hex_' "$work/first.txt")" -eq 61 ] || fail "the first dump lacks board cells"
+grep -q 'Cell-Empty' "$work/first.txt" || fail "no empty cell in the first dump"
+[ "$(grep -vc 'Cell-Empty\|txtScore' "$work/first.txt")" -ge 3 ] || fail "the first run filled too few cells"
+grep -q '"text":"0"' "$work/first.txt" && fail "the first run scored nothing"
+diff "$work/first.txt" "$work/second.txt" >"$work/diff" || { fail "the resumed board differs:"; cat "$work/diff"; }
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all checks passed"
