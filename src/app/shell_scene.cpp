@@ -11,11 +11,12 @@ namespace app {
 
 void BuildShellScene(engine::Scene& scene, const CommandLine& commandLine) {
   BuildGameScene(scene);
-  // Until the main screen exists, the game opens straight into a game (plain by default),
-  // unless the game saved at the last launch resumes.
-  const std::string* mode = commandLine.Extra("--mode");
-  std::string error;
-  if (!OpenStartUpGame(scene, mode ? *mode : "hex", error)) engine::LogError("app", "{}", error);
+  // The game opens on the main screen; `--mode` opens a game of that mode over it, unless
+  // the game saved at the last launch resumes.
+  if (const std::string* mode = commandLine.Extra("--mode")) {
+    std::string error;
+    if (!OpenStartUpGame(scene, *mode, error)) engine::LogError("app", "{}", error);
+  }
 }
 
 void RegisterScriptWords(ScriptGrammar& grammar) { RegisterGameScriptWords(grammar); }

@@ -1,5 +1,7 @@
 #include "localization/language_fonts.h"
 
+#include "engine/text/utf8.h"
+
 namespace omu {
 namespace {
 
@@ -45,9 +47,24 @@ engine::Font LanguageFonts::For(Language language) {
   }
 }
 
+engine::Font LanguageFonts::For(Language language, std::string_view text) {
+  for (const char32_t c : engine::DecodeUtf8(text)) {
+    // Latin letters up to the extended ranges, and the common punctuation.
+    const bool latin = c < 0x0250 || (c >= 0x1E00 && c <= 0x1EFF) || (c >= 0x2000 && c <= 0x206F);
+    if (!latin) return For(language);
+  }
+  return For(Language::English);
+}
+
 void LanguageFonts::ApplyTo(engine::Text& label, Language language) {
   const bool bold = label.font.bold;
   label.font = For(language);
+  label.font.bold = bold;
+}
+
+void LanguageFonts::ApplyToText(engine::Text& label, Language language) {
+  const bool bold = label.font.bold;
+  label.font = For(language, label.text);
   label.font.bold = bold;
 }
 

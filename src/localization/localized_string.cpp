@@ -38,7 +38,7 @@ void LocalizedString::_OnLanguageChanged() {
   engine::Text* text = label.get();
   if (!text) return;
   text->text = OmuLocalization::GetValueOf(key).value_or("");
-  LanguageFonts::ApplyTo(*text, OmuLocalization::CurrentLanguage());
+  LanguageFonts::ApplyToText(*text, OmuLocalization::CurrentLanguage());
 }
 
 void LocalizedString::OnLanguageChanged() {

@@ -41,7 +41,7 @@ class LocalizedString : public engine::Component {
   void Start() override;
 
   /// Sets the label's text to the current language's text for `key` (empty when missing)
-  /// and its font to that language's.
+  /// and its font to that language's (Noto Sans for a text in Latin letters only).
   void _OnLanguageChanged();
   /// `_OnLanguageChanged` of every registered component; nothing before the first one.
   static void OnLanguageChanged();

@@ -3,8 +3,19 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/input.h"
+#include "engine/core/time.h"
+#include "engine/platform/application.h"
+#include "engine/platform/player_prefs.h"
+#include "ui/input_manager.h"
+#include "ui/quitconfirm_game.h"
 
 namespace game {
+
+namespace {
+constexpr const char* kBackKey = "Escape";
+constexpr const char* kLaunchCountKey = "LaunchCount";
+}  // namespace
 
 void GameController::Awake() {
   if (instance && instance != this) {
@@ -18,6 +29,28 @@ void GameController::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
+void GameController::Start() {
+  // A second controller is removed only at the end of its first frame; it counts nothing.
+  if (instance != this) return;
+  UpdateLaunchFrequency();
+  engine::Application::targetFrameRate = 60;
+}
+
+void GameController::Update() {
+  if (lastFixedFrame_ != engine::Time::frameCount && engine::Input::GetKeyDown(kBackKey)) backKeyPending_ = true;
+}
+
+void GameController::FixedUpdate() {
+  if (instance != this) return;
+  const bool backKey = engine::Input::GetKeyDown(kBackKey) || backKeyPending_;
+  backKeyPending_ = false;
+  lastFixedFrame_ = engine::Time::frameCount;
+  if (!backKey) return;
+  InputManager* gate = InputManager::instance;
+  if (!gate || !gate->canInput(0.5f, true)) return;
+  if (QuitconfirmGame* dialog = QuitconfirmGame::instance) dialog->UIShow();
+}
+
 void GameController::PushWindow(engine::GameObject* window) {
   if (!window) return;
   const bool known = std::any_of(WindowStack.begin(), WindowStack.end(),
@@ -27,6 +60,18 @@ void GameController::PushWindow(engine::GameObject* window) {
 
 engine::GameObject* GameController::TopWindow() const {
   return WindowStack.empty() ? nullptr : WindowStack.back().get();
+}
+
+void GameController::UpdateLaunchFrequency() {
+  engine::PlayerPrefs::SetInt(kLaunchCountKey, engine::PlayerPrefs::GetInt(kLaunchCountKey, 0) + 1);
+}
+
+int GameController::getLaunchCount() { return engine::PlayerPrefs::GetInt(kLaunchCountKey, 1); }
+
+bool GameController::isInternetAvailable() {
+  const engine::NetworkReachability reach = engine::Application::internetReachability();
+  return reach == engine::NetworkReachability::ReachableViaCarrierDataNetwork ||
+         reach == engine::NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 
 }  // namespace game

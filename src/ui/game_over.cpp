@@ -3,15 +3,37 @@
 #include "game/board/game_play.h"
 #include "game/board/hex_tray_manager.h"
 #include "game/state/game_data_manager.h"
+#include "ui/input_manager.h"
+#include "ui/main_screen.h"
+#include "ui/rate_us_manger.h"
+#include "ui/settings_manager.h"
 #include "ui/sound.h"
+#include "ui/window_anime_manager.h"
 
 namespace game {
+
+namespace {
+void Click() {
+  if (Sound* sound = Sound::instance) sound->PlayButtonSound();
+}
+void ResetDocument() {
+  if (GameDataManager* document = GameDataManager::instance) document->ResetGameData();
+}
+void ResetTray() {
+  if (HexTrayManager* tray = HexTrayManager::instance) tray->ResetGame();
+}
+void ShowMainScreen() {
+  if (MainScreen* main = MainScreen::instance) main->UIShow();
+}
+}  // namespace
 
 void GameOver::Awake() { instance = this; }
 
 void GameOver::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
+
+WindowAnimeManager* GameOver::Anime() const { return gameObject()->GetComponent<WindowAnimeManager>(); }
 
 void GameOver::setScore(GameMode GamePlayMode, std::int32_t score, std::int32_t bestScore, const std::string& reason) {
   mode = GamePlayMode;
@@ -21,24 +43,60 @@ void GameOver::setScore(GameMode GamePlayMode, std::int32_t score, std::int32_t 
 }
 
 void GameOver::UIShow() {
-  if (GameDataManager* document = GameDataManager::instance) document->ResetGameData();
+  ResetDocument();
   gameObject()->SetAsLastSibling();
   if (GameOverUI) GameOverUI->SetActive(true);
+  if (WindowAnimeManager* anime = Anime()) anime->ShowWindowAnime();
+  if (SettingsManager* settings = SettingsManager::instance) settings->HideSettingBtn();
+  if (RateUsManger* rating = RateUsManger::instance) rating->RateUIShow();
 }
 
 void GameOver::UIHide() {
-  if (GameOverUI) GameOverUI->SetActive(false);
+  if (WindowAnimeManager* anime = Anime()) {
+    anime->HideWindowAnime();
+  } else if (GameOverUI) {
+    // A screen without its window animation simply closes.
+    GameOverUI->SetActive(false);
+  }
+}
+
+void GameOver::OnHomeButtonPressed() {
+  if (!PassesInputGate()) return;
+  Click();
+  UIHide();
+  ShowMainScreen();
+  ResetDocument();
+  ResetTray();
+}
+
+void GameOver::OnCloseButtonPressed() {
+  if (!PassesInputGate()) return;
+  Click();
+  UIHide();
+  ShowMainScreen();
 }
 
 void GameOver::OnRetryButtonPressed() {
-  if (Sound* sound = Sound::instance) sound->PlayButtonSound();
-  if (GameDataManager* document = GameDataManager::instance) document->ResetGameData();
-  if (HexTrayManager* tray = HexTrayManager::instance) tray->ResetGame();
+  if (!PassesInputGate()) return;
+  Click();
+  ResetDocument();
+  ResetTray();
   UIHide();
+  if (SettingsManager* settings = SettingsManager::instance) settings->ShowGamePlayPageBtn();
   if (GamePlay* controller = GamePlay::instance) {
     controller->ReSetGameUI();
     controller->UIShow();
   }
+}
+
+void GameOver::OnShareButtonPressed() {
+  if (!PassesInputGate()) return;
+  Click();
+}
+
+void GameOver::RateBtnPressed() {
+  Click();
+  if (RateUsManger* rating = RateUsManger::instance) rating->RateUIShow();
 }
 
 }  // namespace game

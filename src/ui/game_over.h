@@ -11,8 +11,11 @@
 
 namespace game {
 
+class WindowAnimeManager;
+
 /// The game-over screen: the final score, the best score and the reason. Opening it
-/// discards the saved game, so a finished game is never resumed.
+/// discards the saved game, so a finished game is never resumed, and puts the rating
+/// prompt on top. From here the player plays the same mode again or goes home.
 class GameOver : public engine::Component {
  public:
   static inline GameOver* instance = nullptr;
@@ -30,11 +33,24 @@ class GameOver : public engine::Component {
 
   /// Fills the labels: the score, "Best : " and the best score, the reason.
   void setScore(GameMode GamePlayMode, std::int32_t score, std::int32_t bestScore, const std::string& reason);
-  /// Discards the saved game, raises the screen to the top of "Canvas" and shows it.
+  /// Discards the saved game, raises the screen to the top of "Canvas", shows it and slides
+  /// it in, hides the settings menu and opens the rating prompt above it.
   void UIShow();
+  /// Slides the screen out; it is hidden when the slide ends.
   void UIHide();
-  /// Plays the same mode again.
+  /// Gated: back to the main screen with a fresh board.
+  void OnHomeButtonPressed();
+  /// Gated: back to the main screen; the board is left as it is.
+  void OnCloseButtonPressed();
+  /// Gated: a new game of the same mode.
   void OnRetryButtonPressed();
+  /// Gated: clicks only; the share control also calls the sharing service.
+  void OnShareButtonPressed();
+  /// Opens the rating prompt. Not gated.
+  void RateBtnPressed();
+
+ private:
+  [[nodiscard]] WindowAnimeManager* Anime() const;
 };
 
 }  // namespace game

@@ -32,6 +32,15 @@ check "a good script" 0 "$bin" --script "$work/ok.txt" --data-dir "$work/d"
 grep -q '"name":"Canvas"' "$work/tree.json" || { echo "FAIL: the dump lacks the canvas"; failures=$((failures + 1)); }
 [ -s "$work/shot.png" ] || { echo "FAIL: the script's screenshot is missing"; failures=$((failures + 1)); }
 
+# The game opens on the main screen; --mode opens a game of that mode over it.
+printf 'wait 0.1\ndump %s\n' "$work/start.json" >"$work/start.txt"
+check "a launch without a mode" 0 "$bin" --script "$work/start.txt" --data-dir "$work/m"
+grep -q '"name":"GamePlay-Content","active":false' "$work/start.json" || { echo "FAIL: a game opened at launch"; failures=$((failures + 1)); }
+grep -q '"name":"MainScreen-Content","active":true' "$work/start.json" || { echo "FAIL: no main screen at launch"; failures=$((failures + 1)); }
+check "a launch with --mode timer" 0 "$bin" --script "$work/start.txt" --data-dir "$work/m" --mode timer
+grep -q '"name":"GamePlay-Content","active":true' "$work/start.json" || { echo "FAIL: --mode opened no game"; failures=$((failures + 1)); }
+grep -q '"name":"TimerBar","active":true' "$work/start.json" || { echo "FAIL: the game is not a timer game"; failures=$((failures + 1)); }
+
 check "print-prefs" 0 "$bin" --print-prefs --data-dir "$work/d"
 check "an unknown option" 2 "$bin" --frobnicate
 check "help" 0 "$bin" --help

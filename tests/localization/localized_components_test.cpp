@@ -85,6 +85,17 @@ TEST_F(LocalizedComponentsTest, LabelsShowTheirTextAtStartAndAllFollowAChangeAtO
   EXPECT_EQ(Errors(), 0);
 }
 
+TEST_F(LocalizedComponentsTest, AnArabicTableTextInLatinLettersOnlyKeepsTheLatinFace) {
+  WriteTable("Arabic", "<string key=\"AppName\">Tessaro</string><string key=\"BtnPlay\">العب Tessaro</string>");
+  engine::Text* brand = Label("AppName");
+  engine::Text* mixed = Label("BtnPlay");
+  Engine().Step();
+  ASSERT_TRUE(OmuLocalization::ChangeLanguage(Language::Arabic));
+  EXPECT_EQ(brand->font.family, "Noto Sans");
+  EXPECT_EQ(brand->font.direction, engine::TextDirection::LeftToRight);
+  EXPECT_EQ(mixed->font.family, "Noto Sans Arabic");
+}
+
 TEST_F(LocalizedComponentsTest, AKeyNoTableHoldsLeavesTheLabelEmptyAfterEveryChange) {
   engine::Text* label = Label("NoSuchKey");
   label->text = "placeholder";

@@ -69,8 +69,10 @@ TEST_F(GameEndTest, ThePlayerCanPlayAgainFromTheGameOverScreen) {
   ASSERT_EQ(Place(0, pair_.first, pair_.second), DropResult::Placed);
   engine.Advance(3.0);
   ASSERT_TRUE(GameOverShown());
-  runner->Press(runner->CanvasPointOf(*engine.scene().Find("Canvas/GameOver/GameOverUI/Panel/RetryBtn")));
-  runner->Release(runner->CanvasPointOf(*engine.scene().Find("Canvas/GameOver/GameOverUI/Panel/RetryBtn")));
+  // The rating dialog comes up over the game-over screen; closing it uncovers retry.
+  Tap("Canvas/RateUs/MainUI/WindowUI/CloseBtn");
+  engine.Advance(0.6);
+  Tap("Canvas/GameOver/GameOverUI/Panel/RetryBtn");
   engine.Advance(1.0);
   EXPECT_FALSE(GameOverShown());
   EXPECT_TRUE(FilledCells().empty());

@@ -19,6 +19,7 @@
 #include "app/script_runner.h"
 #include "engine/core/engine.h"
 #include "engine/engine_factory.h"
+#include "engine/platform/application.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/ui/image.h"
 #include "game/board/game_play.h"
@@ -57,24 +58,78 @@ inline Cells OnePerLine() {
   return Cells(chosen.begin(), chosen.end());
 }
 
+/// The harness's engine, which a relaunch replaces; it forwards what the tests call.
+struct EngineSlot {
+  void Step(double realSeconds = 1.0 / 60.0) { owner->Step(realSeconds); }
+  void Advance(double seconds) { owner->Advance(seconds); }
+  [[nodiscard]] engine::Scene& scene() const { return owner->scene(); }
+  template <class T>
+  [[nodiscard]] T* GetModule() const {
+    return owner->GetModule<T>();
+  }
+  [[nodiscard]] engine::Engine& operator*() const { return *owner; }
+  std::unique_ptr<engine::Engine> owner;
+};
+
+/// How a harness launch is set up.
+struct HarnessOptions {
+  std::uint64_t seed = 11;
+  /// Draw the frames (for tests that look at pixels).
+  bool render = false;
+  engine::ScreenSize size{1080, 1920};
+  /// Open a plain game over the main screen, as `--mode hex` does; off, the launch stays
+  /// on the main screen.
+  bool openGame = true;
+  /// Start from an empty settings store; off, the store of the previous launch is kept.
+  bool freshStore = true;
+};
+
 /// The real scene on a headless engine: virtual clock, injected pointer events, a seeded
-/// random source and an in-memory settings store. The game opens in the plain mode.
+/// random source and an in-memory settings store. The game opens in the plain mode unless
+/// told to stay on the main screen.
 class GameHarness : public ::testing::Test {
  protected:
   /// With `render` the frames are drawn (for tests that look at pixels).
   explicit GameHarness(std::uint64_t seed = 11, bool render = false)
-      : engineOwner_(engine::CreateEngine(
-            {.headless = true, .size = {1080, 1920}, .seed = seed, .silentAudio = true, .render = render})),
-        engine(*engineOwner_),
-        backend_(&static_cast<engine::VirtualBackend&>(engine.backend())) {
-    engine::PlayerPrefs::UseMemory();
-    engine::PlayerPrefs::DeleteAll();
+      : GameHarness(HarnessOptions{.seed = seed, .render = render}) {}
+  explicit GameHarness(const HarnessOptions& options) { Launch(options); }
+
+  /// Builds the scene on a new engine (the previous one, if any, is shut down first: a
+  /// relaunch of the app on the same settings store unless `freshStore`).
+  void Launch(const HarnessOptions& options) {
+    runner.reset();
+    engine.owner.reset();
+    engine.owner = engine::CreateEngine({.headless = true,
+                                         .size = options.size,
+                                         .seed = options.seed,
+                                         .silentAudio = true,
+                                         .render = options.render});
+    backend_ = &static_cast<engine::VirtualBackend&>(engine.owner->backend());
+    if (options.freshStore) {
+      engine::PlayerPrefs::UseMemory();
+      engine::PlayerPrefs::DeleteAll();
+    }
+    // Addresses are recorded, never handed to a browser.
+    engine::Application::dryRunOpenURL = true;
     BuildGameScene(engine.scene(), {.music = false});
-    runner = std::make_unique<ScriptRunner>(engine, *backend_);
-    std::string error;
-    EXPECT_TRUE(StartModeFromCommandLine("hex", error)) << error;
+    runner = std::make_unique<ScriptRunner>(*engine, *backend_);
+    // Every screen starts first (the main screen takes its place), then the game opens over
+    // it, as with `--mode`.
+    engine.Step();
+    if (options.openGame) {
+      std::string error;
+      EXPECT_TRUE(StartModeFromCommandLine("hex", error)) << error;
+    }
     // The board builds itself in the first frame; the tray's slide settles.
     engine.Advance(1.0);
+  }
+
+  /// Presses and releases the pointer on the centre of the object at this path.
+  void Tap(const std::string& path) {
+    engine::GameObject* object = engine.scene().Find(path);
+    ASSERT_NE(object, nullptr) << path;
+    runner->Press(runner->CanvasPointOf(*object));
+    runner->Release(runner->CanvasPointOf(*object));
   }
 
   [[nodiscard]] game::GamePlay& controller() const { return *game::GamePlay::instance; }
@@ -182,9 +237,8 @@ class GameHarness : public ::testing::Test {
     return result;
   }
 
-  std::unique_ptr<engine::Engine> engineOwner_;
-  engine::Engine& engine;
-  engine::VirtualBackend* backend_;
+  EngineSlot engine;
+  engine::VirtualBackend* backend_ = nullptr;
   std::unique_ptr<ScriptRunner> runner;
   // Filled by PrepareNearlyFullBoard.
   Cells free_;

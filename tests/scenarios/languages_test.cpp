@@ -12,6 +12,7 @@
 #include "app/scene/game_scene.h"
 #include "app/scene/language_pages.h"
 #include "app/scene/language_picker_screen.h"
+#include "app/scene/localized_label.h"
 #include "app/script_runner.h"
 #include "engine/core/engine.h"
 #include "engine/engine_factory.h"
@@ -49,10 +50,11 @@ class LanguagesTest : public ::testing::Test {
     engine_->Step();
   }
 
-  // Labels of a window start, and so take their text, when the window is first shown.
+  // Labels of a window start, and so take their text, when the window is first shown; the
+  // window has slid in half a second later.
   void ShowPicker() {
     ASSERT_TRUE(OpenLanguagePicker());
-    engine_->Step();
+    engine_->Advance(0.5);
   }
 
   [[nodiscard]] static std::string Stored() { return engine::PlayerPrefs::GetString("userlanguage", "<none>"); }
@@ -121,14 +123,17 @@ TEST_F(LanguagesTest, TappingKoreanSwitchesEveryLabelAndTheNextLaunchStartsInKor
     if (!label) continue;
     ++labels;
     EXPECT_EQ(label->text, omu::OmuLocalization::GetValueOf(entry->key).value_or("")) << entry->key;
-    EXPECT_EQ(label->font.family, "Noto Sans CJK KR") << entry->key;
+    EXPECT_EQ(label->font.family, omu::LanguageFonts::For(Language::Korean, label->text).family) << entry->key;
+    if (entry->key == "BtnClose") EXPECT_EQ(label->font.family, "Noto Sans CJK KR");
   }
   EXPECT_GT(labels, 0);
   const engine::Text* best = Find("Canvas/GamePlay/GamePlay-Content/txtBestScore")->GetComponent<engine::Text>();
   EXPECT_EQ(best->font.family, "Noto Sans CJK KR") << "labels the game writes follow the face too";
 
-  // The close button takes the window away.
+  // The close button slides the window away.
+  engine_->Advance(0.6);  // past the input block of the tap
   Tap(Find("Canvas/TransScreen/TransUI/Window/CloseBtn"));
+  engine_->Advance(0.5);
   EXPECT_FALSE(Find("Canvas/TransScreen/TransUI")->activeSelf());
 
   const DesktopLanguage french("fr_FR.UTF-8");
@@ -136,6 +141,18 @@ TEST_F(LanguagesTest, TappingKoreanSwitchesEveryLabelAndTheNextLaunchStartsInKor
   EXPECT_EQ(omu::OmuLocalization::CurrentLanguage(), Language::Korean);
   ShowPicker();
   EXPECT_EQ(PickerLabel("CloseBtn/Label")->text, "닫기");
+}
+
+TEST_F(LanguagesTest, TheMainScreensLanguageButtonOpensThePickerOverEveryScreen) {
+  const DesktopLanguage desktop("C");
+  Launch();
+  engine_->Advance(0.5);
+  Tap(Find("Canvas/MainScreen/MainScreen-Content/LanguageBtn"));
+  engine_->Advance(0.5);
+  engine::GameObject* canvas = Find("Canvas");
+  EXPECT_EQ(canvas->GetChild(canvas->childCount() - 1)->name, "TransScreen");
+  EXPECT_TRUE(Find("Canvas/TransScreen/TransUI")->activeInHierarchy());
+  EXPECT_EQ(PickerLabel("CloseBtn/Label")->text, "Close");
 }
 
 TEST_F(LanguagesTest, ThePagesReachEveryLanguageAndOpenOnTheCurrentOne) {
@@ -229,11 +246,11 @@ bool FitsAt(const engine::Text& label, int pixelSize) {
   return widest <= static_cast<int>(size.x) && raster.Height(static_cast<int>(lines.size()), label.lineSpacing) <= size.y;
 }
 
-// A label's text fits its place without shrinking below three quarters of its size: a
-// script whose face runs taller (Arabic's is half as tall again as Latin's) or a long
-// translation still reads at the size of its neighbours.
+// A label's text fits its place without shrinking below three quarters of its size (a
+// display size may go down to 40): a script whose face runs taller (Arabic's is half as tall
+// again as Latin's) or a long translation still reads at the size of its neighbours.
 ::testing::AssertionResult Fits(const engine::Text& label) {
-  const int smallest = label.bestFit ? std::max(label.minSize, label.fontSize * 3 / 4) : label.fontSize;
+  const int smallest = label.bestFit ? std::max(label.minSize, std::min(label.fontSize * 3 / 4, 40)) : label.fontSize;
   if (FitsAt(label, smallest)) return ::testing::AssertionSuccess();
   int largest = smallest;
   while (largest > 1 && !FitsAt(label, largest)) --largest;
@@ -251,14 +268,25 @@ TEST_F(LanguagesTest, EveryLabelsTextFitsItsPlaceInEveryLanguage) {
   for (const Language language : omu::AllLanguages()) {
     SCOPED_TRACE(omu::LanguageName(language));
     ASSERT_TRUE(omu::OmuLocalization::ChangeLanguage(language));
-    for (const engine::Text* label : labels) {
-      if (label->gameObject()->GetComponent<omu::LocalizedString>()) EXPECT_TRUE(Fits(*label));
+    for (engine::Text* label : labels) {
+      // Labels of screens not shown yet have not started: they get the text and font their
+      // start would give them.
+      if (const auto* localized = label->gameObject()->GetComponent<omu::LocalizedString>()) {
+        label->text = omu::OmuLocalization::GetValueOf(localized->key).value_or("");
+        omu::LanguageFonts::ApplyToText(*label, language);
+        EXPECT_TRUE(Fits(*label)) << localized->key;
+      }
+      // The main screen's best scores, with a long one stored.
+      if (auto* score = label->gameObject()->GetComponent<LocalizedLabel>()) {
+        engine::PlayerPrefs::SetInt(score->scoreKey, 1234567);
+        score->Refresh();
+        EXPECT_TRUE(Fits(*label));
+      }
     }
     // Labels the game writes from the tables, with long numbers.
     const std::string score = "1234567";
     for (const auto& [path, text] : std::vector<std::pair<std::string, std::string>>{
              {"Canvas/GamePlay/GamePlay-Content/txtBestScore", *omu::OmuLocalization::GetFormatedValueOf("TxtBestNum", score)},
-             {"Canvas/GameOver/GameOverUI/Panel/txtBestScore", *omu::OmuLocalization::GetFormatedValueOf("TxtBestNum", score)},
              {"Canvas/GameOver/GameOverUI/Panel/txtGameOverReason", *omu::OmuLocalization::GetValueOf("TipsNoPlace")},
              {"Canvas/GameOver/GameOverUI/Panel/txtGameOverReason", *omu::OmuLocalization::GetValueOf("TipsBombOver")},
              {"Canvas/GamePlay/GamePlay-Content/ReasonPanel/txtGameOverReason", *omu::OmuLocalization::GetValueOf("TipsTimeOut")},
@@ -273,9 +301,9 @@ TEST_F(LanguagesTest, EveryLabelsTextFitsItsPlaceInEveryLanguage) {
     }
   }
   // The own names on the buttons, each in its own script.
-  for (const engine::Text* label : labels) {
-    if (label->gameObject()->name == "Name") EXPECT_TRUE(Fits(*label));
-  }
+  std::vector<engine::Text*> names;
+  Find("Canvas/TransScreen/TransUI/Window/TransList")->GetComponentsInChildren(names, true);
+  for (const engine::Text* label : names) EXPECT_TRUE(Fits(*label));
 }
 
 }  // namespace

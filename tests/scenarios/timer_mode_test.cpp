@@ -41,8 +41,9 @@ TEST_F(TimerScenario, PlacingAndClearingAddNoTime) {
   PlaceDot(0, 8);  // the row clears
   engine().Advance(1.0);
   ASSERT_TRUE(FilledCells().empty());
-  // The countdown started with the game, before the first frame, and follows its curve.
-  const double expected = 555.0 * std::exp2(-10.0 * engine::Time::preciseTime / 120.0);
+  // The countdown started with the game, in the first frame (once the main screen had
+  // started under it), and follows its curve.
+  const double expected = 555.0 * std::exp2(-10.0 * (engine::Time::preciseTime - 1.0 / 60.0) / 120.0);
   EXPECT_NEAR(Width(), expected, 0.05);
 }
 

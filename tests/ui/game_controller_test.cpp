@@ -2,39 +2,92 @@
 
 #include <gtest/gtest.h>
 
-#include "../game/game_fixture.h"
+#include "engine/platform/application.h"
+#include "shell_fixture.h"
+#include "ui/quitconfirm_game.h"
 
 namespace game::testing {
 namespace {
 
-class WindowStackTest : public GameFixture {
+class GameControllerTest : public ShellFixture {
  protected:
-  WindowStackTest() {
-    shell = engine.scene().CreateRoot("GameController")->AddComponent<GameController>();
+  void SetUp() override {
+    engine::PlayerPrefs::DeleteAll();
+    dialog = canvas->CreateChild("Quit-Confirm-Game")->AddComponent<QuitconfirmGame>();
+    dialog->MainUI = dialog->gameObject()->CreateChild("MainUI");
+    dialog->MainUI->SetActive(false);
+    controller = engine->scene().CreateRoot("GameController")->AddComponent<GameController>();
+    engine->Step();
   }
-  GameController* shell = nullptr;
+  QuitconfirmGame* dialog = nullptr;
+  GameController* controller = nullptr;
 };
 
-TEST_F(WindowStackTest, AWindowIsPushedOnceAndNeverMoved) {
-  EXPECT_EQ(shell->TopWindow(), nullptr);
+TEST_F(GameControllerTest, AWindowIsPushedOnlyTheFirstTime) {
+  EXPECT_EQ(controller->TopWindow(), nullptr) << "an empty stack has no top";
   engine::GameObject* main = canvas->CreateChild("MainScreen");
-  engine::GameObject* settings = canvas->CreateChild("Settings-Screen-GamePlay");
-  shell->PushWindow(main);
-  shell->PushWindow(gameArea);
-  shell->PushWindow(settings);
-  shell->PushWindow(gameArea);  // already in: stays where it is
-  shell->PushWindow(nullptr);
-  ASSERT_EQ(shell->WindowStack.size(), 3u);
-  EXPECT_EQ(shell->TopWindow(), settings);
-  EXPECT_EQ(shell->WindowStack[1].get(), gameArea);
+  engine::GameObject* play = canvas->CreateChild("GamePlay");
+  engine::GameObject* menu = canvas->CreateChild("Settings-Screen-GamePlay");
+  controller->PushWindow(main);
+  controller->PushWindow(play);
+  controller->PushWindow(menu);
+  controller->PushWindow(play);
+  controller->PushWindow(main);
+  controller->PushWindow(nullptr);
+  ASSERT_EQ(controller->WindowStack.size(), 3u);
+  EXPECT_EQ(controller->WindowStack[0].get(), main);
+  EXPECT_EQ(controller->WindowStack[1].get(), play);
+  EXPECT_EQ(controller->TopWindow(), menu) << "a window already in the stack is not moved";
 }
 
-TEST_F(WindowStackTest, ASecondControllerRemovesItself) {
-  engine::GameObject* second = engine.scene().CreateRoot("Second");
-  second->AddComponent<GameController>();
-  engine.Step();
-  EXPECT_EQ(GameController::instance, shell);
-  EXPECT_EQ(engine.scene().Find("Second"), nullptr);
+TEST_F(GameControllerTest, EveryLaunchIsCountedAndTheFrameRateCapped) {
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("LaunchCount", -1), 1) << "the first launch";
+  EXPECT_EQ(GameController::getLaunchCount(), 1);
+  EXPECT_EQ(engine::Application::targetFrameRate, 60);
+  engine::PlayerPrefs::DeleteKey("LaunchCount");
+  EXPECT_EQ(GameController::getLaunchCount(), 1) << "no count reads as 1";
+  GameController::UpdateLaunchFrequency();
+  GameController::UpdateLaunchFrequency();
+  EXPECT_EQ(GameController::getLaunchCount(), 2);
+}
+
+TEST_F(GameControllerTest, TheBackKeyOpensTheQuitDialogThroughTheGate) {
+  PressKey("Escape");
+  engine->Step();
+  EXPECT_TRUE(dialog->MainUI->activeSelf());
+  EXPECT_EQ(dialog->gameObject()->GetSiblingIndex(), canvas->childCount() - 1);
+  EXPECT_FALSE(InputManager::isTouchAvailable) << "the back key took the gate";
+  dialog->MainUI->SetActive(false);
+  engine->Advance(0.3);
+  PressKey("Escape");
+  engine->Step();
+  EXPECT_FALSE(dialog->MainUI->activeSelf()) << "a second back key within 0.5 s does nothing";
+  engine->Advance(0.5);
+  PressKey("Escape");
+  engine->Step();
+  EXPECT_TRUE(dialog->MainUI->activeSelf());
+}
+
+TEST_F(GameControllerTest, ABackKeyInAFrameWithoutAFixedStepIsNotLost) {
+  // Frames of 1/60 s against fixed steps of 0.02 s: one frame in six runs no step. Each
+  // round takes 43 frames, so the six rounds press the key in all six frames of the pattern.
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    engine->Advance(0.6);
+    dialog->MainUI->SetActive(false);
+    PressKey("Escape");
+    engine->Step();
+    EXPECT_TRUE(dialog->MainUI->activeSelf());
+    for (int i = 0; i < 5; ++i) engine->Step();
+  }
+}
+
+TEST_F(GameControllerTest, ASecondControllerRemovesItsOwnObject) {
+  engine->scene().CreateRoot("GameController2")->AddComponent<GameController>();
+  engine->Step();
+  EXPECT_EQ(GameController::instance, controller);
+  EXPECT_EQ(engine->scene().Find("GameController2"), nullptr);
+  EXPECT_EQ(GameController::getLaunchCount(), 1) << "the removed controller counts no launch";
 }
 
 }  // namespace

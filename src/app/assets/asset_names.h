@@ -17,6 +17,15 @@ inline constexpr const char* kGearIcon = "Ui/Gear";
 inline constexpr const char* kCrownIcon = "Ui/Crown";
 inline constexpr const char* kHomeIcon = "Ui/Home";
 inline constexpr const char* kRestartIcon = "Ui/Restart";
+inline constexpr const char* kShareIcon = "Ui/Share";
+inline constexpr const char* kStarIcon = "Ui/Star";
+inline constexpr const char* kGlobeIcon = "Ui/Globe";
+inline constexpr const char* kCloseIcon = "Ui/Close";
+inline constexpr const char* kPlayIcon = "Ui/Play";
+inline constexpr const char* kLogo = "Ui/Logo";
+inline constexpr const char* kHexModePicture = "Tour/Hex";
+inline constexpr const char* kBombModePicture = "Tour/Bomb";
+inline constexpr const char* kTimerModePicture = "Tour/Timer";
 
 inline constexpr const char* kClick = "Sfx/Click";
 inline constexpr const char* kPlace = "Sfx/Place";

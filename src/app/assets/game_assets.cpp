@@ -3,6 +3,8 @@
 #include "app/assets/asset_names.h"
 #include "app/assets/cell_sprites.h"
 #include "app/assets/game_sounds.h"
+#include "app/assets/mode_pictures.h"
+#include "app/assets/shell_icons.h"
 #include "app/assets/ui_sprites.h"
 #include "app/scene/theme_palette.h"
 
@@ -27,6 +29,15 @@ const std::vector<engine::SpritePtr>& GameAssets::Sprites() {
     all.push_back(UiSprites::CrownIcon(names::kCrownIcon));
     all.push_back(UiSprites::HomeIcon(names::kHomeIcon));
     all.push_back(UiSprites::RestartIcon(names::kRestartIcon));
+    all.push_back(ShellIcons::Share(names::kShareIcon));
+    all.push_back(ShellIcons::Star(names::kStarIcon));
+    all.push_back(ShellIcons::Close(names::kCloseIcon));
+    all.push_back(ShellIcons::Play(names::kPlayIcon));
+    all.push_back(ShellIcons::Globe(names::kGlobeIcon));
+    all.push_back(ModePictures::Logo(names::kLogo));
+    all.push_back(ModePictures::Hex(names::kHexModePicture));
+    all.push_back(ModePictures::Bomb(names::kBombModePicture));
+    all.push_back(ModePictures::Timer(names::kTimerModePicture));
     return all;
   }();
   return sprites;

@@ -10,12 +10,13 @@ namespace app {
 
 class ThemedLook;
 
-/// The game-over screen until its full version exists: over a dimmer, a panel with the
-/// reason, the score, the best score and a round "play again" button (its icon needs no
-/// words) that retries the same mode.
+/// The game-over screen "GameOver": a dimmer that fades in and takes every press, and a
+/// panel that slides in with the title, the reason, the score and the best score, the home,
+/// retry and share buttons, the rating button and a close cross. Its window animation
+/// slides the panel and fades the dimmer; the share button also shares the final board.
 class GameOverScreen {
  public:
-  /// Builds the screen "GameOver" as the last child of `canvas`, hidden.
+  /// Builds the screen as the last child of `canvas`, hidden.
   static game::GameOver* Build(engine::GameObject* canvas, ThemedLook& look);
 };
 

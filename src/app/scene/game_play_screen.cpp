@@ -7,6 +7,7 @@
 #include "app/scene/board_layout.h"
 #include "app/scene/push_window_on_show.h"
 #include "app/scene/scene_layout.h"
+#include "app/scene/localized_label.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
 #include "app/scene/ui_builder.h"
@@ -150,6 +151,10 @@ game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas, const std::vec
   engine::GameObject* content = UiBuilder::Stretched(window, "GamePlay-Content");
   content->SetActive(false);
   content->AddComponent<PushWindowOnShow>()->window = window;
+  // Opaque and taking the presses: the main screen stays up underneath a game.
+  engine::Image* backdrop = UiBuilder::Image(content, "Backdrop", nullptr, Dark().background, {0.f, 0.f}, {0.f, 0.f}, true);
+  backdrop->gameObject()->transform().Stretch();
+  look.Add(backdrop, Dark().background, Light().background);
 
   // Header: the best score under a crown on the left, the score large in the middle.
   UiBuilder::Image(content, "BestCrown", GameAssets::Sprite(names::kCrownIcon), PieceColours()[4].base,
@@ -157,7 +162,7 @@ game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas, const std::vec
   engine::Text* best = UiBuilder::Label(content, "txtBestScore", "", 44, Dark().textMuted,
                                         L::kBestRow + Vector2{-150.f, 0.f}, {480.f, 100.f},
                                         engine::TextAnchor::MiddleLeft);
-  UiBuilder::FollowLanguageFont(best);
+  FollowLanguageFont(best);
   look.Add(best, Dark().textMuted, Light().textMuted);
   engine::Text* score = UiBuilder::Label(content, "txtScore", "0", 120, Dark().text, L::kScore, {900.f, 160.f},
                                          engine::TextAnchor::MiddleCenter, true);
@@ -203,7 +208,7 @@ game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas, const std::vec
   reasonPanel->gameObject()->transform().SetLocalScale({0.f, 0.f, 0.f});
   engine::Text* reason = UiBuilder::Label(reasonPanel->gameObject(), "txtGameOverReason", "", 64, Dark().text, {0.f, 0.f},
                                           L::kReasonPanelSize - Vector2{60.f, 40.f}, engine::TextAnchor::MiddleCenter, true);
-  UiBuilder::FollowLanguageFont(reason);
+  FollowLanguageFont(reason);
   look.Add(reason, Dark().text, Light().text);
 
   auto* controller = window->AddComponent<game::GamePlay>();

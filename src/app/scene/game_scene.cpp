@@ -8,10 +8,18 @@
 #include "app/scene/game_over_screen.h"
 #include "app/scene/game_play_screen.h"
 #include "app/scene/language_picker_screen.h"
+#include "app/scene/link_window.h"
+#include "app/scene/main_screen_layout.h"
 #include "app/scene/piece_factory.h"
+#include "app/scene/quit_game_dialog.h"
+#include "app/scene/quit_play_dialog.h"
+#include "app/scene/rate_us_window.h"
 #include "app/scene/service_objects.h"
+#include "app/scene/settings_screen.h"
+#include "app/scene/store_settings.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
+#include "app/scene/tour_screen.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -23,7 +31,9 @@
 #include "game/state/game_data_manager.h"
 #include "services/share_manager.h"
 #include "services/take_shot.h"
+#include "ui/canvas_fit.h"
 #include "ui/game_controller.h"
+#include "ui/input_manager.h"
 #include "ui/music.h"
 #include "ui/sound.h"
 #include "ui/theme_manager.h"
@@ -122,11 +132,12 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   scene.AddRoot(std::move(cameraObject));
 
   auto eventObject = std::make_unique<GameObject>("EventSystem");
-  eventObject->AddComponent<engine::EventSystem>();
+  auto* eventSystem = eventObject->AddComponent<engine::EventSystem>();
   scene.AddRoot(std::move(eventObject));
+  scene.CreateRoot("InputManager")->AddComponent<game::InputManager>()->eventSystem = eventSystem;
 
   // The window stack first: the game-play window pushes itself onto it when it opens.
-  scene.CreateRoot("GameController")->AddComponent<game::GameController>();
+  auto* shell = scene.CreateRoot("GameController")->AddComponent<game::GameController>();
   scene.CreateRoot("GameDataManager")->AddComponent<game::GameDataManager>();
   BuildAudio(scene, assets);
 
@@ -141,8 +152,8 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   canvasObject->AddComponent<engine::Canvas>();
   auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
   scaler->referenceResolution = {1080.f, 1920.f};
-  // Desktop windows are wider than a phone: matching the height keeps the whole column in view.
-  scaler->matchWidthOrHeight = 1.f;
+  // Wider windows than the phone column scale by height, taller ones by width.
+  canvasObject->AddComponent<game::CanvasFit>();
   auto* look = canvasObject->AddComponent<ThemedLook>();
   look->Add(camera, dark.background, light.background);
   GameObject* pools = canvasObject->CreateChild("Pools");
@@ -150,14 +161,27 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   recover->ParticlePool = pools->CreateChild("ParticlePool");
   recover->HexsPool = pools->CreateChild("HexsPool");
   recover->HexsAnimePool = pools->CreateChild("HexsAnimePool");
+  SettingsScreen::Build(canvasObject.get(), *look);
+  QuitPlayDialog::Build(canvasObject.get(), *look);
+  QuitGameDialog::Build(canvasObject.get(), *look);
+  RateUsWindow::Build(canvasObject.get(), *look);
+  LinkWindow::Build(canvasObject.get(), *look);
   GamePlayScreen::Build(canvasObject.get(), pieces, *look);
   GameOverScreen::Build(canvasObject.get(), *look);
+  TourScreen::Build(canvasObject.get(), *look);
   LanguagePickerScreen::Build(canvasObject.get(), *look);
+  // The screen the game opens on is drawn over the other screens.
+  MainScreenLayout::Build(canvasObject.get(), *look);
   ServiceObjects::Build(scene, canvasObject.get());
-  scene.AddRoot(std::move(canvasObject));
+  GameObject* canvas = scene.AddRoot(std::move(canvasObject));
+  shell->UICanvas = canvas->GetComponent<engine::Canvas>();
 
   scene.CreateRoot("TakeShot")->AddComponent<game::TakeShot>();
-  scene.CreateRoot("ShareManager")->AddComponent<game::ShareManager>();
+  auto* share = scene.CreateRoot("ShareManager")->AddComponent<game::ShareManager>();
+  share->Gurl = StoreSettings::kAndroidStoreBase;
+  share->GAppID = StoreSettings::kAndroidAppId;
+  share->Aurl = StoreSettings::kIosStoreBase;
+  share->AAppID = StoreSettings::kIosAppId;
 }
 
 }  // namespace app

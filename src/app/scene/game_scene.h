@@ -12,12 +12,13 @@ struct GameSceneOptions {
 };
 
 /// Builds the whole authored scene into an empty scene: the theme manager, the main camera,
-/// the "Canvas" (canvas, scaler for 1080 × 1920, matching the height) with the pools, the
-/// game-play window and the game-over screen, the event system, the live-document manager,
-/// the sound and music channels with our synthesised clips, the colour table with its
-/// particle effects, the piece templates, the screenshot capturer and the share manager.
-/// Every object wakes as it is added; the game-play window stays hidden until its
-/// `UIShow` (see StartModeFromCommandLine).
+/// the event system and the input gate, the "Canvas" (canvas, scaler for 1080 × 1920 fitted
+/// to the screen's shape) with the pools, the game-play window, the game-over screen, the
+/// main screen and the tour, the application controller, the live-document manager, the
+/// sound and music channels with our synthesised clips, the colour table with its particle
+/// effects, the piece templates, the screenshot capturer and the share manager. Every object
+/// wakes as it is added; the main screen is up, and the game-play window stays hidden until
+/// its `UIShow` (a mode card, a tour page, or StartModeFromCommandLine).
 void BuildGameScene(engine::Scene& scene, GameSceneOptions options = {});
 
 }  // namespace app

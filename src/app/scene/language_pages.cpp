@@ -22,6 +22,7 @@ void LanguagePages::OnEnable() {
   GiveFlags();
   ShowCurrentLanguage();
   ShowPage(PageOf(omu::LanguageName(omu::OmuLocalization::CurrentLanguage())));
+  if (game::WindowAnimeManager* window = slide.get()) window->ShowWindowAnime();
 }
 
 int LanguagePages::PageCount() const {

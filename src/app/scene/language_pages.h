@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "ui/window_anime_manager.h"
 
 namespace app {
 
@@ -29,13 +30,16 @@ class LanguagePages : public engine::Component {
   /// The header: the current language's flag and own name.
   engine::Ref<engine::Image> currentFlag;
   engine::Ref<engine::Text> currentName;
+  /// The window's slide, started each time the picker shows.
+  engine::Ref<game::WindowAnimeManager> slide;
   /// Where the first button of a page stands and how far apart they are (canvas units).
   engine::Vector2 firstCell;
   engine::Vector2 pitch;
 
   void Awake() override;
   void OnDestroy() override;
-  /// Draws the flags if not yet drawn, then opens on the current language's page.
+  /// Draws the flags if not yet drawn, opens on the current language's page and slides the
+  /// window in.
   void OnEnable() override;
 
   [[nodiscard]] int PageCount() const;

@@ -3,6 +3,7 @@
 #include "app/assets/asset_names.h"
 #include "app/assets/game_assets.h"
 #include "app/scene/language_pages.h"
+#include "app/scene/localized_label.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
 #include "app/scene/ui_builder.h"
@@ -11,7 +12,9 @@
 #include "localization/language_fonts.h"
 #include "localization/language_own_name.h"
 #include "localization/trans_manager.h"
+#include "ui/input_manager.h"
 #include "ui/sound.h"
+#include "ui/window_anime_manager.h"
 
 namespace app {
 
@@ -74,7 +77,8 @@ omu::TransManager* LanguagePickerScreen::Build(engine::GameObject* canvas, Theme
   engine::GameObject* screen = UiBuilder::Stretched(canvas, "TransScreen");
   engine::GameObject* ui = UiBuilder::Stretched(screen, "TransUI");
   ui->SetActive(false);
-  engine::Image* dimmer = UiBuilder::Image(ui, "Dimmer", nullptr, {0.f, 0.f, 0.f, 0.55f}, {0.f, 0.f}, {0.f, 0.f}, true);
+  // The dimmer takes the pointer; its alpha is the window animation's.
+  engine::Image* dimmer = UiBuilder::Image(ui, "Dimmer", nullptr, {0.f, 0.f, 0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, true);
   dimmer->gameObject()->transform().Stretch();
 
   engine::Image* panel = UiBuilder::Image(ui, "Window", GameAssets::Sprite(names::kPanel), Dark().panel, {0.f, 0.f}, kPanelSize);
@@ -95,9 +99,10 @@ omu::TransManager* LanguagePickerScreen::Build(engine::GameObject* canvas, Theme
   engine::Button* next = PagerButton(p, "NextPage", "\u203A", 300.f);
 
   engine::Button* close = UiBuilder::Button(p, "CloseBtn", GameAssets::Sprite(names::kPanel), Dark().accent, {0.f, kCloseY},
-                                            {420.f, 130.f}, nullptr, Color::white(), Click);
-  UiBuilder::LocalizedLabel(close->gameObject(), "Label", "BtnClose", 54, Color::white(), {0.f, 0.f}, {380.f, 120.f},
-                            engine::TextAnchor::MiddleCenter, true);
+                                            {420.f, 130.f}, nullptr, Color::white(), nullptr);
+  Localize(UiBuilder::Label(close->gameObject(), "Label", "", 54, Color::white(), {0.f, 0.f}, {380.f, 120.f},
+                            engine::TextAnchor::MiddleCenter, true),
+           "BtnClose");
 
   auto* pages = ui->AddComponent<LanguagePages>();
   pages->list = list;
@@ -113,12 +118,22 @@ omu::TransManager* LanguagePickerScreen::Build(engine::GameObject* canvas, Theme
     if (pages) pages->NextPage();
   });
 
+  // The window slides in when it shows and out when it closes, as every pop-up does.
+  auto* anime = screen->AddComponent<game::WindowAnimeManager>();
+  anime->MainUI = ui;
+  anime->WindowUI = p;
+  anime->MainUIBG = dimmer;
+  anime->initPos = p->transform().anchoredPosition3D();
+  pages->slide = anime;
+  close->onClick.AddListener([anime = engine::Ref<game::WindowAnimeManager>(anime)] {
+    if (!game::PassesInputGate()) return;
+    Click();
+    if (anime) anime->HideWindowAnime();
+  });
+
   auto* manager = screen->AddComponent<omu::TransManager>();
   manager->TransUI = ui;
   manager->TransList = list;
-  close->onClick.AddListener([] {
-    if (omu::TransManager* picker = omu::TransManager::instance) picker->UIHide();
-  });
   return manager;
 }
 

@@ -16,7 +16,18 @@ bool KnownMode(const std::string& mode) {
 }
 }  // namespace
 
-void StartUpGame::Start() { StartCoroutine("OpenUnlessResumed", OpenUnlessResumed()); }
+void StartUpGame::Start() {
+  if (engine::PlayerPrefs::GetString("TessaroGameData", "").empty()) {
+    Open();
+    return;
+  }
+  StartCoroutine("OpenUnlessResumed", OpenUnlessResumed());
+}
+
+void StartUpGame::Open() {
+  std::string error;
+  if (!StartModeFromCommandLine(mode, error)) engine::LogError("app", "{}", error);
+}
 
 engine::Routine StartUpGame::OpenUnlessResumed() {
   // The resume check runs 0.2 s after the document manager starts, in the frame this
@@ -25,8 +36,7 @@ engine::Routine StartUpGame::OpenUnlessResumed() {
   co_await engine::NextFrame();
   game::GamePlay* controller = game::GamePlay::instance;
   if (!controller || controller->IsGameInPlay()) co_return;
-  std::string error;
-  if (!StartModeFromCommandLine(mode, error)) engine::LogError("app", "{}", error);
+  Open();
 }
 
 bool OpenStartUpGame(engine::Scene& scene, const std::string& mode, std::string& error) {
@@ -34,7 +44,6 @@ bool OpenStartUpGame(engine::Scene& scene, const std::string& mode, std::string&
     error = "unknown mode '" + mode + "' (hex, bomb or timer)";
     return false;
   }
-  if (engine::PlayerPrefs::GetString("TessaroGameData", "").empty()) return StartModeFromCommandLine(mode, error);
   if (!game::GamePlay::instance) {
     error = "the scene has no game-play screen";
     return false;

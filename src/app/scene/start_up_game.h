@@ -8,9 +8,10 @@
 
 namespace app {
 
-/// Until the main screen exists the program opens straight into a game. A game saved at the
-/// last launch comes first: the resume check opens it 0.2 s after start, so the chosen mode
-/// waits for that check and opens only when no game was resumed.
+/// The mode asked for on the command line, opened over the main screen once every screen
+/// has started (the main screen has taken its place on the window stack by then). A game
+/// saved at the last launch comes first: the resume check opens it 0.2 s after start, so the
+/// mode then waits for that check and opens only when no game was resumed.
 class StartUpGame : public engine::Component {
  public:
   /// "hex", "bomb" or "timer".
@@ -20,11 +21,11 @@ class StartUpGame : public engine::Component {
 
  private:
   engine::Routine OpenUnlessResumed();
+  void Open();
 };
 
-/// Opens a game of the mode at start-up: at once when the store holds no saved game,
-/// otherwise after the resume check, if it resumed nothing. False, with `error`, for an
-/// unknown mode or a scene without a game-play screen.
+/// Adds the start-up game of the mode to the scene. False, with `error`, for an unknown
+/// mode or a scene without a game-play screen.
 bool OpenStartUpGame(engine::Scene& scene, const std::string& mode, std::string& error);
 
 }  // namespace app

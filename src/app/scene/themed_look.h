@@ -1,38 +1,22 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 
 namespace app {
 
-/// Recolours the scene's fixed elements (backgrounds, plates, labels, icons) with the
-/// theme: each registered graphic or camera has a dark and a light colour. It follows the
-/// theme manager's event while enabled and applies the current theme when it starts.
-/// Board cells and pieces are not its business: the board and the pieces colour themselves.
+/// How the screen builders make an element follow the theme: each call puts the matching
+/// themed handler on the element's object (camera, image or label) with the dark and the
+/// light colour, and from then on the handler recolours it on every theme change. Board
+/// cells and pieces are not its business: the board and the pieces colour themselves.
 class ThemedLook : public engine::Component {
  public:
-  struct Entry {
-    engine::Ref<engine::Graphic> graphic;
-    engine::Ref<engine::Camera> camera;
-    engine::Color dark;
-    engine::Color light;
-  };
-
-  std::vector<Entry> entries;
-
+  /// An image gets a sprite handler, a label a text handler; the colour of the current
+  /// theme is set at once.
   void Add(engine::Graphic* graphic, engine::Color dark, engine::Color light);
   void Add(engine::Camera* camera, engine::Color dark, engine::Color light);
-  /// Gives every entry the colour of the theme.
-  void Apply(bool isDarkTheme);
-
-  void OnEnable() override;
-  void Start() override;
-  void OnDisable() override;
 };
 
 }  // namespace app

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "localization/localized_font.h"
-#include "localization/localized_string.h"
-
 namespace app {
 
 engine::GameObject* UiBuilder::Rect(engine::GameObject* parent, std::string name, engine::Vector2 position,
@@ -45,19 +42,6 @@ engine::Text* UiBuilder::Label(engine::GameObject* parent, std::string name, std
   label->wrap = false;
   label->bestFit = true;
   label->minSize = fontSize / 2;
-  return label;
-}
-
-engine::Text* UiBuilder::LocalizedLabel(engine::GameObject* parent, std::string name, std::string key, int fontSize,
-                                        engine::Color color, engine::Vector2 position, engine::Vector2 size,
-                                        engine::TextAnchor alignment, bool bold) {
-  engine::Text* label = Label(parent, std::move(name), "", fontSize, color, position, size, alignment, bold);
-  label->gameObject()->AddComponent<omu::LocalizedString>()->key = std::move(key);
-  return label;
-}
-
-engine::Text* UiBuilder::FollowLanguageFont(engine::Text* label) {
-  label->gameObject()->AddComponent<omu::LocalizedFont>();
   return label;
 }
 

@@ -29,14 +29,6 @@ class UiBuilder {
   static engine::Text* Label(engine::GameObject* parent, std::string name, std::string text, int fontSize,
                              engine::Color color, engine::Vector2 position, engine::Vector2 size,
                              engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = false);
-  /// A label showing the current language's text for `key` in that language's font, kept
-  /// up to date by a `LocalizedString`.
-  static engine::Text* LocalizedLabel(engine::GameObject* parent, std::string name, std::string key, int fontSize,
-                                      engine::Color color, engine::Vector2 position, engine::Vector2 size,
-                                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
-                                      bool bold = false);
-  /// Makes a label whose text the game writes (from the tables) follow the language's font.
-  static engine::Text* FollowLanguageFont(engine::Text* label);
   /// A button: a backdrop image taking the hits, an optional icon over it, and `onClick`.
   static engine::Button* Button(engine::GameObject* parent, std::string name, engine::SpritePtr backdrop,
                                 engine::Color backdropColor, engine::Vector2 position, engine::Vector2 size,

@@ -1,17 +1,13 @@
 #include "game/board/cell_address.h"
 
-#include <charconv>
 #include <vector>
+
+#include "ui/extention_methods.h"
 
 namespace game {
 namespace {
-std::int32_t ParsePart(std::string_view part) {
-  std::int32_t value = -1;
-  const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-  // Only a whole decimal number counts; "3a" and "" do not.
-  if (error != std::errc() || end != part.data() + part.size()) return -1;
-  return value;
-}
+// Only a whole decimal number counts; "3a" and "" give -1, no cell.
+std::int32_t ParsePart(std::string_view part) { return ExtentionMethods::TryParseInt(part, -1); }
 }  // namespace
 
 CellAddress ReadCellAddress(std::string_view objectName) {

@@ -80,7 +80,7 @@ class RewardedAdPanelTest : public GameHarness {
   // The colour drawn at a canvas point, from a screenshot of the current frame.
   engine::Color PixelAt(engine::Vector2 world) {
     const std::string path = ::testing::TempDir() + "ad_panel_" + std::to_string(::getpid()) + ".png";
-    EXPECT_TRUE(engine.GetModule<engine::RenderModule>()->Screenshot(path));
+    EXPECT_TRUE((*engine).GetModule<engine::RenderModule>()->Screenshot(path));
     const engine::SpritePtr picture = engine::LoadSpriteFile(path, "shot");
     std::remove(path.c_str());
     if (!picture) return engine::Color::clear();
