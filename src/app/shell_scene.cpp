@@ -4,6 +4,7 @@
 
 #include "app/scene/game_commands.h"
 #include "app/scene/game_scene.h"
+#include "app/scene/language_picker_screen.h"
 #include "app/scene/start_up_game.h"
 #include "engine/core/log.h"
 
@@ -11,6 +12,11 @@ namespace app {
 
 void BuildShellScene(engine::Scene& scene, const CommandLine& commandLine) {
   BuildGameScene(scene);
+  // `--lang` chooses a language as the player would in the picker.
+  if (const std::string* language = commandLine.Extra("--lang")) {
+    std::string error;
+    if (!ApplyLanguageFromCommandLine(*language, error)) engine::LogError("app", "{}", error);
+  }
   // The game opens on the main screen; `--mode` opens a game of that mode over it, unless
   // the game saved at the last launch resumes.
   if (const std::string* mode = commandLine.Extra("--mode")) {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/player_prefs.h"
 #include "game/board/game_play.h"
+#include "localization/trans_manager.h"
 #include "services/analytics/data_manager.h"
 #include "ui/game_controller.h"
 #include "ui/input_manager.h"
@@ -71,7 +72,7 @@ void MainScreen::BtnRate() {
 }
 
 void MainScreen::BtnTrans() {
-  // The language picker is not part of this build yet; the press still clicks.
+  if (omu::TransManager* picker = omu::TransManager::instance) picker->UIShow();
   Click();
 }
 

@@ -143,7 +143,7 @@ class GameScene {
     BuildColours(scene);
     templates = scene.CreateRoot("Templates", true);
     templates->SetActive(false);
-    for (const PieceSpec& spec : pieces) pieceTemplates.push_back(MakePieceTemplate(spec));
+    for (const PieceSpec& shape : pieces) pieceTemplates.push_back(MakePieceTemplate(shape));
     BuildGameArea();
     BuildPoolsAndEffects();
     BuildGameOver();
@@ -202,12 +202,12 @@ class GameScene {
     }
   }
 
-  engine::GameObject* MakePieceTemplate(const PieceSpec& spec) {
-    engine::Recipe recipe = [spec] {
-      auto piece = std::make_unique<engine::GameObject>(spec.name, true);
+  engine::GameObject* MakePieceTemplate(const PieceSpec& shape) {
+    engine::Recipe recipe = [shape] {
+      auto piece = std::make_unique<engine::GameObject>(shape.name, true);
       piece->transform().sizeDelta = {100.f, 100.f};
       engine::GameObject* cells = piece->CreateChild("Cells");
-      for (const HexShapeDetails& offset : spec.cells) {
+      for (const HexShapeDetails& offset : shape.cells) {
         engine::GameObject* cell = cells->CreateChild("Cell");
         const engine::Vector2 at = CellCenter(4 + offset.rowID, 4 + offset.columnId) - CellCenter(4, 4);
         cell->transform().Place({0.5f, 0.5f}, at, {86.f, 100.f});
@@ -216,11 +216,11 @@ class GameScene {
       engine::GameObject* marker = piece->CreateChild("Marker");
       marker->transform().sizeDelta = {4.f, 4.f};
       auto* hex = piece->AddComponent<Hex>();
-      hex->ObjectDetails.objectBlocksids = spec.cells;
-      hex->ObjectDetails.totalHexs = static_cast<int>(spec.cells.size());
+      hex->ObjectDetails.objectBlocksids = shape.cells;
+      hex->ObjectDetails.totalHexs = static_cast<int>(shape.cells.size());
       hex->ObjectDetails.ColliderObject = marker;
       hex->MainSet = cells;
-      hex->blockProbability = spec.weight;
+      hex->blockProbability = shape.weight;
       return piece;
     };
     std::unique_ptr<engine::GameObject> piece = recipe();

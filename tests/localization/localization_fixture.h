@@ -68,6 +68,13 @@ class LocalizationFixture : public ::testing::Test {
                             entries + "</localization>\n");
   }
 
+  /// A new launch: the engine and its scene go, a fresh engine comes; the settings store
+  /// and the asset folder stay, as they do on a device.
+  void Relaunch() {
+    engine_.reset();
+    engine_ = std::make_unique<engine::Engine>(std::make_unique<engine::VirtualBackend>());
+  }
+
   [[nodiscard]] static int Errors() { return engine::Log::Count(engine::LogLevel::Error); }
   [[nodiscard]] static int Warnings() { return engine::Log::Count(engine::LogLevel::Warning); }
   [[nodiscard]] engine::Engine& Engine() { return *engine_; }

@@ -19,6 +19,7 @@ inline constexpr const char* kHomeIcon = "Ui/Home";
 inline constexpr const char* kRestartIcon = "Ui/Restart";
 inline constexpr const char* kShareIcon = "Ui/Share";
 inline constexpr const char* kStarIcon = "Ui/Star";
+inline constexpr const char* kGlobeIcon = "Ui/Globe";
 inline constexpr const char* kCloseIcon = "Ui/Close";
 inline constexpr const char* kPlayIcon = "Ui/Play";
 inline constexpr const char* kLogo = "Ui/Logo";

@@ -33,6 +33,7 @@ const std::vector<engine::SpritePtr>& GameAssets::Sprites() {
     all.push_back(ShellIcons::Star(names::kStarIcon));
     all.push_back(ShellIcons::Close(names::kCloseIcon));
     all.push_back(ShellIcons::Play(names::kPlayIcon));
+    all.push_back(ShellIcons::Globe(names::kGlobeIcon));
     all.push_back(ModePictures::Logo(names::kLogo));
     all.push_back(ModePictures::Hex(names::kHexModePicture));
     all.push_back(ModePictures::Bomb(names::kBombModePicture));

@@ -61,4 +61,25 @@ engine::SpritePtr ShellIcons::Play(const std::string& name) {
   return canvas.ToSprite(name);
 }
 
+engine::SpritePtr ShellIcons::Globe(const std::string& name) {
+  ShapeCanvas canvas(kIcon, kIcon);
+  const Vector2 centre{48.f, 48.f};
+  const float radius = 34.f;
+  canvas.FillSolid(
+      [&](Vector2 p) {
+        const float outline = std::abs(sdf::Circle(p, centre, radius)) - kStroke + 1.f;
+        // The meridian: an ellipse as tall as the globe and less than half as wide.
+        const Vector2 d = p - centre;
+        const float rx = 14.f;
+        const float meridian = std::abs((Vector2{d.x / rx, d.y / radius}.Length() - 1.f) * rx) - kStroke + 1.5f;
+        const float equator = sdf::Segment(p, {centre.x - radius, centre.y}, {centre.x + radius, centre.y}, kStroke - 1.5f);
+        const float north = sdf::Segment(p, {centre.x - 27.f, centre.y - 17.f}, {centre.x + 27.f, centre.y - 17.f}, kStroke - 1.5f);
+        const float south = sdf::Segment(p, {centre.x - 27.f, centre.y + 17.f}, {centre.x + 27.f, centre.y + 17.f}, kStroke - 1.5f);
+        const float lines = std::max(std::min({meridian, equator, north, south}), sdf::Circle(p, centre, radius));
+        return std::min(outline, lines);
+      },
+      Color::white());
+  return canvas.ToSprite(name);
+}
+
 }  // namespace app

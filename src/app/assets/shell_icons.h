@@ -18,6 +18,8 @@ class ShellIcons {
   [[nodiscard]] static engine::SpritePtr Close(const std::string& name);
   /// A play triangle with rounded corners.
   [[nodiscard]] static engine::SpritePtr Play(const std::string& name);
+  /// A globe of meridian and parallels: the language button.
+  [[nodiscard]] static engine::SpritePtr Globe(const std::string& name);
 };
 
 }  // namespace app

@@ -1,12 +1,18 @@
 #include "app/scene/game_commands.h"
 
+#include "app/scene/language_picker_screen.h"
 #include "app/scene/piece_dragger.h"
 #include "game/board/game_mode.h"
 #include "game/board/game_play.h"
+#include "localization/trans_manager.h"
 
 namespace app {
 
-void RegisterGameScriptWords(ScriptGrammar& grammar) { grammar.Add("place", {3, 3, {true, true, true}, {}}); }
+void RegisterGameScriptWords(ScriptGrammar& grammar) {
+  grammar.Add("place", {3, 3, {true, true, true}, {}});
+  grammar.Add("language", {1, 1, {}, {}});
+  grammar.Add("open-languages", {0, 0, {}, {}});
+}
 
 void RegisterGameScriptHandlers(ScriptRunner& runner) {
   runner.SetHandler("place", [](const ScriptCommand& c, ScriptRunner& r, std::string& error) {
@@ -21,6 +27,19 @@ void RegisterGameScriptHandlers(ScriptRunner& runner) {
       return false;
     }
     return PieceDragger::Place(r, slot, row, column, error) != DropResult::Failed;
+  });
+  runner.SetHandler("language", [](const ScriptCommand& c, ScriptRunner& r, std::string& error) {
+    if (!ApplyLanguageFromCommandLine(c.args[0], error)) return false;
+    r.Frame();
+    return true;
+  });
+  runner.SetHandler("open-languages", [](const ScriptCommand&, ScriptRunner& r, std::string& error) {
+    if (!OpenLanguagePicker()) {
+      error = "the scene has no language picker";
+      return false;
+    }
+    r.Frame();
+    return true;
   });
 }
 
@@ -45,6 +64,9 @@ bool StartModeFromCommandLine(const std::string& mode, std::string& error) {
     return false;
   }
   game::GamePlay::GamePlayMode = chosen;
+  // The game-play screen writes its texts as it opens; before the first frame the picker
+  // has not yet restored the player's language.
+  if (omu::TransManager* picker = omu::TransManager::instance) picker->RestoreLanguage();
   controller->UIShow();
   return true;
 }

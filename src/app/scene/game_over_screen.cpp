@@ -37,7 +37,7 @@ engine::Button* RoundButton(engine::GameObject* panel, const std::string& name, 
   engine::Button* button = UiBuilder::Button(panel, name, GameAssets::Sprite(names::kCircle), backdrop, at, {side, side},
                                              GameAssets::Sprite(icon), iconColour, std::move(onClick));
   engine::Text* caption = UiBuilder::Label(panel, name + "Caption", "", 40, dark.textMuted,
-                                           at - Vector2{0.f, side / 2.f + 44.f}, {260.f, 60.f});
+                                           at - Vector2{0.f, side / 2.f + 44.f}, {260.f, 90.f});
   Localize(caption, captionKey);
   look.Add(caption, dark.textMuted, light.textMuted);
   return button;
@@ -60,12 +60,13 @@ game::GameOver* GameOverScreen::Build(engine::GameObject* canvas, ThemedLook& lo
   look.Add(panel, dark.panel, light.panel);
   engine::GameObject* p = panel->gameObject();
 
-  engine::Text* title = UiBuilder::Label(p, "txtTitle", "", 80, dark.text, {0.f, 500.f}, {640.f, 110.f},
+  engine::Text* title = UiBuilder::Label(p, "txtTitle", "", 80, dark.text, {0.f, 500.f}, {640.f, 170.f},
                                          engine::TextAnchor::MiddleCenter, true);
   Localize(title, "TxtGameOver");
   look.Add(title, dark.text, light.text);
   engine::Text* reason = UiBuilder::Label(p, "txtGameOverReason", "", 52, PieceColours()[0].base, {0.f, 390.f},
-                                          {760.f, 80.f}, engine::TextAnchor::MiddleCenter, true);
+                                          {760.f, 120.f}, engine::TextAnchor::MiddleCenter, true);
+  FollowLanguageFont(reason);
   engine::Image* scorePlate = UiBuilder::Image(p, "ScorePlate", GameAssets::Sprite(names::kPanel), dark.boardPlate,
                                                {0.f, 160.f}, {660.f, 320.f});
   look.Add(scorePlate, dark.background, light.background);
@@ -73,9 +74,9 @@ game::GameOver* GameOverScreen::Build(engine::GameObject* canvas, ThemedLook& lo
                                          {600.f, 200.f}, engine::TextAnchor::MiddleCenter, true);
   look.Add(score, dark.text, light.text);
   UiBuilder::Image(scorePlate->gameObject(), "BestCrown", GameAssets::Sprite(names::kCrownIcon), PieceColours()[4].base,
-                   {-150.f, -95.f}, {60.f, 60.f});
-  engine::Text* best = UiBuilder::Label(scorePlate->gameObject(), "txtBestScore", "", 50, dark.textMuted, {62.f, -95.f},
-                                        {340.f, 70.f}, engine::TextAnchor::MiddleLeft);
+                   {-185.f, -95.f}, {60.f, 60.f});
+  engine::Text* best = UiBuilder::Label(scorePlate->gameObject(), "txtBestScore", "", 50, dark.textMuted, {50.f, -95.f},
+                                        {400.f, 110.f}, engine::TextAnchor::MiddleLeft);
   look.Add(best, dark.textMuted, light.textMuted);
 
   RoundButton(p, "HomeBtn", names::kHomeIcon, "BtnHome", {-270.f, -190.f}, 170.f, dark.background, dark.text, look,

@@ -7,6 +7,7 @@
 #include "app/scene/board_layout.h"
 #include "app/scene/push_window_on_show.h"
 #include "app/scene/scene_layout.h"
+#include "app/scene/localized_label.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
 #include "app/scene/ui_builder.h"
@@ -159,8 +160,9 @@ game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas, const std::vec
   UiBuilder::Image(content, "BestCrown", GameAssets::Sprite(names::kCrownIcon), PieceColours()[4].base,
                    L::kBestRow + Vector2{-430.f, 0.f}, {64.f, 64.f});
   engine::Text* best = UiBuilder::Label(content, "txtBestScore", "", 44, Dark().textMuted,
-                                        L::kBestRow + Vector2{-150.f, 0.f}, {480.f, 70.f},
+                                        L::kBestRow + Vector2{-150.f, 0.f}, {480.f, 100.f},
                                         engine::TextAnchor::MiddleLeft);
+  FollowLanguageFont(best);
   look.Add(best, Dark().textMuted, Light().textMuted);
   engine::Text* score = UiBuilder::Label(content, "txtScore", "0", 120, Dark().text, L::kScore, {900.f, 160.f},
                                          engine::TextAnchor::MiddleCenter, true);
@@ -206,6 +208,7 @@ game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas, const std::vec
   reasonPanel->gameObject()->transform().SetLocalScale({0.f, 0.f, 0.f});
   engine::Text* reason = UiBuilder::Label(reasonPanel->gameObject(), "txtGameOverReason", "", 64, Dark().text, {0.f, 0.f},
                                           L::kReasonPanelSize - Vector2{60.f, 40.f}, engine::TextAnchor::MiddleCenter, true);
+  FollowLanguageFont(reason);
   look.Add(reason, Dark().text, Light().text);
 
   auto* controller = window->AddComponent<game::GamePlay>();

@@ -7,6 +7,7 @@
 #include "app/assets/game_sounds.h"
 #include "app/scene/game_over_screen.h"
 #include "app/scene/game_play_screen.h"
+#include "app/scene/language_picker_screen.h"
 #include "app/scene/link_window.h"
 #include "app/scene/main_screen_layout.h"
 #include "app/scene/piece_factory.h"
@@ -168,6 +169,7 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   GamePlayScreen::Build(canvasObject.get(), pieces, *look);
   GameOverScreen::Build(canvasObject.get(), *look);
   TourScreen::Build(canvasObject.get(), *look);
+  LanguagePickerScreen::Build(canvasObject.get(), *look);
   // The screen the game opens on is drawn over the other screens.
   MainScreenLayout::Build(canvasObject.get(), *look);
   ServiceObjects::Build(scene, canvasObject.get());

@@ -6,6 +6,7 @@
 #include "app/assets/game_assets.h"
 #include "app/assets/mode_pictures.h"
 #include "app/scene/localized_label.h"
+#include "app/scene/settings_screen.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
 #include "app/scene/ui_builder.h"
@@ -52,15 +53,17 @@ void BuildCard(engine::GameObject* content, const ModeCard& card, float y, Theme
   const float pictureWidth = pictureHeight * ModePictures::kWidth / ModePictures::kHeight;
   UiBuilder::Image(face, "Picture", GameAssets::Sprite(card.picture), Color::white(), {-280.f, 0.f},
                    {pictureWidth, pictureHeight});
-  engine::Text* title = UiBuilder::Label(face, "txtMode", "", 68, dark.text, {150.f, 40.f}, {420.f, 90.f},
+  // Label boxes are taller than their Latin text needs: the Arabic face's lines are half as
+  // tall again.
+  engine::Text* title = UiBuilder::Label(face, "txtMode", "", 68, dark.text, {150.f, 40.f}, {420.f, 150.f},
                                          engine::TextAnchor::MiddleLeft, true);
   Localize(title, card.nameKey);
   look.Add(title, dark.text, light.text);
   UiBuilder::Image(face, "Crown", GameAssets::Sprite(names::kCrownIcon), PieceColours()[4].base, {-36.f, -46.f},
                    {48.f, 48.f});
-  engine::Text* best = UiBuilder::Label(face, "txtBest", "", 42, dark.textMuted, {198.f, -46.f}, {380.f, 64.f},
+  engine::Text* best = UiBuilder::Label(face, "txtBest", "", 42, dark.textMuted, {198.f, -46.f}, {380.f, 96.f},
                                         engine::TextAnchor::MiddleLeft);
-  Localize(best, "TxtBestNum", "bestscore_" + game::GameModeName(card.mode));
+  LocalizeScore(best, "TxtBestNum", "bestscore_" + game::GameModeName(card.mode));
   look.Add(best, dark.textMuted, light.textMuted);
   UiBuilder::Image(face, "Go", GameAssets::Sprite(names::kCircle), dark.accent, {375.f, 0.f}, {110.f, 110.f});
   UiBuilder::Image(face, "GoIcon", GameAssets::Sprite(names::kPlayIcon), Color::white(), {378.f, 0.f}, {72.f, 72.f});
@@ -83,7 +86,7 @@ game::MainScreen* MainScreenLayout::Build(engine::GameObject* canvas, ThemedLook
                                         engine::TextAnchor::MiddleCenter, true);
   Localize(name, "AppName");
   look.Add(name, dark.text, light.text);
-  engine::Text* welcome = UiBuilder::Label(content, "txtWelcome", "", 46, dark.textMuted, {0.f, 370.f}, {900.f, 70.f});
+  engine::Text* welcome = UiBuilder::Label(content, "txtWelcome", "", 46, dark.textMuted, {0.f, 370.f}, {900.f, 100.f});
   Localize(welcome, "TxtWelcome");
   look.Add(welcome, dark.textMuted, light.textMuted);
 
@@ -105,9 +108,20 @@ game::MainScreen* MainScreenLayout::Build(engine::GameObject* canvas, ThemedLook
                                            });
   UiBuilder::Image(rate->gameObject(), "Icon", GameAssets::Sprite(names::kStarIcon), Color::white(), {-150.f, 4.f},
                    {64.f, 64.f});
-  engine::Text* rateText = UiBuilder::Label(rate->gameObject(), "txtRate", "", 50, Color::white(), {40.f, 4.f},
-                                            {300.f, 80.f}, engine::TextAnchor::MiddleCenter, true);
+  engine::Text* rateText = UiBuilder::Label(rate->gameObject(), "txtRate", "", 50, Color::white(), {50.f, 4.f},
+                                            {360.f, 110.f}, engine::TextAnchor::MiddleCenter, true);
   Localize(rateText, "TxtRate");
+
+  // The language button mirrors the settings button in the other top corner.
+  engine::Button* language =
+      UiBuilder::Button(content, "LanguageBtn", GameAssets::Sprite(names::kCircle), dark.panel,
+                        {-SettingsScreen::kMenuButtonX, SettingsScreen::kMenuButtonY},
+                        {SettingsScreen::kMenuButtonSize, SettingsScreen::kMenuButtonSize},
+                        GameAssets::Sprite(names::kGlobeIcon), dark.text, [] {
+                          if (game::MainScreen* main = game::MainScreen::instance) main->BtnTrans();
+                        });
+  look.Add(language->targetGraphic.get(), dark.panel, light.panel);
+  look.Add(language->gameObject()->Find("Icon")->GetComponent<engine::Image>(), dark.text, light.text);
 
   auto* main = screen->AddComponent<game::MainScreen>();
   main->MainUI = content;

@@ -5,6 +5,7 @@
 
 #include "app/assets/asset_names.h"
 #include "app/assets/game_assets.h"
+#include "app/scene/localized_label.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/ui_builder.h"
 #include "engine/ui/image.h"
@@ -80,6 +81,8 @@ engine::GameObject* BuildCard(engine::GameObject* content, int mode, game::House
   engine::Text* intro = UiBuilder::Label(card, "Intro", entry.introKey, 40, Look().text, {110.f, -50.f},
                                          {560.f, 230.f}, engine::TextAnchor::UpperLeft);
   intro->wrap = true;
+  FollowLanguageFont(title);
+  FollowLanguageFont(intro);
   panel.localizedTexts.emplace_back(title, entry.titleKey);
   panel.localizedTexts.emplace_back(intro, entry.introKey);
   return card;
@@ -102,6 +105,8 @@ game::HouseAdPanel* RewardedAdPanel::Build(engine::GameObject* canvas) {
                                          {420.f, 80.f}, engine::TextAnchor::MiddleLeft, true);
   engine::Text* headline = UiBuilder::Label(content, "TryThis", "TxtTryThis", 110, look.text, {0.f, 660.f},
                                             {960.f, 160.f}, engine::TextAnchor::MiddleCenter, true);
+  FollowLanguageFont(brand);
+  FollowLanguageFont(headline);
   panel->localizedTexts.emplace_back(brand, "AppName");
   panel->localizedTexts.emplace_back(headline, "TxtTryThis");
 
@@ -126,8 +131,9 @@ game::HouseAdPanel* RewardedAdPanel::Build(engine::GameObject* canvas) {
   engine::Button* close = UiBuilder::Button(content, "CloseBtn", GameAssets::Sprite(names::kPanel), look.accent,
                                             kCloseButton, {460.f, 140.f}, nullptr, Color::white(), nullptr);
   panel->closeButton = close;
-  panel->closeLabel = UiBuilder::Label(close->gameObject(), "Label", "BtnSkip", 56, Color::white(), {0.f, 0.f},
-                                       {420.f, 110.f}, engine::TextAnchor::MiddleCenter, true);
+  panel->closeLabel = FollowLanguageFont(UiBuilder::Label(close->gameObject(), "Label", "BtnSkip", 56, Color::white(),
+                                                          {0.f, 0.f}, {420.f, 110.f}, engine::TextAnchor::MiddleCenter,
+                                                          true));
   content->SetActive(false);
   return panel;
 }

@@ -119,7 +119,11 @@ GameObject* SocialButtons(GameObject* drop, game::Settings* settings, ThemedLook
   engine::Button* more = DialogFrame::TextButton(group, "MoreGameBtn", "TxtMoregame",
                                                  {180.f, 0.f}, {240.f, 100.f}, true, look,
                                                  [settings] { settings->MoreGameBtn(); });
-  more->gameObject()->Find("Label")->GetComponent<engine::Text>()->fontSize = 38;
+  engine::Text* moreLabel = more->gameObject()->Find("Label")->GetComponent<engine::Text>();
+  moreLabel->fontSize = 38;
+  // "More games" runs long in some languages: two lines rather than a tiny one.
+  moreLabel->wrap = true;
+  moreLabel->gameObject()->transform().sizeDelta = {210.f, 92.f};
   return group;
 }
 
@@ -131,8 +135,10 @@ GameObject* IconPill(GameObject* drop, const std::string& name, const char* key,
                                                    look, std::move(onClick));
   GameObject* object = button->gameObject();
   engine::GameObject* label = object->Find("Label");
-  label->transform().SetAnchoredPosition({30.f, 4.f});
-  label->transform().sizeDelta = {180.f, 80.f};
+  label->transform().SetAnchoredPosition({36.f, 2.f});
+  label->transform().sizeDelta = {204.f, 100.f};
+  // "Restart" runs long in some languages (Tamil): two lines rather than a tiny one.
+  label->GetComponent<engine::Text>()->wrap = true;
   engine::Image* image = UiBuilder::Image(object, "Icon", icon, Color::white(), {-90.f, 4.f}, {58.f, 58.f});
   if (x <= 0.f) look.Add(image, Dark().text, Light().text);
   return object;
@@ -179,7 +185,7 @@ engine::Recipe AppButtonRecipe() {
 // and not the first time the drop-down unfolds.
 void BuildCrossPromotion(GameObject* owner, GameObject* drop, ThemedLook& look) {
   GameObject* promotion = UiBuilder::Rect(drop, "CrossPromotion", {0.f, -300.f}, {kDropDownSize.x - 40.f, 300.f});
-  engine::Text* help = UiBuilder::Label(promotion, "Help", "", 38, Dark().textMuted, {0.f, 100.f}, {560.f, 56.f},
+  engine::Text* help = UiBuilder::Label(promotion, "Help", "", 38, Dark().textMuted, {0.f, 100.f}, {560.f, 84.f},
                                         engine::TextAnchor::MiddleCenter, true);
   Localize(help, "TxtTryThis");
   look.Add(help, Dark().textMuted, Light().textMuted);
@@ -233,7 +239,7 @@ game::SettingsManager* SettingsScreen::Build(GameObject* canvas, ThemedLook& loo
   drop->transform().pivot = {1.f, 1.f};
   drop->AddComponent<engine::CanvasGroup>();
   engine::Text* title =
-      UiBuilder::Label(drop, "Title", "", 56, Dark().text, {0.f, 405.f}, {560.f, 80.f}, engine::TextAnchor::MiddleCenter, true);
+      UiBuilder::Label(drop, "Title", "", 56, Dark().text, {0.f, 405.f}, {560.f, 120.f}, engine::TextAnchor::MiddleCenter, true);
   Localize(title, "TxtSettings");
   look.Add(title, Dark().text, Light().text);
 

@@ -1,5 +1,6 @@
 #include "app/scene/tour_screen.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ namespace {
 constexpr Vector2 kPanelSize{920.f, 1480.f};
 constexpr Vector2 kPictureSize{800.f, 800.f * ModePictures::kHeight / ModePictures::kWidth};
 constexpr float kPictureY = 250.f;
+// The intro lines: the first one's top, the room they share down to the play button, and
+// the most one line takes.
+constexpr float kFirstLineTop = -25.f;
+constexpr float kLinesRoom = 530.f;
+constexpr float kMaxLineStep = 180.f;
 
 struct Page {
   const char* object;
@@ -45,17 +51,21 @@ engine::GameObject* BuildPage(engine::GameObject* panel, const Page& page, Theme
                    {0.f, 548.f}, {160.f, 12.f});
   UiBuilder::Image(root, "Picture", GameAssets::Sprite(page.picture), Color::white(), {0.f, kPictureY}, kPictureSize);
 
-  float y = -85.f;
+  // The lines share the room between the picture and the play button, so a page of few
+  // lines gives a long translation three lines before it has to shrink.
+  const float step = std::min(kMaxLineStep, kLinesRoom / static_cast<float>(page.lines.size()));
+  float top = kFirstLineTop;
   for (std::size_t i = 0; i < page.lines.size(); ++i) {
     const std::string index = std::to_string(i + 1);
     UiBuilder::Image(root, "Bullet" + index, GameAssets::Sprite(names::kEmptyCell), PieceColours()[page.colour].base,
-                     {-370.f, y + 24.f}, {34.f, 38.f});
-    engine::Text* line = UiBuilder::Label(root, "txtLine" + index, "", 42, dark.text, {40.f, y}, {740.f, 120.f},
-                                          engine::TextAnchor::UpperLeft);
+                     {-370.f, top - 36.f}, {34.f, 38.f});
+    const float height = step - 5.f;
+    engine::Text* line = UiBuilder::Label(root, "txtLine" + index, "", 42, dark.text, {40.f, top - height / 2.f},
+                                          {740.f, height}, engine::TextAnchor::UpperLeft);
     line->wrap = true;
     Localize(line, page.lines[i]);
     look.Add(line, dark.text, light.text);
-    y -= 125.f;
+    top -= step;
   }
 
   auto close = page.close;
@@ -66,7 +76,7 @@ engine::GameObject* BuildPage(engine::GameObject* panel, const Page& page, Theme
   UiBuilder::Image(play->gameObject(), "Icon", GameAssets::Sprite(names::kPlayIcon), Color::white(), {-150.f, 4.f},
                    {72.f, 72.f});
   engine::Text* caption = UiBuilder::Label(play->gameObject(), "txtPlay", "", 58, Color::white(), {30.f, 4.f},
-                                           {320.f, 90.f}, engine::TextAnchor::MiddleCenter, true);
+                                           {320.f, 124.f}, engine::TextAnchor::MiddleCenter, true);
   Localize(caption, "BtnPlay");
   root->SetActive(false);
   return root;

@@ -31,8 +31,8 @@ void MakeNew(pugi::xml_document& document) {
   declaration.append_attribute("encoding") = "UTF-16";
   declaration.append_attribute("standalone") = "no";
   pugi::xml_node root = document.append_child("resources");
-  for (const FixedElementSpec& spec : kFixed) {
-    root.append_child(spec.element).append_attribute(spec.attribute) = spec.newValue;
+  for (const FixedElementSpec& fixed : kFixed) {
+    root.append_child(fixed.element).append_attribute(fixed.attribute) = fixed.newValue;
   }
 }
 
@@ -96,8 +96,8 @@ bool IsInteger(std::string_view text) {
 bool HasFixedElements(const pugi::xml_document& document) {
   const pugi::xml_node root = document.document_element();
   if (!root || std::string_view(root.name()) != "resources") return false;
-  for (const FixedElementSpec& spec : kFixed) {
-    if (!root.child(spec.element)) return false;
+  for (const FixedElementSpec& fixed : kFixed) {
+    if (!root.child(fixed.element)) return false;
   }
   return true;
 }
