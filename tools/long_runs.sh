@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The long reliability runs, far beyond what CI does, on an optimised sanitizer build
+# (preset "soak": ASan + UBSan at -O2) and the clang fuzz build:
+#
+#   tools/long_runs.sh [fuzz] [crash] [soak]     (all three when none is named)
+#
+#   fuzz   every libFuzzer harness for FUZZ_RUNS executions (10 million) over FUZZ_JOBS processes
+#   crash  CRASH_KILLS (1000) SIGKILLs of the store writer and the game, each followed by checks
+#   soak   SOAK_GAMES (10,000) whole games across the three modes, in SOAK_SHARDS processes of
+#          their own (seed 1, 2, ...; each judges its own memory), relaunching every 5th game
+#
+# Each part logs to build/long-runs/<part>*.log and prints its summary; the status is 1 when
+# any part found a fault.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+parts=("$@")
+[ ${#parts[@]} -gt 0 ] || parts=(fuzz crash soak)
+logs="$PWD/build/long-runs"
+mkdir -p "$logs"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+status=0
+
+build_soak() {
+  [ -f build/soak/build.ninja ] || cmake --preset soak >/dev/null
+  cmake --build build/soak -j "${JOBS:-6}" --target tessaro tessaro-store-writer tessaro-crash-check tessaro-soak >/dev/null
+}
+
+for part in "${parts[@]}"; do
+  started=$(date +%s)
+  case "$part" in
+    fuzz)
+      tools/fuzz/run.sh --runs "${FUZZ_RUNS:-10000000}" --jobs "${FUZZ_JOBS:-6}" 2>&1 | tee "$logs/fuzz.log" || status=1
+      ;;
+    crash)
+      build_soak
+      build/soak/tests/reliability/tessaro-crash-check --kills "${CRASH_KILLS:-1000}" --seed "${CRASH_SEED:-1}" \
+        --writer build/soak/tests/reliability/tessaro-store-writer --game build/soak/src/app/tessaro \
+        >"$logs/crash.log" 2>&1 || status=1
+      tail -n 3 "$logs/crash.log"
+      ;;
+    soak)
+      build_soak
+      games="${SOAK_GAMES:-10000}" shards="${SOAK_SHARDS:-5}"
+      pids=()
+      for shard in $(seq 1 "$shards"); do
+        count=$(((games + shards - shard) / shards))
+        dir=$(mktemp -d)
+        build/soak/tests/reliability/tessaro-soak --games "$count" --seed "$shard" --relaunch-every 5 --data-dir "$dir" \
+          >"$logs/soak-$shard.log" 2>&1 &
+        pids+=($!)
+      done
+      for shard in $(seq 1 "$shards"); do
+        wait "${pids[$((shard - 1))]}" || { status=1; echo "soak shard $shard failed: see $logs/soak-$shard.log"; }
+        echo "soak shard $shard (seed $shard): $(grep -h '^games ' "$logs/soak-$shard.log" | tail -n 1)"
+        grep -h '^live heap' "$logs/soak-$shard.log" | tail -n 1 | sed 's/^/  /'
+      done
+      if grep -l 'ERROR: AddressSanitizer\|runtime error\|LeakSanitizer' "$logs"/soak-*.log; then
+        status=1
+        echo "sanitizer reports in the soak logs above"
+      fi
+      ;;
+    *)
+      echo "unknown part: $part (fuzz, crash or soak)" >&2
+      exit 2
+      ;;
+  esac
+  echo "$part: $(($(date +%s) - started)) s"
+done
+exit "$status"
