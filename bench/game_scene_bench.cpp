@@ -29,10 +29,14 @@ void BM_GameSceneFrame(benchmark::State& state) {
     return;
   }
   engine->Advance(1.0);
+  auto* render = engine->GetModule<engine::RenderModule>();
+  render->redrawEveryFrame = state.range(1) != 0;
   for (auto _ : state) engine->Step();
-  state.counters["frames"] = static_cast<double>(engine->GetModule<engine::RenderModule>()->framesDrawn());
+  state.counters["frames drawn"] = static_cast<double>(render->framesDrawn());
+  state.counters["frames kept"] = static_cast<double>(render->framesKept());
 }
-BENCHMARK(BM_GameSceneFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+// Second argument 1: drawn every frame; 0: as the game runs, a resting screen kept as it is.
+BENCHMARK(BM_GameSceneFrame)->Args({540, 1})->Args({1080, 1})->Args({540, 0})->Unit(benchmark::kMillisecond);
 
 // The same frame without drawing: what the scene's components cost each frame at rest.
 void BM_GameSceneFrameWithoutDrawing(benchmark::State& state) {

@@ -20,6 +20,7 @@ namespace {
 void BM_HeadlessFrameOf300Images(benchmark::State& state) {
   Engine engine(std::make_unique<HeadlessBackend>(ScreenSize{1080, 1920}));
   auto* render = engine.AddModule(std::make_unique<RenderModule>());
+  render->redrawEveryFrame = true;  // the drawing itself is measured
   Camera* camera = engine.scene().CreateRoot("Main Camera")->AddComponent<Camera>();
   camera->orthographicSize = 960;
   GameObject* canvas = engine.scene().CreateRoot("Canvas", true);

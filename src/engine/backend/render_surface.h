@@ -22,6 +22,9 @@ class RenderSurface {
   [[nodiscard]] virtual ScreenSize outputSize() const = 0;
   /// Shows what was drawn since the last present.
   virtual void Present() = 0;
+  /// False when the last presented frame may be gone from the screen (a window uncovered,
+  /// shown again, resized): the next frame must be drawn even if nothing changed.
+  [[nodiscard]] virtual bool StillShowsLastFrame() const { return true; }
   /// Copies the last presented frame as RGBA bytes, rows top to bottom. False when this
   /// surface cannot read it back reliably (the renderer then draws the scene again).
   virtual bool ReadFrame(std::vector<std::uint8_t>& rgba, ScreenSize& size) = 0;

@@ -85,6 +85,19 @@ void SdlBackend::PollEvents(std::vector<PlatformEvent>& out) {
                (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
       NoteWindowedPlace();
     }
+    if (event.type == SDL_WINDOWEVENT) {
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          frameLost_ = true;
+          break;
+        default:
+          break;
+      }
+    }
     translator_.Translate(event, screenSize(), out);
   }
 }
@@ -94,6 +107,7 @@ bool SdlBackend::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_
 void SdlBackend::SetFullscreen(bool on) {
   if (on == fullscreen()) return;
   if (on) NoteWindowedPlace();
+  frameLost_ = true;
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     LogWarning("engine", "cannot {} full screen: {}", on ? "enter" : "leave", SDL_GetError());
   }
@@ -144,7 +158,10 @@ ScreenSize SdlBackend::outputSize() const {
   return size;
 }
 
-void SdlBackend::Present() { SDL_RenderPresent(renderer_); }
+void SdlBackend::Present() {
+  SDL_RenderPresent(renderer_);
+  frameLost_ = false;
+}
 
 bool SdlBackend::ReadFrame(std::vector<std::uint8_t>& rgba, ScreenSize& size) {
   if (!software_) return false;

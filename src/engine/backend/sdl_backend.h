@@ -54,6 +54,7 @@ class SdlBackend : public Backend, public RenderSurface {
   [[nodiscard]] SDL_Renderer* renderer() override { return renderer_; }
   [[nodiscard]] ScreenSize outputSize() const override;
   void Present() override;
+  [[nodiscard]] bool StillShowsLastFrame() const override { return !frameLost_; }
   /// Only the software renderer keeps the presented frame readable.
   bool ReadFrame(std::vector<std::uint8_t>& rgba, ScreenSize& size) override;
 
@@ -76,6 +77,8 @@ class SdlBackend : public Backend, public RenderSurface {
   SDL_Renderer* renderer_ = nullptr;
   bool software_ = true;
   bool videoStarted_ = false;
+  // Set by window events after which the desktop may have dropped the window's picture.
+  bool frameLost_ = true;
   std::uint64_t startCounter_ = 0;
   double counterFrequency_ = 1.0;
   SdlEventTranslator translator_;

@@ -76,9 +76,25 @@ void RenderModule::OnRender(Engine& engine) {
   // The off-screen picture first: switching targets back and forth never disturbs the frame.
   if (camera && camera->targetTexture) RenderToTarget(*camera);
   SDL_SetRenderTarget(surface->renderer(), nullptr);
-  scene_.Draw(surface->renderer(), engine.scene(), camera, surface->outputSize());
-  if (camera && camera->HasImageEffects()) ApplyImageEffects(surface->renderer(), *camera, surface->outputSize());
+  scene_.Prepare(surface->renderer(), engine.scene(), camera, surface->outputSize());
+  // A resting screen is not drawn again: the same calls over the same textures on a surface
+  // that still shows the last frame would only burn the CPU (the software renderer spends
+  // most of a frame blending). Picture passes may change with time, so they always draw.
+  const bool effects = camera && camera->HasImageEffects();
+  const std::uint64_t signature = scene_.signature();
+  if (!redrawEveryFrame && shown_ && !effects && signature == shownSignature_ &&
+      scene_.textureWrites() == shownWrites_ && generation_ == shownGeneration_ && surface->StillShowsLastFrame()) {
+    scene_.EndFrame();
+    ++framesKept_;
+    return;
+  }
+  scene_.Execute();
+  if (effects) ApplyImageEffects(surface->renderer(), *camera, surface->outputSize());
   surface->Present();
+  shown_ = true;
+  shownSignature_ = signature;
+  shownWrites_ = scene_.textureWrites();
+  shownGeneration_ = generation_;
   scene_.EndFrame();
   ++frames_;
 }

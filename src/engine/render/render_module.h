@@ -40,8 +40,12 @@ class RenderModule : public EngineModule {
   /// Saves the last presented frame as a PNG. False (logged) when that fails.
   bool Screenshot(const std::string& path);
 
-  /// Frames drawn so far.
+  /// Frames drawn and presented so far.
   [[nodiscard]] int framesDrawn() const { return frames_; }
+  /// Frames not drawn because they would have shown exactly the picture already on screen.
+  [[nodiscard]] int framesKept() const { return framesKept_; }
+  /// Draws every frame even when nothing changed (benchmarks of the drawing itself).
+  bool redrawEveryFrame = false;
   [[nodiscard]] const SceneRenderer& sceneRenderer() const { return scene_; }
 
  private:
@@ -55,6 +59,12 @@ class RenderModule : public EngineModule {
   std::uint64_t generation_ = 0;
   bool generationKnown_ = false;
   int frames_ = 0;
+  int framesKept_ = 0;
+  // What the screen shows: the signature of its calls and the texture writes up to then.
+  bool shown_ = false;
+  std::uint64_t shownSignature_ = 0;
+  std::uint64_t shownWrites_ = 0;
+  std::uint64_t shownGeneration_ = 0;
   static inline RenderModule* active_ = nullptr;
 };
 

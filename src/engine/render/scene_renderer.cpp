@@ -38,14 +38,20 @@ SceneRenderer::SceneRenderer() = default;
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Draw(SDL_Renderer* renderer, const Scene& scene, const Camera* camera, ScreenSize size) {
+  Prepare(renderer, scene, camera, size);
+  Execute();
+}
+
+void SceneRenderer::Prepare(SDL_Renderer* renderer, const Scene& scene, const Camera* camera, ScreenSize size) {
   renderer_ = renderer;
+  size_ = size;
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   view_ = ViewTransform::For(camera, size);
-  const Color background = camera ? camera->backgroundColor : Color::black();
-  SDL_SetRenderDrawColor(renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), ToByte(background.a));
-  SDL_RenderClear(renderer);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  background_ = camera ? camera->backgroundColor : Color::black();
+  calls_.clear();
+  vertices_.clear();
+  indices_.clear();
 
   std::vector<std::pair<int, const GameObject*>> canvases;
   for (const auto& root : scene.roots()) {
@@ -56,6 +62,63 @@ void SceneRenderer::Draw(SDL_Renderer* renderer, const Scene& scene, const Camer
   std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [order, root] : canvases) DrawTree(*root, 1.f);
 }
+
+void SceneRenderer::Execute() {
+  if (!renderer_) return;
+  SDL_SetRenderDrawColor(renderer_, ToByte(background_.r), ToByte(background_.g), ToByte(background_.b), ToByte(background_.a));
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const DrawCall& call : calls_) {
+    if (call.geometry) {
+      SDL_RenderGeometry(renderer_, call.texture, vertices_.data() + call.firstVertex, call.vertexCount,
+                         indices_.data() + call.firstIndex, call.indexCount);
+      continue;
+    }
+    const SDL_Rect target{call.target[0], call.target[1], call.target[2], call.target[3]};
+    const bool tinted = call.tint[0] != 255 || call.tint[1] != 255 || call.tint[2] != 255 || call.tint[3] != 255;
+    if (tinted) {
+      SDL_SetTextureColorMod(call.texture, call.tint[0], call.tint[1], call.tint[2]);
+      SDL_SetTextureAlphaMod(call.texture, call.tint[3]);
+    }
+    SDL_RenderCopy(renderer_, call.texture, nullptr, &target);
+    if (tinted) {
+      SDL_SetTextureColorMod(call.texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(call.texture, 255);
+    }
+  }
+}
+
+std::uint64_t SceneRenderer::signature() const {
+  // FNV-1a over the bytes of every value the calls send.
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  auto mix = [&hash](const void* data, std::size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 0x100000001b3ull;
+  };
+  const float background[4] = {background_.r, background_.g, background_.b, background_.a};
+  mix(background, sizeof background);
+  mix(&size_.width, sizeof size_.width);
+  mix(&size_.height, sizeof size_.height);
+  for (const DrawCall& call : calls_) {
+    const std::uintptr_t texture = reinterpret_cast<std::uintptr_t>(call.texture);
+    mix(&texture, sizeof texture);
+    mix(&call.geometry, sizeof call.geometry);
+    mix(call.target, sizeof call.target);
+    mix(call.tint, sizeof call.tint);
+    const int ranges[4] = {call.firstVertex, call.vertexCount, call.firstIndex, call.indexCount};
+    mix(ranges, sizeof ranges);
+  }
+  for (const SDL_Vertex& v : vertices_) {
+    const float values[4] = {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
+    mix(values, sizeof values);
+    const std::uint8_t colour[4] = {v.color.r, v.color.g, v.color.b, v.color.a};
+    mix(colour, sizeof colour);
+  }
+  mix(indices_.data(), indices_.size() * sizeof(int));
+  return hash;
+}
+
+std::uint64_t SceneRenderer::textureWrites() const { return sprites_.writes() + tinted_.writes() + texts_.writes(); }
 
 void SceneRenderer::DrawTree(const GameObject& object, float alpha) {
   if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) alpha *= group->alpha;
@@ -104,15 +167,15 @@ bool SceneRenderer::DrawUprightSprite(const Image& image, SDL_Texture* texture, 
                                     static_cast<std::uint32_t>(tint.r) | static_cast<std::uint32_t>(tint.g) << 8 |
                                         static_cast<std::uint32_t>(tint.b) << 16 | static_cast<std::uint32_t>(tint.a) << 24,
                                     target.w, target.h};
+  DrawCall call;
+  call.target[0] = target.x, call.target[1] = target.y, call.target[2] = target.w, call.target[3] = target.h;
   if (SDL_Texture* copy = tinted_.Get(renderer_, texture, image.sprite, key)) {
-    SDL_RenderCopy(renderer_, copy, nullptr, &target);
-    return true;
+    call.texture = copy;
+  } else {
+    call.texture = texture;
+    call.tint[0] = tint.r, call.tint[1] = tint.g, call.tint[2] = tint.b, call.tint[3] = tint.a;
   }
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
-  SDL_RenderCopy(renderer_, texture, nullptr, &target);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  calls_.push_back(call);
   return true;
 }
 
@@ -163,13 +226,19 @@ void SceneRenderer::DrawParticles(const ParticleSystem& system, float alpha) {
 void SceneRenderer::Submit(SDL_Texture* texture, const Mesh& mesh, const Affine2& toWorld, Color color) {
   if (mesh.indices.empty()) return;
   const SDL_Color tint{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-  vertices_.clear();
+  DrawCall call;
+  call.texture = texture;
+  call.geometry = true;
+  call.firstVertex = static_cast<int>(vertices_.size());
+  call.vertexCount = static_cast<int>(mesh.vertices.size());
+  call.firstIndex = static_cast<int>(indices_.size());
+  call.indexCount = static_cast<int>(mesh.indices.size());
   for (const MeshVertex& v : mesh.vertices) {
     const Vector2 screen = view_.ToScreen(toWorld.Apply(v.position));
     vertices_.push_back({{screen.x, screen.y}, tint, {v.uv.x, v.uv.y}});
   }
-  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), mesh.indices.data(),
-                     static_cast<int>(mesh.indices.size()));
+  indices_.insert(indices_.end(), mesh.indices.begin(), mesh.indices.end());
+  calls_.push_back(call);
 }
 
 void SceneRenderer::EndFrame() {

@@ -8,6 +8,7 @@
 #include "engine/render/tinted_texture_cache.h"
 #include "engine/text/text_texture_cache.h"
 
+#include <cstdint>
 #include <vector>
 
 struct SDL_Renderer;
@@ -43,6 +44,11 @@ struct ViewTransform {
 /// order, each tree depth first in child order (later children on top). Per object its
 /// Image, Text and ParticleSystem components draw in component order; CanvasGroup alphas
 /// multiply down the tree. Keeps the textures of sprites and texts between frames.
+///
+/// A frame is made in two steps: `Prepare` walks the scene into a list of draw calls (making
+/// the textures they need), `Execute` sends the list to the renderer. Between them
+/// `signature` and `textureWrites` tell whether the list would draw exactly the picture of
+/// an earlier frame, so a resting screen need not be drawn again.
 class SceneRenderer {
  public:
   SceneRenderer();
@@ -53,6 +59,17 @@ class SceneRenderer {
   /// Clears the renderer's current target to the camera's background and draws `scene` as
   /// `camera` sees it; `size` is the target's size in pixels.
   void Draw(SDL_Renderer* renderer, const Scene& scene, const Camera* camera, ScreenSize size);
+  /// The first half of `Draw`: the draw calls of `scene` as `camera` sees it on `size`.
+  void Prepare(SDL_Renderer* renderer, const Scene& scene, const Camera* camera, ScreenSize size);
+  /// The second half: clears the renderer's current target and sends the prepared calls.
+  void Execute();
+  /// A hash of everything the prepared calls send: the background, the size, every texture,
+  /// rectangle, tint and vertex. Two lists with the same signature draw the same picture as
+  /// long as no texture was written in between.
+  [[nodiscard]] std::uint64_t signature() const;
+  /// Textures made or filled so far (sprite uploads, tinted copies, texts). A texture's
+  /// pixels change only with this count, and so does what a reused address holds.
+  [[nodiscard]] std::uint64_t textureWrites() const;
   /// Ends a frame: releases textures of sprites and texts that no longer exist, and tinted
   /// copies the frame did not use.
   void EndFrame();
@@ -68,13 +85,26 @@ class SceneRenderer {
   void DrawImage(const Image& image, float alpha);
   void DrawText(const Text& text, float alpha);
   void DrawParticles(const ParticleSystem& system, float alpha);
-  // Sends the mesh (points in the space `toWorld` maps from) to the renderer.
+  // Adds the mesh (points in the space `toWorld` maps from) to the frame's calls.
   void Submit(SDL_Texture* texture, const Mesh& mesh, const Affine2& toWorld, Color color);
   // Draws an upright whole sprite on whole pixels through a tinted copy when the renderer is
   // software; false when the image is not such a case.
   bool DrawUprightSprite(const Image& image, SDL_Texture* texture, const Affine2& toWorld, Color color);
 
+  // One call: a texture copied to a rectangle with a tint, or a triangle list.
+  struct DrawCall {
+    SDL_Texture* texture = nullptr;
+    bool geometry = false;
+    int target[4] = {0, 0, 0, 0};
+    std::uint8_t tint[4] = {255, 255, 255, 255};
+    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+  };
+
   SDL_Renderer* renderer_ = nullptr;
+  ScreenSize size_{};
+  Color background_;
+  std::vector<DrawCall> calls_;
+  std::vector<int> indices_;
   ViewTransform view_;
   bool software_ = false;
   SpriteTextureCache sprites_;

@@ -39,6 +39,7 @@ SDL_Texture* SpriteTextureCache::Get(SDL_Renderer* renderer, const SpritePtr& sp
   SDL_ConvertPixels(sprite->width, sprite->height, SDL_PIXELFORMAT_RGBA32, sprite->pixels.data(), sprite->width * 4,
                     SDL_PIXELFORMAT_ARGB8888, upload_.data(), sprite->width * 4);
   SDL_UpdateTexture(entry.texture, nullptr, upload_.data(), sprite->width * 4);
+  ++writes_;
   entry.sprite = sprite;
   entry.version = sprite->version;
   entry.width = sprite->width;

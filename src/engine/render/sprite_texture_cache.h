@@ -31,6 +31,8 @@ class SpriteTextureCache {
   /// Forgets every texture without destroying it: its renderer is gone and took them along.
   void Forget() { entries_.clear(); }
   [[nodiscard]] std::size_t size() const { return entries_.size(); }
+  /// Uploads so far.
+  [[nodiscard]] std::uint64_t writes() const { return writes_; }
 
  private:
   struct Entry {
@@ -42,6 +44,7 @@ class SpriteTextureCache {
   };
   std::unordered_map<const Sprite*, Entry> entries_;
   std::vector<std::uint32_t> upload_;
+  std::uint64_t writes_ = 0;
 };
 
 }  // namespace engine

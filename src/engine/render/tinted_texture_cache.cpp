@@ -34,6 +34,7 @@ SDL_Texture* TintedTextureCache::Get(SDL_Renderer* renderer, SDL_Texture* source
 SDL_Texture* TintedTextureCache::Make(SDL_Renderer* renderer, SDL_Texture* source, const Key& key) {
   SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
   if (!copy) return nullptr;
+  ++writes_;
   SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
   SDL_SetRenderTarget(renderer, copy);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);

@@ -41,6 +41,8 @@ class TintedTextureCache {
   void Reset();
   void Forget() { entries_.clear(); }
   [[nodiscard]] std::size_t size() const { return entries_.size(); }
+  /// Copies made so far.
+  [[nodiscard]] std::uint64_t writes() const { return writes_; }
 
  private:
   struct KeyHash {
@@ -56,6 +58,7 @@ class TintedTextureCache {
 
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::uint64_t frame_ = 0;
+  std::uint64_t writes_ = 0;
 };
 
 }  // namespace engine

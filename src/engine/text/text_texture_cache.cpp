@@ -87,6 +87,7 @@ TextTexture TextTextureCache::Get(SDL_Renderer* renderer, const Text& text, Vect
     return entry.drawn;
   }
   SDL_UpdateTexture(texture, nullptr, argb.data(), bitmap.width * 4);
+  ++writes_;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   entry.drawn = {texture, bitmap.width, bitmap.height};

@@ -38,6 +38,8 @@ class TextTextureCache {
   void DropUnused();
   void Reset();
   void Forget() { entries_.clear(); }
+  /// Textures made so far.
+  [[nodiscard]] std::uint64_t writes() const { return writes_; }
 
  private:
   struct Key {
@@ -63,6 +65,7 @@ class TextTextureCache {
     std::size_t operator()(Handle h) const { return (static_cast<std::size_t>(h.generation) << 32) ^ h.index; }
   };
   std::unordered_map<Handle, Entry, HandleHash> entries_;
+  std::uint64_t writes_ = 0;
 };
 
 /// Left, centre or right part of an anchor.

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include <unistd.h>
 
@@ -326,6 +327,57 @@ TEST_F(RenderModuleTest, NoCameraDrawsOneUnitPerPixelAroundTheOrigin) {
   Frame();
   EXPECT_TRUE(Near(At(30, 0), kWhite));
   EXPECT_TRUE(Near(At(0, 0), kBlack));
+}
+
+// A screen at rest is not drawn again, and whatever changes what it would show draws it.
+TEST_F(RenderModuleTest, ARestingScreenIsKeptUntilSomethingItShowsChanges) {
+  SpriteCanvas paint(8, 8);
+  paint.Clear(Color{1, 0, 0, 1});
+  SpritePtr red = paint.ToSprite("Red");
+  Image* image = AddImage(canvas, "Image", {0, 0}, {20, 20}, Color::white(), red);
+  GameObject* group = canvas->CreateChild("Group");
+  group->transform().Stretch();
+  auto* fade = group->AddComponent<CanvasGroup>();
+  Image* other = AddImage(group, "Other", {60, 0}, {20, 20}, Color{0, 1, 0, 1});
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    float x, y;
+    Pixel expected;
+  };
+  const std::vector<Change> changes = {
+      {"a move", [&] { image->transform().SetAnchoredPosition({-40, 0}); }, -40, 0, kRed},
+      {"a turn", [&] { image->transform().SetLocalRotation(90); }, -40, 0, kRed},
+      // A turned sprite goes through the same triangles every frame: only the upload shows it.
+      {"the sprite's pixels", [&] { paint.Clear(Color{0, 0, 1, 1}), paint.CopyTo(*red); }, -40, 0, kBlue},
+      {"a tint", [&] { image->color = Color{0.5f, 0.5f, 0.5f, 1}; }, -40, 0, {0, 0, 128}},
+      {"another sprite", [&] { image->sprite = SolidSprite("White", Color::white()); }, -40, 0, {128, 128, 128}},
+      {"a group's alpha", [&] { fade->alpha = 0.5f; }, 60, 0, {0, 128, 0}},
+      {"an object hidden", [&] { other->gameObject()->SetActive(false); }, 60, 0, kBlack},
+      {"the background", [&] { camera->backgroundColor = Color{0, 0, 1, 1}; }, 60, 0, kBlue},
+  };
+  // Two frames settle the screen (the second makes the ready-tinted copies).
+  Frame();
+  Frame();
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    const int drawn = render->framesDrawn(), kept = render->framesKept();
+    const std::vector<std::uint8_t> before = frame;
+    Frame();
+    EXPECT_EQ(render->framesDrawn(), drawn) << "nothing changed, yet the frame was drawn";
+    EXPECT_EQ(render->framesKept(), kept + 1);
+    EXPECT_EQ(frame, before) << "a kept frame must still be what the screen shows";
+    change.apply();
+    Frame();
+    EXPECT_EQ(render->framesDrawn(), drawn + 1);
+    EXPECT_TRUE(Near(At(change.x, change.y), change.expected));
+    Frame();  // a ready-tinted copy may take one more frame
+  }
+  render->redrawEveryFrame = true;
+  const int drawn = render->framesDrawn();
+  Frame();
+  EXPECT_EQ(render->framesDrawn(), drawn + 1);
 }
 
 TEST(PngTest, SaveAndLoadRoundTripKeepsEveryByte) {
