@@ -17,7 +17,7 @@ void Collect(const GameObject& object, int layerMask, std::vector<Collider2D*>& 
   if (!object.activeSelf()) return;
   if (InMask(object, layerMask)) {
     for (const auto& c : object.components()) {
-      if (auto* collider = dynamic_cast<Collider2D*>(c.get()); collider && collider->enabled()) out.push_back(collider);
+      if (auto* collider = ComponentCast<Collider2D>(c.get()); collider && collider->enabled()) out.push_back(collider);
     }
   }
   for (const auto& child : object.children()) Collect(*child, layerMask, out);

@@ -125,11 +125,11 @@ void SceneRenderer::DrawTree(const GameObject& object, float alpha) {
   if (alpha <= 0.f) return;  // nothing below a transparent group shows
   for (const auto& component : object.components()) {
     if (!component->enabled()) continue;
-    if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+    if (const auto* image = ComponentCast<const Image>(component.get())) {
       DrawImage(*image, alpha);
-    } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+    } else if (const auto* text = ComponentCast<const Text>(component.get())) {
       DrawText(*text, alpha);
-    } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
+    } else if (const auto* particles = ComponentCast<const ParticleSystem>(component.get())) {
       DrawParticles(*particles, alpha);
     }
   }

@@ -49,7 +49,7 @@ template <class Visit>
 void ForEachGroup(const GameObject& object, Visit visit) {
   for (const GameObject* o = &object; o; o = o->parent()) {
     for (const auto& c : o->components()) {
-      if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled()) visit(*group);
+      if (auto* group = ComponentCast<const CanvasGroup>(c.get()); group && group->enabled()) visit(*group);
     }
   }
 }

@@ -28,8 +28,8 @@ class CanvasScaler : public Component {
   [[nodiscard]] float ScaleFactor(float screenWidth, float screenHeight) const;
   /// Resizes the canvas rectangle to the screen in canvas units (centred on the world origin)
   /// and gives the main camera half the canvas height as its orthographic size. The event
-  /// system's module calls it every frame before pointer events and drawing; enabling the
-  /// scaler applies it at once.
+  /// system's module calls it every frame before pointer events and drawing for the scalers
+  /// of root objects (a scaler sizes a root canvas); enabling the scaler applies it at once.
   void Apply(float screenWidth, float screenHeight);
   /// Applies the scaler to the current screen at once.
   void OnEnable() override;

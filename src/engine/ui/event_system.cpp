@@ -15,7 +15,7 @@ template <class Handler>
 GameObject* FindHandler(GameObject* start) {
   for (GameObject* o = start; o; o = o->parent()) {
     for (const auto& c : o->components()) {
-      if (c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) return o;
+      if (c->isActiveAndEnabled() && ComponentCast<Handler>(c.get())) return o;
     }
   }
   return nullptr;
@@ -29,12 +29,12 @@ void Execute(GameObject* target, PointerEventData& data, void (Handler::*method)
   if (!target) return;
   std::vector<Ref<Component>> receivers;
   for (const auto& c : target->components()) {
-    if (c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) receivers.emplace_back(c.get());
+    if (c->isActiveAndEnabled() && ComponentCast<Handler>(c.get())) receivers.emplace_back(c.get());
   }
   for (const Ref<Component>& ref : receivers) {
     Component* c = ref.get();
     if (!c || !c->isActiveAndEnabled()) continue;
-    (dynamic_cast<Handler*>(c)->*method)(data);
+    (ComponentCast<Handler>(c)->*method)(data);
   }
 }
 

@@ -10,8 +10,10 @@ namespace engine {
 
 void EventSystemModule::OnPointer(Engine& engine) {
   const ScreenSize screen = engine.backend().screenSize();
-  for (Handle h : engine.scene().liveComponents()) {
-    auto* scaler = dynamic_cast<CanvasScaler*>(static_cast<Component*>(Object::Resolve(h)));
+  // A scaler sizes a root canvas; looking at the roots only spares a walk over every
+  // component of the scene each frame.
+  for (const auto& root : engine.scene().roots()) {
+    auto* scaler = root->GetComponent<CanvasScaler>();
     if (scaler && scaler->isActiveAndEnabled()) {
       scaler->Apply(static_cast<float>(screen.width), static_cast<float>(screen.height));
     }

@@ -17,7 +17,7 @@ bool HasEnabled(const GameObject& object, const auto& predicate) {
 
 const Canvas* EnabledCanvas(const GameObject& object) {
   for (const auto& c : object.components()) {
-    if (auto* canvas = dynamic_cast<const Canvas*>(c.get()); canvas && canvas->enabled()) return canvas;
+    if (auto* canvas = ComponentCast<const Canvas>(c.get()); canvas && canvas->enabled()) return canvas;
   }
   return nullptr;
 }
@@ -34,12 +34,12 @@ void CollectRootCanvases(const GameObject& object, std::vector<const GameObject*
 void CollectHits(const GameObject& object, Vector2 point, int& depth, std::vector<RaycastResult>& hits) {
   if (!object.activeSelf()) return;
   const bool blocked = HasEnabled(object, [](const Component* c) {
-    auto* group = dynamic_cast<const CanvasGroup*>(c);
+    auto* group = ComponentCast<const CanvasGroup>(c);
     return group && !group->blocksRaycasts;
   });
   if (blocked) return;
   for (const auto& c : object.components()) {
-    auto* graphic = dynamic_cast<Graphic*>(c.get());
+    auto* graphic = ComponentCast<Graphic>(c.get());
     if (!graphic) continue;
     const int order = depth++;
     if (!graphic->enabled() || !graphic->raycastTarget) continue;
