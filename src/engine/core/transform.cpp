@@ -74,19 +74,71 @@ void Transform::SetLocalPosition(Vector3 value) {
   anchored_ = {value.x - ref.x, value.y - ref.y, value.z};
 }
 
+Affine2 Transform::WorldMatrix(float& worldZ) const {
+  constexpr int kDeepest = 64;
+  const Transform* chain[kDeepest];
+  int depth = 0;
+  for (const Transform* t = this; t; t = t->parent()) {
+    if (depth == kDeepest) {
+      // Deeper than any real interface: the plain recursive reading of the same rules.
+      const Vector3 lp = localPosition();
+      const float rad = rotation_ * std::numbers::pi_v<float> / 180.f;
+      const float cs = std::cos(rad), sn = std::sin(rad);
+      const Affine2 local{cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y, lp.x, lp.y};
+      const Transform* p = parent();
+      float parentZ = 0.f;
+      const Affine2 parentWorld = p ? p->WorldMatrix(parentZ) : Affine2{};
+      worldZ = lp.z + parentZ;
+      return p ? parentWorld * local : local;
+    }
+    chain[depth++] = t;
+  }
+  Affine2 world;
+  float zs[kDeepest];
+  const Transform* parentRect = nullptr;  // the parent when it is a rectangle
+  Vector2 parentSize;
+  for (int i = depth - 1; i >= 0; --i) {
+    const Transform& t = *chain[i];
+    Vector2 size;
+    Vector3 lp = t.localPos_;
+    if (t.isRect_) {
+      size = t.sizeDelta;
+      Vector2 ref;
+      if (parentRect) {
+        size = {parentSize.x * (t.anchorMax.x - t.anchorMin.x) + t.sizeDelta.x,
+                parentSize.y * (t.anchorMax.y - t.anchorMin.y) + t.sizeDelta.y};
+        const Rect pr{-parentRect->pivot.x * parentSize.x, -parentRect->pivot.y * parentSize.y, parentSize.x, parentSize.y};
+        const float ax = t.anchorMin.x + (t.anchorMax.x - t.anchorMin.x) * t.pivot.x;
+        const float ay = t.anchorMin.y + (t.anchorMax.y - t.anchorMin.y) * t.pivot.y;
+        ref = {pr.x + pr.width * ax, pr.y + pr.height * ay};
+      }
+      lp = {ref.x + t.anchored_.x, ref.y + t.anchored_.y, t.anchored_.z};
+    }
+    float cs = 1.f, sn = 0.f;
+    if (t.rotation_ != 0.f) {
+      const float rad = t.rotation_ * std::numbers::pi_v<float> / 180.f;
+      cs = std::cos(rad), sn = std::sin(rad);
+    }
+    const Affine2 local{cs * t.localScale_.x, sn * t.localScale_.x, -sn * t.localScale_.y, cs * t.localScale_.y, lp.x, lp.y};
+    world = i == depth - 1 ? local : world * local;
+    zs[i] = lp.z;
+    parentRect = t.isRect_ ? &t : nullptr;
+    parentSize = size;
+  }
+  // Summed from this object up, as its own z plus each parent's.
+  worldZ = 0.f;
+  for (int i = 0; i < depth; ++i) worldZ += zs[i];
+  return world;
+}
+
 Affine2 Transform::localToWorld() const {
-  const Vector3 lp = localPosition();
-  const float rad = rotation_ * std::numbers::pi_v<float> / 180.f;
-  const float cs = std::cos(rad), sn = std::sin(rad);
-  Affine2 local{cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y, lp.x, lp.y};
-  const Transform* p = parent();
-  return p ? p->localToWorld() * local : local;
+  float z = 0.f;
+  return WorldMatrix(z);
 }
 
 Vector3 Transform::position() const {
-  const Affine2 m = localToWorld();
-  float z = localPosition().z;
-  for (const Transform* p = parent(); p; p = p->parent()) z += p->localPosition().z;
+  float z = 0.f;
+  const Affine2 m = WorldMatrix(z);
   return {m.tx, m.ty, z};
 }
 

@@ -85,6 +85,9 @@ class Transform {
 
  private:
   [[nodiscard]] Vector2 AnchorReference() const;
+  // The local-to-world map and the world z in one walk up the parents (sizes and anchors are
+  // then found top down, each level from its parent's size).
+  [[nodiscard]] Affine2 WorldMatrix(float& worldZ) const;
 
   GameObject& owner_;
   bool isRect_;
