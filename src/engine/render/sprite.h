@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,16 +10,35 @@ namespace engine {
 
 /// A named picture in CPU memory, straight (non-premultiplied) RGBA, 8 bits a channel, rows
 /// top to bottom. The renderer uploads it lazily and again whenever `version` changes.
+/// Its pixels may be painted late: a sprite made with `PaintLater` knows its size and
+/// borders at once and runs its painter the first time anyone asks for `pixels()`, so a
+/// picture nobody shows costs nothing. Main thread only.
 struct Sprite {
+  /// Fills `sprite.pixels()` (width × height) when the pixels are first needed.
+  using Painter = std::function<void(Sprite& sprite)>;
+
   std::string name;
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> pixels;  // 0xAABBGGRR, i.e. bytes R, G, B, A in memory
   /// Nine-slice borders in pixels (left, bottom, right, top); all zero draws it stretched.
   float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
   std::uint64_t version = 0;
 
   [[nodiscard]] bool sliced() const { return borderLeft + borderBottom + borderRight + borderTop > 0; }
+
+  /// The pixels, 0xAABBGGRR (bytes R, G, B, A in memory); a waiting painter runs first.
+  [[nodiscard]] std::vector<std::uint32_t>& pixels();
+  [[nodiscard]] const std::vector<std::uint32_t>& pixels() const;
+  /// Drops the pixels there are and lets `painter` make them on first need (bumps `version`).
+  void PaintLater(Painter painter);
+  /// False while a painter waits to run.
+  [[nodiscard]] bool painted() const { return !painter_; }
+
+ private:
+  void PaintNow() const;
+
+  mutable std::vector<std::uint32_t> pixels_;
+  mutable Painter painter_;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

@@ -10,7 +10,7 @@ SpriteTextureCache::~SpriteTextureCache() { Reset(); }
 
 SDL_Texture* SpriteTextureCache::Get(SDL_Renderer* renderer, const SpritePtr& sprite) {
   if (!sprite || sprite->width <= 0 || sprite->height <= 0 ||
-      sprite->pixels.size() < static_cast<std::size_t>(sprite->width) * static_cast<std::size_t>(sprite->height)) {
+      sprite->pixels().size() < static_cast<std::size_t>(sprite->width) * static_cast<std::size_t>(sprite->height)) {
     return nullptr;
   }
   Entry& entry = entries_[sprite.get()];
@@ -35,8 +35,8 @@ SDL_Texture* SpriteTextureCache::Get(SDL_Renderer* renderer, const SpritePtr& sp
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
   }
-  upload_.resize(sprite->pixels.size());
-  SDL_ConvertPixels(sprite->width, sprite->height, SDL_PIXELFORMAT_RGBA32, sprite->pixels.data(), sprite->width * 4,
+  upload_.resize(sprite->pixels().size());
+  SDL_ConvertPixels(sprite->width, sprite->height, SDL_PIXELFORMAT_RGBA32, sprite->pixels().data(), sprite->width * 4,
                     SDL_PIXELFORMAT_ARGB8888, upload_.data(), sprite->width * 4);
   SDL_UpdateTexture(entry.texture, nullptr, upload_.data(), sprite->width * 4);
   entry.sprite = sprite;

@@ -339,7 +339,7 @@ TEST(PngTest, SaveAndLoadRoundTripKeepsEveryByte) {
   ASSERT_EQ(loaded->width, w);
   ASSERT_EQ(loaded->height, h);
   std::vector<std::uint8_t> bytes(w * h * 4);
-  std::memcpy(bytes.data(), loaded->pixels.data(), bytes.size());
+  std::memcpy(bytes.data(), loaded->pixels().data(), bytes.size());
   EXPECT_EQ(bytes, rgba);
   std::filesystem::remove(path);
 

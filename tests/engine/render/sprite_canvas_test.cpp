@@ -79,8 +79,8 @@ TEST(SpriteCanvasTest, SpritePixelsAreRgbaBytesAndVersionsAdvance) {
   canvas.Clear(Color::FromBytes(10, 20, 30, 255));
   SpritePtr sprite = canvas.ToSprite("Cell");
   EXPECT_EQ(sprite->name, "Cell");
-  ASSERT_EQ(sprite->pixels.size(), 2u);
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(sprite->pixels.data());
+  ASSERT_EQ(sprite->pixels().size(), 2u);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(sprite->pixels().data());
   EXPECT_EQ(bytes[0], 10);
   EXPECT_EQ(bytes[1], 20);
   EXPECT_EQ(bytes[2], 30);
