@@ -4,12 +4,15 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "engine/audio/audio_decoding.h"
 #include "engine/core/log.h"
@@ -157,6 +160,52 @@ void AudioClipLibrary::Clear() {
   Library& library = TheLibrary();
   library.clips.clear();
   library.missing.clear();
+}
+
+struct AudioClip::BackgroundWork {
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool done = false;
+  std::vector<std::int16_t> samples;
+  // Last, so it is the first to go: its destructor asks the maker to stop and joins it
+  // while the rest is still there.
+  std::jthread thread;
+};
+
+AudioClipPtr AudioClip::MakeInBackground(std::string name, float seconds, Maker make) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = std::move(name);
+  clip->declaredLength = seconds;
+  clip->work_ = std::make_shared<BackgroundWork>();
+  BackgroundWork* work = clip->work_.get();
+  work->thread = std::jthread([work, make = std::move(make)](std::stop_token stop) {
+    std::vector<std::int16_t> samples = make(stop);
+    const std::lock_guard lock(work->mutex);
+    work->samples = std::move(samples);
+    work->done = true;
+    work->finished.notify_all();
+  });
+  return clip;
+}
+
+bool AudioClip::ready() {
+  if (!work_) return true;
+  {
+    const std::lock_guard lock(work_->mutex);
+    if (!work_->done) return false;
+    samples = std::move(work_->samples);
+  }
+  work_.reset();
+  return true;
+}
+
+void AudioClip::WaitUntilReady() {
+  if (!work_) return;
+  {
+    std::unique_lock lock(work_->mutex);
+    work_->finished.wait(lock, [this] { return work_->done; });
+  }
+  (void)ready();
 }
 
 }  // namespace engine
