@@ -12,6 +12,7 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+#include <utility>
 
 namespace app {
 
@@ -64,7 +65,9 @@ const std::vector<engine::SpritePtr>& GameAssets::Sprites() {
     auto work = [&] {
       for (std::size_t i = next++; i < makers.size(); i = next++) {
         all[i] = makers[i]();
-        (void)all[i]->pixels();
+        (void)std::as_const(*all[i]).pixels();
+        // Once uploaded the pixels may go: the maker paints the same again if need be.
+        all[i]->PaintAgainWith([make = makers[i]](engine::Sprite& sprite) { sprite.pixels() = make()->pixels(); });
       }
     };
     const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1;

@@ -146,21 +146,29 @@ void SpriteCanvas::Clear(Color color) {
 
 void SpriteCanvas::Rasterise() const {
   if (pixels_.empty()) pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), background_);
-  for (const Shape& shape : pending_) Draw(shape);
+  DrawRows(0, height_, pixels_.data());
   pending_.clear();
+}
+
+void SpriteCanvas::DrawRows(int top, int end, Color* target) const {
+  rowsTop_ = top;
+  rowsEnd_ = end;
+  target_ = target;
+  for (const Shape& shape : pending_) Draw(shape);
 }
 
 template <class RowSpans>
 void SpriteCanvas::Cover(float minX, float minY, float maxX, float maxY, const Paint& paint, RowSpans rowSpans) const {
   const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
+  const int y0 = std::max(rowsTop_, static_cast<int>(std::floor(minY)));
   const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(maxX)));
-  const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(maxY)));
+  const int y1 = std::min(rowsEnd_ - 1, static_cast<int>(std::ceil(maxY)));
   if (x0 > x1 || y0 > y1) return;
   const float step = 1.f / static_cast<float>(samples_);
   const float total = static_cast<float>(samples_ * samples_);
   const SampleGrid grid{samples_, step, x0 * samples_, (x1 + 1) * samples_};
-  std::vector<int> hits(static_cast<std::size_t>(width_), 0);
+  std::vector<int>& hits = hits_;
+  hits.resize(static_cast<std::size_t>(width_));
   Spans spans;
   for (int y = y0; y <= y1; ++y) {
     std::fill(hits.begin() + x0, hits.begin() + x1 + 1, 0);
@@ -178,7 +186,7 @@ void SpriteCanvas::Cover(float minX, float minY, float maxX, float maxY, const P
 }
 
 void SpriteCanvas::Blend(int x, int y, Color color, float coverage) const {
-  Color& dst = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+  Color& dst = target_[static_cast<std::size_t>(y - rowsTop_) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
   const float sa = color.a * coverage;
   const float outA = sa + dst.a * (1.f - sa);
   if (outA <= 0.f) {
@@ -315,23 +323,47 @@ SpritePtr SpriteCanvas::ToSprite(const std::string& name) const {
   sprite->name = name;
   sprite->width = width_;
   sprite->height = height_;
+  if (!pixels_.empty()) {
+    // Already rasterised: a painter would have to keep the float picture.
+    CopyTo(*sprite);
+    return sprite;
+  }
   // The painter keeps its own copy of the shapes: the canvas may change or go meanwhile.
   sprite->PaintLater([canvas = *this](Sprite& target) { canvas.CopyTo(target); });
   return sprite;
 }
 
 void SpriteCanvas::CopyTo(Sprite& sprite) const {
-  Rasterise();
   sprite.width = width_;
   sprite.height = height_;
   // Written through a fresh painter-free buffer: a painter still waiting on `sprite` is dropped.
   sprite.PaintLater(nullptr);
   std::vector<std::uint32_t>& out = sprite.pixels();
-  out.resize(pixels_.size());
-  for (std::size_t i = 0; i < pixels_.size(); ++i) {
-    const Color& c = pixels_[i];
-    out[i] = static_cast<std::uint32_t>(ToByte(c.r)) | static_cast<std::uint32_t>(ToByte(c.g)) << 8 |
-             static_cast<std::uint32_t>(ToByte(c.b)) << 16 | static_cast<std::uint32_t>(ToByte(c.a)) << 24;
+  out.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  auto convert = [&](const Color* from, std::size_t count, std::size_t at) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const Color& c = from[i];
+      out[at + i] = static_cast<std::uint32_t>(ToByte(c.r)) | static_cast<std::uint32_t>(ToByte(c.g)) << 8 |
+                    static_cast<std::uint32_t>(ToByte(c.b)) << 16 | static_cast<std::uint32_t>(ToByte(c.a)) << 24;
+    }
+  };
+  if (!pixels_.empty()) {
+    Rasterise();
+    convert(pixels_.data(), pixels_.size(), 0);
+    return;
+  }
+  // Nothing rasterised yet: a few rows at a time, every shape clipped to them. Each pixel
+  // only ever depends on itself, so the picture is the same, and the float rows a large
+  // sprite needs are a strip of it rather than four times the sprite.
+  constexpr int kRows = 32;
+  const auto width = static_cast<std::size_t>(width_);
+  std::vector<Color> rows(width * static_cast<std::size_t>(std::min(kRows, height_)));
+  for (int top = 0; top < height_; top += kRows) {
+    const int end = std::min(height_, top + kRows);
+    const std::size_t count = width * static_cast<std::size_t>(end - top);
+    std::fill(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(count), background_);
+    DrawRows(top, end, rows.data());
+    convert(rows.data(), count, width * static_cast<std::size_t>(top));
   }
 }
 

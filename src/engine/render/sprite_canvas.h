@@ -66,6 +66,8 @@ class SpriteCanvas {
   };
 
   void Rasterise() const;
+  // Draws every pending shape clipped to rows [top, end) into `target`, which holds just those rows.
+  void DrawRows(int top, int end, Color* target) const;
   void Draw(const Shape& shape) const;
   template <class RowSpans>
   void Cover(float minX, float minY, float maxX, float maxY, const Paint& paint, RowSpans rowSpans) const;
@@ -78,6 +80,11 @@ class SpriteCanvas {
   // Shapes not rasterised yet, in drawing order; `pixels_` stays empty until a pixel is needed.
   mutable std::vector<Shape> pending_;
   mutable std::vector<Color> pixels_;
+  // Where `DrawRows` is drawing, and its scratch per-pixel sample counts.
+  mutable int rowsTop_ = 0;
+  mutable int rowsEnd_ = 0;
+  mutable Color* target_ = nullptr;
+  mutable std::vector<int> hits_;
 };
 
 }  // namespace engine
