@@ -41,10 +41,11 @@ struct AudioClip {
   [[nodiscard]] static AudioClipPtr FromFloatSamples(std::string name, const std::vector<float>& floatSamples,
                                                      int channels = 1, int sampleRate = kSampleRate);
 
-  /// A clip of `seconds` whose samples `make` makes on a worker thread of its own, so
-  /// nobody waits for them: until then `samples` is empty, `length()` is `seconds` and
-  /// `ready()` is false; the mixer starts a sound asked for meanwhile once they are there.
-  /// A clip let go of before its samples are done stops the work and waits for it.
+  /// A clip of `seconds` whose samples `make` makes on a worker thread, so nobody waits for
+  /// them: until then `samples` is empty, `length()` is `seconds` and `ready()` is false;
+  /// the mixer starts a sound asked for meanwhile once they are there. Clips are made one
+  /// at a time in the order they were asked for; a clip let go of before its samples are
+  /// done stops its work.
   [[nodiscard]] static AudioClipPtr MakeInBackground(std::string name, float seconds, Maker make);
   /// True when the samples are in `samples`: always, but for a clip made in the background
   /// whose worker is still at work. Main thread: this is where finished samples move in.
