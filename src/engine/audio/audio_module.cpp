@@ -157,7 +157,10 @@ int AudioModule::Start(AudioSource& owner, const AudioClipPtr& clip, bool loop, 
   Mix_Volume(channel, MixerVolume(owner, volumeScale));
   if (ready && !PlayOn(channel, clip, loop)) return -1;
   Voice& voice = voices_[static_cast<std::size_t>(channel)];
-  voice = Voice{Ref<AudioSource>(&owner), volumeScale, true};
+  voice = Voice{};
+  voice.owner = Ref<AudioSource>(&owner);
+  voice.volumeScale = volumeScale;
+  voice.active = true;
   voice.loop = loop;
   if (!ready) voice.waitingFor = clip;
   return channel;

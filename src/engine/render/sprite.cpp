@@ -38,7 +38,12 @@ void Sprite::PaintNow() const {
   Painter paint = std::move(painter_);
   painter_ = nullptr;
   painting_ = true;
-  paint(const_cast<Sprite&>(*this));
+  auto& self = const_cast<Sprite&>(*this);
+  // Painting is no change: the version was bumped when the painter was set, and a picture
+  // painted again after `ReleasePixels` is the one already uploaded.
+  const std::uint64_t before = version;
+  paint(self);
+  self.version = before;
   painting_ = false;
   painted_ = true;
   if (!painter_) painter_ = std::move(paint);
