@@ -90,13 +90,16 @@ void GameAssets::Prepare(Options options) {
 namespace {
 
 // Synthesis takes longer than the whole rest of the start: each clip is made on a worker
-// thread, and a sound asked for before its samples are done starts when they are.
-engine::AudioClipPtr InBackground(GameSounds::Recipe recipe) {
+// thread, and a sound asked for before its samples are done starts when they are. The
+// effects are made when first played (a few milliseconds), the music at once.
+engine::AudioClipPtr InBackground(GameSounds::Recipe recipe, bool firstUse) {
   return engine::AudioClip::MakeInBackground(
-      recipe.name, static_cast<float>(recipe.seconds), [make = std::move(recipe.make)](std::stop_token stop) {
+      recipe.name, static_cast<float>(recipe.seconds),
+      [make = std::move(recipe.make)](std::stop_token stop) {
         engine::AudioClipPtr clip = make(stop);
         return clip ? std::move(clip->samples) : std::vector<std::int16_t>{};
-      });
+      },
+      firstUse);
 }
 
 }  // namespace
@@ -104,12 +107,12 @@ engine::AudioClipPtr InBackground(GameSounds::Recipe recipe) {
 std::vector<engine::AudioClipPtr> GameAssets::Clips(Options options) {
   static const std::vector<engine::AudioClipPtr> effects = [] {
     std::vector<engine::AudioClipPtr> all;
-    for (GameSounds::Recipe& recipe : GameSounds::Effects()) all.push_back(InBackground(std::move(recipe)));
+    for (GameSounds::Recipe& recipe : GameSounds::Effects()) all.push_back(InBackground(std::move(recipe), true));
     return all;
   }();
   std::vector<engine::AudioClipPtr> clips = effects;
   if (options.music) {
-    static const engine::AudioClipPtr music = InBackground(GameSounds::MusicRecipe());
+    static const engine::AudioClipPtr music = InBackground(GameSounds::MusicRecipe(), false);
     clips.push_back(music);
   } else {
     static const engine::AudioClipPtr quiet = [] {

@@ -226,24 +226,31 @@ class ClipWorker {
 // Owned by the clip (and its copies): when the last of them goes, the work is not wanted.
 struct AudioClip::BackgroundWork {
   std::shared_ptr<ClipJob> job = std::make_shared<ClipJob>();
+  bool asked = false;
+  void Ask() {
+    if (asked) return;
+    asked = true;
+    ClipWorker::Get().Add(job);
+  }
   BackgroundWork() = default;
   BackgroundWork(const BackgroundWork&) = delete;
   BackgroundWork& operator=(const BackgroundWork&) = delete;
   ~BackgroundWork() { job->stop.request_stop(); }
 };
 
-AudioClipPtr AudioClip::MakeInBackground(std::string name, float seconds, Maker make) {
+AudioClipPtr AudioClip::MakeInBackground(std::string name, float seconds, Maker make, bool firstUse) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = std::move(name);
   clip->declaredLength = seconds;
   clip->work_ = std::make_shared<BackgroundWork>();
   clip->work_->job->make = std::move(make);
-  ClipWorker::Get().Add(clip->work_->job);
+  if (!firstUse) clip->work_->Ask();
   return clip;
 }
 
 bool AudioClip::ready() {
   if (!work_) return true;
+  work_->Ask();
   {
     ClipJob& job = *work_->job;
     const std::lock_guard lock(job.mutex);
@@ -256,6 +263,7 @@ bool AudioClip::ready() {
 
 void AudioClip::WaitUntilReady() {
   if (!work_) return;
+  work_->Ask();
   {
     ClipJob& job = *work_->job;
     std::unique_lock lock(job.mutex);

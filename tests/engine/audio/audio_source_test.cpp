@@ -265,6 +265,21 @@ TEST_F(MadeLaterTest, PausedOrStoppedWhileWaitingItStartsPausedOrNotAtAll) {
   EXPECT_FALSE(audio->ChannelsOf(*source)[0].paused);
 }
 
+TEST(BackgroundClipTest, AClipMadeOnFirstUseIsMadeWhenFirstAskedFor) {
+  int made = 0;
+  AudioClipPtr later = AudioClip::MakeInBackground(
+      "later", 0.5f, [&made](std::stop_token) { return std::vector<std::int16_t>(static_cast<std::size_t>(++made), 0); }, true);
+  // The worker makes clips in the order they were asked for: once this one is done, the
+  // first would have been too, had it been asked for.
+  AudioClipPtr now = AudioClip::MakeInBackground("now", 0.5f, [](std::stop_token) { return std::vector<std::int16_t>(2, 0); });
+  now->WaitUntilReady();
+  EXPECT_EQ(made, 0);
+  EXPECT_FLOAT_EQ(later->length(), 0.5f);
+  later->WaitUntilReady();
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(later->samples.size(), 1u);
+}
+
 TEST(BackgroundClipTest, AClipLetGoOfBeforeItIsMadeStopsItsMaker) {
   std::promise<void> started, stopped;
   AudioClipPtr clip = AudioClip::MakeInBackground("endless", 1.f, [&](std::stop_token stop) {
