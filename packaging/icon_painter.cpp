@@ -102,8 +102,8 @@ std::vector<std::uint8_t> PaintIcon(int size) {
   PaintCell(canvas, centre, radius, colours[2].base, scale);
 
   const engine::SpritePtr sprite = canvas.ToSprite("TessaroIcon");
-  std::vector<std::uint8_t> rgba(sprite->pixels.size() * 4);
-  std::memcpy(rgba.data(), sprite->pixels.data(), rgba.size());
+  std::vector<std::uint8_t> rgba(sprite->pixels().size() * 4);
+  std::memcpy(rgba.data(), sprite->pixels().data(), rgba.size());
   return rgba;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/assets/game_assets.h"
 #include "app/command_line.h"
 #include "app/framework_demo/framework_demo_scene.h"
 #include "app/script.h"
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::Log::SetLevel(cl->verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
+  // Our sprites and sounds are made while SDL, the window and the fonts open.
+  if (!cl->frameworkDemo && !cl->printPrefs) app::GameAssets::Prepare();
 #ifndef NDEBUG
   // A debug build run with --verbose is our development editor: the framework logs there.
   zarnith::Zarnith::SetDevelopmentEditor(cl->verbose);

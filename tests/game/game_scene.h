@@ -84,7 +84,7 @@ inline engine::SpritePtr MakeSprite(const std::string& name) {
   auto sprite = std::make_shared<engine::Sprite>();
   sprite->name = name;
   sprite->width = sprite->height = 4;
-  sprite->pixels.assign(16, 0xFFFFFFFFu);
+  sprite->pixels().assign(16, 0xFFFFFFFFu);
   return sprite;
 }
 

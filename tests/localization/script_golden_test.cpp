@@ -100,9 +100,9 @@ TEST_P(ScriptGoldenTest, TheLabelIsDrawnAsTheGoldenPicture) {
   ASSERT_EQ(golden->width, size.width);
   ASSERT_EQ(golden->height, size.height);
   int worst = 0, off = 0;
-  for (std::size_t p = 0; p < golden->pixels.size(); ++p) {
+  for (std::size_t p = 0; p < golden->pixels().size(); ++p) {
     for (int channel = 0; channel < 3; ++channel) {
-      const int want = static_cast<int>((golden->pixels[p] >> (8 * channel)) & 0xFF);
+      const int want = static_cast<int>((golden->pixels()[p] >> (8 * channel)) & 0xFF);
       const int got = frame[p * 4 + static_cast<std::size_t>(channel)];
       const int difference = std::abs(want - got);
       worst = std::max(worst, difference);

@@ -152,17 +152,21 @@ std::vector<Vector2> FlagPainter::CirclePoints(Vector2 centre, float radius, int
 
 engine::SpritePtr FlagPainter::ToSprite(const std::string& name) {
   engine::SpritePtr sprite = canvas_.ToSprite(name);
-  // The edge pixels darkened by a fifth: a whole-pixel frame needs no sampling.
-  const int w = sprite->width, h = sprite->height;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      if (x != 0 && y != 0 && x != w - 1 && y != h - 1) continue;
-      std::uint32_t& pixel = sprite->pixels[static_cast<std::size_t>(y * w + x)];
-      std::uint32_t darker = pixel & 0xFF000000u;
-      for (int shift = 0; shift < 24; shift += 8) darker |= (((pixel >> shift) & 0xFFu) * 4u / 5u) << shift;
-      pixel = darker;
+  sprite->PaintLater([canvas = canvas_](engine::Sprite& target) {
+    canvas.CopyTo(target);
+    // The edge pixels darkened by a fifth: a whole-pixel frame needs no sampling.
+    const int w = target.width, h = target.height;
+    std::vector<std::uint32_t>& pixels = target.pixels();
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if (x != 0 && y != 0 && x != w - 1 && y != h - 1) continue;
+        std::uint32_t& pixel = pixels[static_cast<std::size_t>(y * w + x)];
+        std::uint32_t darker = pixel & 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) darker |= (((pixel >> shift) & 0xFFu) * 4u / 5u) << shift;
+        pixel = darker;
+      }
     }
-  }
+  });
   return sprite;
 }
 

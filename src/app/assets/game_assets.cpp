@@ -8,52 +8,111 @@
 #include "app/assets/ui_sprites.h"
 #include "app/scene/theme_palette.h"
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <utility>
+
 namespace app {
 
 namespace names = asset_names;
 
+namespace {
+
+using Maker = std::function<engine::SpritePtr()>;
+
+std::vector<Maker> SpriteMakers() {
+  std::vector<Maker> all;
+  for (const PieceColour& colour : PieceColours()) {
+    all.emplace_back([colour] { return CellSprites::Piece(colour.spriteName(), colour.base); });
+  }
+  all.emplace_back([] { return CellSprites::Empty(names::kEmptyCell); });
+  all.emplace_back([] { return CellSprites::Bomb(names::kBombCell); });
+  all.emplace_back([] { return CellSprites::Spark(names::kSpark); });
+  all.emplace_back([] { return CellSprites::BoardPlate(names::kBoardPlate); });
+  all.emplace_back([] { return UiSprites::Panel(names::kPanel); });
+  all.emplace_back([] { return UiSprites::Button(names::kButton); });
+  all.emplace_back([] { return UiSprites::Circle(names::kCircle); });
+  all.emplace_back([] { return UiSprites::TrashIcon(names::kTrashIcon); });
+  all.emplace_back([] { return UiSprites::UndoIcon(names::kUndoIcon); });
+  all.emplace_back([] { return UiSprites::GearIcon(names::kGearIcon); });
+  all.emplace_back([] { return UiSprites::CrownIcon(names::kCrownIcon); });
+  all.emplace_back([] { return UiSprites::HomeIcon(names::kHomeIcon); });
+  all.emplace_back([] { return UiSprites::RestartIcon(names::kRestartIcon); });
+  all.emplace_back([] { return ShellIcons::Share(names::kShareIcon); });
+  all.emplace_back([] { return ShellIcons::Star(names::kStarIcon); });
+  all.emplace_back([] { return ShellIcons::Close(names::kCloseIcon); });
+  all.emplace_back([] { return ShellIcons::Play(names::kPlayIcon); });
+  all.emplace_back([] { return ShellIcons::Globe(names::kGlobeIcon); });
+  all.emplace_back([] { return ModePictures::Logo(names::kLogo); });
+  all.emplace_back([] { return ModePictures::Hex(names::kHexModePicture); });
+  all.emplace_back([] { return ModePictures::Bomb(names::kBombModePicture); });
+  all.emplace_back([] { return ModePictures::Timer(names::kTimerModePicture); });
+  return all;
+}
+
+}  // namespace
+
 const std::vector<engine::SpritePtr>& GameAssets::Sprites() {
   static const std::vector<engine::SpritePtr> sprites = [] {
-    std::vector<engine::SpritePtr> all;
-    for (const PieceColour& colour : PieceColours()) all.push_back(CellSprites::Piece(colour.spriteName(), colour.base));
-    all.push_back(CellSprites::Empty(names::kEmptyCell));
-    all.push_back(CellSprites::Bomb(names::kBombCell));
-    all.push_back(CellSprites::Spark(names::kSpark));
-    all.push_back(CellSprites::BoardPlate(names::kBoardPlate));
-    all.push_back(UiSprites::Panel(names::kPanel));
-    all.push_back(UiSprites::Button(names::kButton));
-    all.push_back(UiSprites::Circle(names::kCircle));
-    all.push_back(UiSprites::TrashIcon(names::kTrashIcon));
-    all.push_back(UiSprites::UndoIcon(names::kUndoIcon));
-    all.push_back(UiSprites::GearIcon(names::kGearIcon));
-    all.push_back(UiSprites::CrownIcon(names::kCrownIcon));
-    all.push_back(UiSprites::HomeIcon(names::kHomeIcon));
-    all.push_back(UiSprites::RestartIcon(names::kRestartIcon));
-    all.push_back(ShellIcons::Share(names::kShareIcon));
-    all.push_back(ShellIcons::Star(names::kStarIcon));
-    all.push_back(ShellIcons::Close(names::kCloseIcon));
-    all.push_back(ShellIcons::Play(names::kPlayIcon));
-    all.push_back(ShellIcons::Globe(names::kGlobeIcon));
-    all.push_back(ModePictures::Logo(names::kLogo));
-    all.push_back(ModePictures::Hex(names::kHexModePicture));
-    all.push_back(ModePictures::Bomb(names::kBombModePicture));
-    all.push_back(ModePictures::Timer(names::kTimerModePicture));
+    // Painting them is most of what the first screen waits for, and each is painted on its
+    // own: a few threads share the list. Each sprite is painted whole by one thread before
+    // anyone else can see it, since nobody reaches the list before this returns.
+    const std::vector<Maker> makers = SpriteMakers();
+    std::vector<engine::SpritePtr> all(makers.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+      for (std::size_t i = next++; i < makers.size(); i = next++) {
+        all[i] = makers[i]();
+        (void)std::as_const(*all[i]).pixels();
+        // Once uploaded the pixels may go: the maker paints the same again if need be.
+        all[i]->PaintAgainWith([make = makers[i]](engine::Sprite& sprite) { sprite.pixels() = make()->pixels(); });
+      }
+    };
+    const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1;
+    std::vector<std::jthread> threads;
+    for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work);
+    work();
     return all;
   }();
   return sprites;
 }
 
+void GameAssets::Prepare(Options options) {
+  static std::jthread preparing;
+  preparing = std::jthread([options] {
+    (void)Sprites();
+    (void)Clips(options);
+  });
+}
+
+namespace {
+
+// Synthesis takes longer than the whole rest of the start: each clip is made on a worker
+// thread, and a sound asked for before its samples are done starts when they are. The
+// effects are made when first played (a few milliseconds), the music at once.
+engine::AudioClipPtr InBackground(GameSounds::Recipe recipe, bool firstUse) {
+  return engine::AudioClip::MakeInBackground(
+      recipe.name, static_cast<float>(recipe.seconds),
+      [make = std::move(recipe.make)](std::stop_token stop) {
+        engine::AudioClipPtr clip = make(stop);
+        return clip ? std::move(clip->samples) : std::vector<std::int16_t>{};
+      },
+      firstUse);
+}
+
+}  // namespace
+
 std::vector<engine::AudioClipPtr> GameAssets::Clips(Options options) {
   static const std::vector<engine::AudioClipPtr> effects = [] {
-    std::vector<engine::AudioClipPtr> all{GameSounds::Click(), GameSounds::Place(), GameSounds::GameOver(),
-                                          GameSounds::DoubleLine(), GameSounds::MultiLine()};
-    for (int v = 0; v < GameSounds::kBlastVariants; ++v) all.push_back(GameSounds::Blast(v));
-    for (int v = 0; v < GameSounds::kSingleLineVariants; ++v) all.push_back(GameSounds::SingleLine(v));
+    std::vector<engine::AudioClipPtr> all;
+    for (GameSounds::Recipe& recipe : GameSounds::Effects()) all.push_back(InBackground(std::move(recipe), true));
     return all;
   }();
   std::vector<engine::AudioClipPtr> clips = effects;
   if (options.music) {
-    static const engine::AudioClipPtr music = GameSounds::Music();
+    static const engine::AudioClipPtr music = InBackground(GameSounds::MusicRecipe(), false);
     clips.push_back(music);
   } else {
     static const engine::AudioClipPtr quiet = [] {

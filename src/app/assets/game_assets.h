@@ -23,11 +23,18 @@ class GameAssets {
   static void Register(Options options);
   static void Register() { Register(Options{}); }
 
-  /// The sprites, in a fixed order (made on first use).
+  /// Starts making the sprites and sounds on a worker thread, so that they are ready, or
+  /// nearly, when the scene asks for them; the calls below wait for whatever is not done.
+  static void Prepare(Options options);
+  static void Prepare() { Prepare(Options{}); }
+
+  /// The sprites, in a fixed order (made and painted on first use).
   [[nodiscard]] static const std::vector<engine::SpritePtr>& Sprites();
   /// The sprite of that name among ours (made on first use); null for a name we do not make.
   [[nodiscard]] static engine::SpritePtr Sprite(const std::string& name);
-  /// The clips: the effects, then the music or its stand-in.
+  /// The clips: the effects, then the music or its stand-in. Each is synthesised on a worker
+  /// thread, the music from the first call, an effect once it is first played: `ready()`
+  /// tells when its samples are there.
   [[nodiscard]] static std::vector<engine::AudioClipPtr> Clips(Options options);
   /// The clip of that name among ours; null for a name we do not make.
   [[nodiscard]] static engine::AudioClipPtr Clip(const std::string& name, Options options);

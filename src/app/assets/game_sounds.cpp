@@ -10,6 +10,20 @@
 namespace app {
 namespace {
 
+constexpr double kClickSeconds = 0.06;
+constexpr double kPlaceSeconds = 0.2;
+constexpr double kBlastSeconds = 0.16;
+constexpr double kSingleLineSeconds = 1.2;
+constexpr double kDoubleLineSeconds = 1.6;
+constexpr double kMultiLineSeconds = 2.2;
+constexpr double kGameOverSeconds = 3.0;
+
+constexpr const char* kDoubleLineName = "Sfx/Line-2";
+constexpr const char* kMultiLineName = "Sfx/Line-3";
+
+std::string BlastName(int variant) { return "Sfx/Blast-" + std::to_string(variant + 1); }
+std::string SingleLineName(int variant) { return "Sfx/Line-1-" + std::to_string(variant + 1); }
+
 double Midi(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
 const std::vector<Partial> kBell{{1.f, 1.f}, {2.f, 0.32f}, {3.01f, 0.12f}, {4.17f, 0.05f}};
@@ -40,7 +54,7 @@ void Run(SynthBuffer& buffer, const std::vector<double>& notes, double spacing, 
 }  // namespace
 
 engine::AudioClipPtr GameSounds::Click() {
-  SynthBuffer buffer(0.06);
+  SynthBuffer buffer(kClickSeconds);
   SynthNote tick;
   tick.frequency = 1500;
   tick.glide = 0.7f;
@@ -54,7 +68,7 @@ engine::AudioClipPtr GameSounds::Click() {
 }
 
 engine::AudioClipPtr GameSounds::Place() {
-  SynthBuffer buffer(0.2);
+  SynthBuffer buffer(kPlaceSeconds);
   SynthNote body;
   body.frequency = 260;
   body.glide = 0.6f;
@@ -76,7 +90,7 @@ engine::AudioClipPtr GameSounds::Place() {
 engine::AudioClipPtr GameSounds::Blast(int variant) {
   const double ratios[kBlastVariants] = {1.0, 1.122, 1.26};
   const double base = 880.0 * ratios[((variant % kBlastVariants) + kBlastVariants) % kBlastVariants];
-  SynthBuffer buffer(0.16);
+  SynthBuffer buffer(kBlastSeconds);
   SynthNote pop;
   pop.frequency = base;
   pop.glide = 0.5f;
@@ -91,31 +105,31 @@ engine::AudioClipPtr GameSounds::Blast(int variant) {
   sparkle.amplitude = 0.15f;
   buffer.Note(sparkle);
   buffer.Noise(0.0, 0.06, 0.2f, 0.015f, 8000.f, 23u + static_cast<unsigned>(variant));
-  return buffer.ToClip("Sfx/Blast-" + std::to_string(variant + 1), 0.32f);
+  return buffer.ToClip(BlastName(variant), 0.32f);
 }
 
 engine::AudioClipPtr GameSounds::SingleLine(int variant) {
-  SynthBuffer buffer(1.2);
+  SynthBuffer buffer(kSingleLineSeconds);
   if (variant % 2 == 0) {
     Run(buffer, {72, 76, 79}, 0.07, 0.3f);
   } else {
     Run(buffer, {74, 77, 81}, 0.07, 0.3f);
   }
   buffer.PingPongDelay(0.18, 0.25f, 0.3f);
-  return buffer.ToClip("Sfx/Line-1-" + std::to_string(variant + 1), 0.6f);
+  return buffer.ToClip(SingleLineName(variant), 0.6f);
 }
 
 engine::AudioClipPtr GameSounds::DoubleLine() {
-  SynthBuffer buffer(1.6);
+  SynthBuffer buffer(kDoubleLineSeconds);
   Run(buffer, {72, 76, 79, 84}, 0.065, 0.35f);
   buffer.Note(Bell(0.3, 88, 0.18f, 0.4f, 0.4f));
   buffer.Note(Bell(0.34, 91, 0.14f, 0.4f, -0.4f));
   buffer.PingPongDelay(0.2, 0.3f, 0.35f);
-  return buffer.ToClip("Sfx/Line-2", 0.65f);
+  return buffer.ToClip(kDoubleLineName, 0.65f);
 }
 
 engine::AudioClipPtr GameSounds::MultiLine() {
-  SynthBuffer buffer(2.2);
+  SynthBuffer buffer(kMultiLineSeconds);
   Run(buffer, {72, 76, 79, 84, 88, 91}, 0.06, 0.4f);
   for (double note : {60.0, 64.0, 67.0, 72.0}) {
     SynthNote pad;
@@ -131,11 +145,11 @@ engine::AudioClipPtr GameSounds::MultiLine() {
   }
   buffer.Noise(0.0, 0.5, 0.08f, 0.15f, 5000.f, 31u);
   buffer.PingPongDelay(0.22, 0.3f, 0.35f);
-  return buffer.ToClip("Sfx/Line-3", 0.7f);
+  return buffer.ToClip(kMultiLineName, 0.7f);
 }
 
 engine::AudioClipPtr GameSounds::GameOver() {
-  SynthBuffer buffer(3.0);
+  SynthBuffer buffer(kGameOverSeconds);
   const double motif[] = {67, 64, 60, 57};
   for (int i = 0; i < 4; ++i) {
     SynthNote n = Bell(0.35 * i, motif[i], 0.42f, 0.55f, -0.2f + 0.13f * static_cast<float>(i));
@@ -159,17 +173,20 @@ engine::AudioClipPtr GameSounds::GameOver() {
   return buffer.ToClip(asset_names::kGameOver, 0.6f);
 }
 
-engine::AudioClipPtr GameSounds::Music() {
+engine::AudioClipPtr GameSounds::Music(std::stop_token stop) {
   // 80 beats a minute: a bar is 3 s; four chords of two bars each make the 24-second loop.
   constexpr double kBar = 3.0;
   constexpr double kEighth = kBar / 8.0;
   // Nothing in it reaches far above 5 kHz, so half the clip rate is plenty and twice as quick.
-  SynthBuffer buffer(8 * kBar, true, SynthBuffer::kClipRate / 2);
+  static_assert(8 * kBar == kMusicSeconds);
+  SynthBuffer buffer(kMusicSeconds, true, SynthBuffer::kClipRate / 2);
   const double chords[4][4] = {{53, 57, 60, 64}, {55, 59, 62, 64}, {52, 55, 59, 62}, {57, 60, 64, 67}};
   const double bass[4] = {41, 43, 40, 45};
   for (int c = 0; c < 4; ++c) {
+    if (stop.stop_requested()) return nullptr;
     const double start = c * 2 * kBar;
     for (int v = 0; v < 4; ++v) {
+      if (stop.stop_requested()) return nullptr;
       // The voices spread across the stereo field, each a hair off pitch, for a wide,
       // slowly beating pad.
       SynthNote pad;
@@ -206,9 +223,28 @@ engine::AudioClipPtr GameSounds::Music() {
       }
     }
   }
+  if (stop.stop_requested()) return nullptr;
   buffer.PingPongDelay(kEighth * 1.5, 0.35f, 0.45f);
   buffer.LowPass(5000.f);
   return buffer.ToClip(asset_names::kMusic, 0.42f);
+}
+
+std::vector<GameSounds::Recipe> GameSounds::Effects() {
+  auto made = [](engine::AudioClipPtr (*make)()) { return [make](std::stop_token) { return make(); }; };
+  std::vector<Recipe> all{{asset_names::kClick, kClickSeconds, made(&Click)},
+                          {asset_names::kPlace, kPlaceSeconds, made(&Place)},
+                          {asset_names::kGameOver, kGameOverSeconds, made(&GameOver)},
+                          {kDoubleLineName, kDoubleLineSeconds, made(&DoubleLine)},
+                          {kMultiLineName, kMultiLineSeconds, made(&MultiLine)}};
+  for (int v = 0; v < kBlastVariants; ++v) all.push_back({BlastName(v), kBlastSeconds, [v](std::stop_token) { return Blast(v); }});
+  for (int v = 0; v < kSingleLineVariants; ++v) {
+    all.push_back({SingleLineName(v), kSingleLineSeconds, [v](std::stop_token) { return SingleLine(v); }});
+  }
+  return all;
+}
+
+GameSounds::Recipe GameSounds::MusicRecipe() {
+  return {asset_names::kMusic, kMusicSeconds, [](std::stop_token stop) { return Music(stop); }};
 }
 
 }  // namespace app

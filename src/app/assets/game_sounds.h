@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
 #include "engine/audio/audio_clip.h"
 
 namespace app {
@@ -10,6 +15,20 @@ class GameSounds {
  public:
   static constexpr int kBlastVariants = 3;
   static constexpr int kSingleLineVariants = 2;
+  /// Length of the music loop.
+  static constexpr double kMusicSeconds = 24.0;
+
+  /// How one of our sounds is made, known before it is: the clip's name, its length, and
+  /// the synthesis (which returns early, with null, once `stop` is requested).
+  struct Recipe {
+    std::string name;
+    double seconds = 0;
+    std::function<engine::AudioClipPtr(std::stop_token stop)> make;
+  };
+  /// Every effect: click, place, game over, double line, multi line, the blasts, the single lines.
+  [[nodiscard]] static std::vector<Recipe> Effects();
+  /// The music loop.
+  [[nodiscard]] static Recipe MusicRecipe();
 
   /// A soft, short tick for buttons.
   [[nodiscard]] static engine::AudioClipPtr Click();
@@ -25,7 +44,7 @@ class GameSounds {
   /// A gentle descending motif.
   [[nodiscard]] static engine::AudioClipPtr GameOver();
   /// A calm 24-second loop of pads, bass and a soft arpeggio that loops without a seam.
-  [[nodiscard]] static engine::AudioClipPtr Music();
+  [[nodiscard]] static engine::AudioClipPtr Music(std::stop_token stop = {});
 };
 
 }  // namespace app

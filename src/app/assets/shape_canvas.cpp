@@ -108,11 +108,11 @@ engine::SpritePtr ShapeCanvas::ToSprite(const std::string& name) const {
   sprite->name = name;
   sprite->width = width_;
   sprite->height = height_;
-  sprite->pixels.resize(pixels_.size());
+  sprite->pixels().resize(pixels_.size());
   auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
   for (std::size_t i = 0; i < pixels_.size(); ++i) {
     const Color& c = pixels_[i];
-    sprite->pixels[i] = byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
+    sprite->pixels()[i] = byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
   }
   sprite->version = 1;
   return sprite;

@@ -4,12 +4,16 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "engine/audio/audio_decoding.h"
 #include "engine/core/log.h"
@@ -157,6 +161,115 @@ void AudioClipLibrary::Clear() {
   Library& library = TheLibrary();
   library.clips.clear();
   library.missing.clear();
+}
+
+namespace {
+
+// One clip's samples in the making, shared by the clip and the worker.
+struct ClipJob {
+  AudioClip::Maker make;
+  std::stop_source stop;
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool done = false;
+  std::vector<std::int16_t> samples;
+};
+
+// Makes the clips one after another on one thread, in the order they were asked for:
+// synthesis needs a few float buffers at a time, not one set per sound.
+class ClipWorker {
+ public:
+  static ClipWorker& Get() {
+    static ClipWorker worker;
+    return worker;
+  }
+
+  void Add(std::shared_ptr<ClipJob> job) {
+    const std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(job));
+    if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
+    wake_.notify_one();
+  }
+
+ private:
+  void Run(std::stop_token stop) {
+    for (;;) {
+      std::shared_ptr<ClipJob> job;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, stop, [this] { return !queue_.empty(); });
+        if (stop.stop_requested()) return;
+        job = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      // Quitting stops the clip being made as well.
+      const std::stop_callback quitting(stop, [&job] { job->stop.request_stop(); });
+      std::vector<std::int16_t> samples;
+      if (!job->stop.stop_requested()) samples = job->make(job->stop.get_token());
+      const std::lock_guard lock(job->mutex);
+      job->samples = std::move(samples);
+      job->done = true;
+      job->finished.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  std::deque<std::shared_ptr<ClipJob>> queue_;
+  // Last, so it is the first to go: its destructor stops the loop and joins it while the
+  // queue is still there.
+  std::jthread thread_;
+};
+
+}  // namespace
+
+// Owned by the clip (and its copies): when the last of them goes, the work is not wanted.
+struct AudioClip::BackgroundWork {
+  std::shared_ptr<ClipJob> job = std::make_shared<ClipJob>();
+  bool asked = false;
+  void Ask() {
+    if (asked) return;
+    asked = true;
+    ClipWorker::Get().Add(job);
+  }
+  BackgroundWork() = default;
+  BackgroundWork(const BackgroundWork&) = delete;
+  BackgroundWork& operator=(const BackgroundWork&) = delete;
+  ~BackgroundWork() { job->stop.request_stop(); }
+};
+
+AudioClipPtr AudioClip::MakeInBackground(std::string name, float seconds, Maker make, bool firstUse) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = std::move(name);
+  clip->declaredLength = seconds;
+  clip->work_ = std::make_shared<BackgroundWork>();
+  clip->work_->job->make = std::move(make);
+  if (!firstUse) clip->work_->Ask();
+  return clip;
+}
+
+bool AudioClip::ready() {
+  if (!work_) return true;
+  work_->Ask();
+  {
+    ClipJob& job = *work_->job;
+    const std::lock_guard lock(job.mutex);
+    if (!job.done) return false;
+    samples = std::move(job.samples);
+  }
+  work_.reset();
+  return true;
+}
+
+void AudioClip::WaitUntilReady() {
+  if (!work_) return;
+  work_->Ask();
+  {
+    ClipJob& job = *work_->job;
+    std::unique_lock lock(job.mutex);
+    job.finished.wait(lock, [&job] { return job.done; });
+  }
+  (void)ready();
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,12 @@ using AudioClipPtr = std::shared_ptr<AudioClip>;
 
 /// A sound in memory: 16-bit signed stereo samples at 44.1 kHz, interleaved. Once a clip has
 /// been played its samples are not changed in place (the mixer reads them while it plays).
+/// A clip may be made in the background (`MakeInBackground`): it is known by name and
+/// length at once and its samples arrive when a worker thread has made them.
 struct AudioClip {
+  /// Makes the samples; returns early (anything) once `stop` is requested.
+  using Maker = std::function<std::vector<std::int16_t>(std::stop_token stop)>;
+
   static constexpr int kSampleRate = 44100;
   static constexpr int kChannels = 2;
 
@@ -33,6 +40,25 @@ struct AudioClip {
   /// cannot be converted.
   [[nodiscard]] static AudioClipPtr FromFloatSamples(std::string name, const std::vector<float>& floatSamples,
                                                      int channels = 1, int sampleRate = kSampleRate);
+
+  /// A clip of `seconds` whose samples `make` makes on a worker thread, so nobody waits for
+  /// them: until then `samples` is empty, `length()` is `seconds` and `ready()` is false;
+  /// the mixer starts a sound asked for meanwhile once they are there. Clips are made one
+  /// at a time in the order they were asked for; a clip let go of before its samples are
+  /// done stops its work.
+  /// `firstUse`: the work is only asked for the first time the clip is (`ready()` or
+  /// `WaitUntilReady()`, which the mixer calls when it is to play it), so a sound never
+  /// played costs nothing.
+  [[nodiscard]] static AudioClipPtr MakeInBackground(std::string name, float seconds, Maker make, bool firstUse = false);
+  /// True when the samples are in `samples`: always, but for a clip made in the background
+  /// whose worker is still at work. Main thread: this is where finished samples move in.
+  [[nodiscard]] bool ready();
+  /// Blocks until `ready()`.
+  void WaitUntilReady();
+
+ private:
+  struct BackgroundWork;
+  std::shared_ptr<BackgroundWork> work_;
 };
 
 /// Every clip by name: clips made by our own code are registered at start-up; files

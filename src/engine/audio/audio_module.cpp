@@ -36,7 +36,9 @@ AudioModule::AudioModule(Options options) {
   }
   audioInitialized_ = true;
   // No format changes allowed: SDL converts for the device, so our clips always match the mix.
-  if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, 1024, nullptr, 0) != 0) {
+  // 512 frames (12 ms) a buffer: short enough for a tap's click to sound with the tap, and
+  // SDL lets two buffers drain when the device closes, which every quit waits for.
+  if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, 512, nullptr, 0) != 0) {
     LogWarning(kCategory, "audio: cannot open the mixer ({}); playing silently", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audioInitialized_ = false;
@@ -77,7 +79,7 @@ void AudioModule::OnRender(Engine&) {
     Voice& voice = voices_[i];
     if (!voice.active) continue;
     const int channel = static_cast<int>(i);
-    if (!Mix_Playing(channel)) {
+    if (!voice.waitingFor && !Mix_Playing(channel)) {
       voice = Voice{};
       continue;
     }
@@ -89,7 +91,20 @@ void AudioModule::OnRender(Engine&) {
       continue;
     }
     Mix_Volume(channel, MixerVolume(*owner, voice.volumeScale));
+    if (voice.waitingFor) StartWaiting(channel);
   }
+}
+
+void AudioModule::StartWaiting(int channel) {
+  Voice& voice = voices_[static_cast<std::size_t>(channel)];
+  if (!voice.waitingFor->ready()) return;
+  const AudioClipPtr clip = std::move(voice.waitingFor);
+  voice.waitingFor = nullptr;
+  if (clip->samples.empty() || !PlayOn(channel, clip, voice.loop)) {
+    voice = Voice{};
+    return;
+  }
+  if (voice.paused) Mix_Pause(channel);
 }
 
 Mix_Chunk* AudioModule::ChunkFor(const AudioClipPtr& clip) {
@@ -111,22 +126,43 @@ Mix_Chunk* AudioModule::ChunkFor(const AudioClipPtr& clip) {
   return chunk;
 }
 
-int AudioModule::Start(AudioSource& owner, const AudioClipPtr& clip, bool loop, float volumeScale) {
-  if (!opened_ || !clip || clip->samples.empty()) return -1;
+int AudioModule::FreeChannel() const {
+  for (std::size_t i = 0; i < voices_.size(); ++i) {
+    const int channel = static_cast<int>(i);
+    if (!Mix_Playing(channel) && !voices_[i].waitingFor) return channel;
+  }
+  return -1;
+}
+
+bool AudioModule::PlayOn(int channel, const AudioClipPtr& clip, bool loop) {
   Mix_Chunk* chunk = ChunkFor(clip);
-  if (!chunk) return -1;
-  const int channel = Mix_GroupAvailable(-1);
-  if (channel < 0 || static_cast<std::size_t>(channel) >= voices_.size()) {
+  if (!chunk) return false;
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+    LogDebug(kCategory, "audio: cannot play '{}': {}", clip->name, Mix_GetError());
+    return false;
+  }
+  return true;
+}
+
+int AudioModule::Start(AudioSource& owner, const AudioClipPtr& clip, bool loop, float volumeScale) {
+  if (!opened_ || !clip) return -1;
+  const bool ready = clip->ready();
+  if (ready && clip->samples.empty()) return -1;
+  const int channel = FreeChannel();
+  if (channel < 0) {
     LogDebug(kCategory, "audio: every channel is busy; '{}' is not played", clip->name);
     return -1;
   }
   // Volume first, so a muted source is silent from its first sample.
   Mix_Volume(channel, MixerVolume(owner, volumeScale));
-  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-    LogDebug(kCategory, "audio: cannot play '{}': {}", clip->name, Mix_GetError());
-    return -1;
-  }
-  voices_[static_cast<std::size_t>(channel)] = Voice{Ref<AudioSource>(&owner), volumeScale, true};
+  if (ready && !PlayOn(channel, clip, loop)) return -1;
+  Voice& voice = voices_[static_cast<std::size_t>(channel)];
+  voice = Voice{};
+  voice.owner = Ref<AudioSource>(&owner);
+  voice.volumeScale = volumeScale;
+  voice.active = true;
+  voice.loop = loop;
+  if (!ready) voice.waitingFor = clip;
   return channel;
 }
 
@@ -143,15 +179,22 @@ void AudioModule::Halt(int channel, const AudioSource& owner) {
 }
 
 void AudioModule::Pause(int channel, const AudioSource& owner) {
-  if (Owns(channel, owner)) Mix_Pause(channel);
+  if (!Owns(channel, owner)) return;
+  voices_[static_cast<std::size_t>(channel)].paused = true;
+  Mix_Pause(channel);
 }
 
 void AudioModule::Resume(int channel, const AudioSource& owner) {
-  if (Owns(channel, owner)) Mix_Resume(channel);
+  if (!Owns(channel, owner)) return;
+  voices_[static_cast<std::size_t>(channel)].paused = false;
+  Mix_Resume(channel);
 }
 
 bool AudioModule::IsPlaying(int channel, const AudioSource& owner) const {
-  return Owns(channel, owner) && Mix_Playing(channel) && !Mix_Paused(channel);
+  if (!Owns(channel, owner)) return false;
+  const Voice& voice = voices_[static_cast<std::size_t>(channel)];
+  if (voice.waitingFor) return !voice.paused;
+  return Mix_Playing(channel) && !Mix_Paused(channel);
 }
 
 void AudioModule::HaltAll(const AudioSource& owner) {
@@ -162,8 +205,13 @@ std::vector<AudioModule::ChannelState> AudioModule::ChannelsOf(const AudioSource
   std::vector<ChannelState> states;
   for (std::size_t i = 0; i < voices_.size(); ++i) {
     const int channel = static_cast<int>(i);
-    if (!Owns(channel, owner) || !Mix_Playing(channel)) continue;
-    states.push_back({channel, Mix_Volume(channel, -1), Mix_Paused(channel) != 0});
+    if (!Owns(channel, owner)) continue;
+    const Voice& voice = voices_[i];
+    if (voice.waitingFor) {
+      states.push_back({channel, Mix_Volume(channel, -1), voice.paused});
+    } else if (Mix_Playing(channel)) {
+      states.push_back({channel, Mix_Volume(channel, -1), Mix_Paused(channel) != 0});
+    }
   }
   return states;
 }

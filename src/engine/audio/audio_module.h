@@ -51,7 +51,8 @@ class AudioModule : public EngineModule {
 
   /// Starts `clip` on a free channel for `owner`, at the owner's volume times `volumeScale`,
   /// forever when `loop`. The channel, or -1 when silent, the clip is empty or every
-  /// channel is busy.
+  /// channel is busy. A clip whose samples are still being made keeps its channel and
+  /// starts from its beginning on the first frame they are there.
   int Start(AudioSource& owner, const AudioClipPtr& clip, bool loop, float volumeScale);
   /// Each acts only if `owner` still plays on that channel.
   void Halt(int channel, const AudioSource& owner);
@@ -68,6 +69,10 @@ class AudioModule : public EngineModule {
     Ref<AudioSource> owner;
     float volumeScale = 1.f;
     bool active = false;
+    // Set while the clip's samples are being made: the channel is held, not yet playing.
+    AudioClipPtr waitingFor;
+    bool loop = false;
+    bool paused = false;
   };
   // Holds the clip, so the samples the chunk points into live as long as the chunk.
   struct CachedChunk {
@@ -79,6 +84,9 @@ class AudioModule : public EngineModule {
 
   [[nodiscard]] bool Owns(int channel, const AudioSource& owner) const;
   Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
+  [[nodiscard]] int FreeChannel() const;
+  bool PlayOn(int channel, const AudioClipPtr& clip, bool loop);
+  void StartWaiting(int channel);
   void HaltEverything();
 
   bool audioInitialized_ = false;

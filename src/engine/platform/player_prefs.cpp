@@ -70,6 +70,15 @@ void PlayerPrefs::UseMemory() {
 
 void PlayerPrefs::Close() { UseMemory(); }
 
+PlayerPrefs::Batch::Batch() : database_(TheStore().database.get()) {
+  if (database_) database_->Hold();
+}
+
+PlayerPrefs::Batch::~Batch() {
+  // The store may have been closed or replaced meanwhile: a closed one wrote what it held.
+  if (database_ && TheStore().database.get() == database_) database_->Release();
+}
+
 std::string PlayerPrefs::DefaultPath() { return Application::persistentDataPath() + "/playerprefs.db"; }
 
 std::string PlayerPrefs::path() {

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class PrefsDatabase;
+
 /// The persistent key-value settings store: integers, floats and strings by key. Backed by
 /// SQLite in the data directory and written through on every change, so a crash loses
 /// nothing; an in-memory store serves tests. Until `Open` or `UseMemory` is called, the store
@@ -51,6 +53,20 @@ class PlayerPrefs {
   static void DeleteAll();
   /// Kept for callers that save explicitly; every change is already on disk.
   static void Save() {}
+
+  /// While one is alive, changes are held and written to the file together, in one
+  /// transaction, when the last one ends: for a run of changes that belong together (each
+  /// transaction waits for the disk several times).
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    PrefsDatabase* database_;
+  };
   /// Every entry, sorted by key.
   [[nodiscard]] static std::vector<Entry> All();
 };

@@ -149,6 +149,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Pref
 }
 
 PrefsDatabase::~PrefsDatabase() {
+  if (db_ && holds_ > 0 && pendingCount() > 0) Flush();
   if (db_ && pendingCount() > 0) {
     LogWarning(kCategory, "settings store: {} changes to '{}' could not be saved", pendingCount(), path_);
   }
@@ -332,17 +333,22 @@ bool PrefsDatabase::Flush() {
 
 bool PrefsDatabase::Put(const std::string& key, const PrefsValue& value) {
   pending_.insert_or_assign(key, value);
-  return Flush();
+  return holds_ > 0 || Flush();
 }
 
 bool PrefsDatabase::Erase(const std::string& key) {
   pending_.insert_or_assign(key, std::nullopt);
-  return Flush();
+  return holds_ > 0 || Flush();
 }
 
 bool PrefsDatabase::EraseAll() {
   pending_.clear();
   eraseAllPending_ = true;
+  return holds_ > 0 || Flush();
+}
+
+bool PrefsDatabase::Release() {
+  if (holds_ == 0 || --holds_ > 0 || pendingCount() == 0) return true;
   return Flush();
 }
 

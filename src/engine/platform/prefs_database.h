@@ -42,6 +42,10 @@ class PrefsDatabase {
   [[nodiscard]] const std::string& path() const { return path_; }
   /// Changes not on disk yet.
   [[nodiscard]] std::size_t pendingCount() const { return pending_.size() + (eraseAllPending_ ? 1 : 0); }
+  /// Between the two, changes are kept and then written together in one transaction (the
+  /// pairs nest; the outermost `Release` writes).
+  void Hold() { ++holds_; }
+  bool Release();
 
  private:
   enum class Verdict { Ok, Corrupt, Unusable };
@@ -67,6 +71,7 @@ class PrefsDatabase {
   std::map<std::string, std::optional<PrefsValue>, std::less<>> pending_;
   bool eraseAllPending_ = false;
   bool failing_ = false;
+  int holds_ = 0;
 };
 
 }  // namespace engine

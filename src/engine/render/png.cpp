@@ -43,10 +43,10 @@ SpritePtr LoadSpriteFile(const std::string& path, const std::string& name) {
   sprite->name = name;
   sprite->width = rgba->w;
   sprite->height = rgba->h;
-  sprite->pixels.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
+  sprite->pixels().resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(sprite->pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w),
+    std::memcpy(sprite->pixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w),
                 static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
                 static_cast<std::size_t>(rgba->w) * 4);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,16 +10,46 @@ namespace engine {
 
 /// A named picture in CPU memory, straight (non-premultiplied) RGBA, 8 bits a channel, rows
 /// top to bottom. The renderer uploads it lazily and again whenever `version` changes.
+/// Its pixels may be painted late: a sprite made with `PaintLater` knows its size and
+/// borders at once and runs its painter the first time anyone asks for `pixels()`, so a
+/// picture nobody shows costs nothing; and since the painter can make the same pixels
+/// again, the renderer lets go of them (`ReleasePixels`) once it holds its own copy.
+/// Main thread only.
 struct Sprite {
+  /// Fills `sprite.pixels()` (width × height) when the pixels are needed.
+  using Painter = std::function<void(Sprite& sprite)>;
+
   std::string name;
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> pixels;  // 0xAABBGGRR, i.e. bytes R, G, B, A in memory
   /// Nine-slice borders in pixels (left, bottom, right, top); all zero draws it stretched.
   float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
   std::uint64_t version = 0;
 
   [[nodiscard]] bool sliced() const { return borderLeft + borderBottom + borderRight + borderTop > 0; }
+
+  /// The pixels, 0xAABBGGRR (bytes R, G, B, A in memory), painted first when they are not
+  /// there. Asked for through a non-const sprite they may be changed: from then on they
+  /// are the sprite's own and are never released.
+  [[nodiscard]] std::vector<std::uint32_t>& pixels();
+  [[nodiscard]] const std::vector<std::uint32_t>& pixels() const;
+  /// Drops the pixels there are and lets `painter` make them on first need (bumps
+  /// `version`); null leaves the sprite with empty pixels of its own.
+  void PaintLater(Painter painter);
+  /// Keeps the pixels there are; `painter` makes the same again after `ReleasePixels`.
+  void PaintAgainWith(Painter painter);
+  /// Frees the pixels when a painter can make the same again; false, and kept, otherwise.
+  bool ReleasePixels();
+  /// False while the pixels wait for a painter.
+  [[nodiscard]] bool painted() const { return painted_; }
+
+ private:
+  void PaintNow() const;
+
+  mutable std::vector<std::uint32_t> pixels_;
+  mutable Painter painter_;
+  mutable bool painted_ = true;
+  mutable bool painting_ = false;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

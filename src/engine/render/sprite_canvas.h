@@ -25,6 +25,8 @@ struct Paint {
 /// with the origin at the top-left corner and y down, as the sprite's rows run; a pixel's
 /// centre is at (x + 0.5, y + 0.5). Shapes are anti-aliased by supersampling each pixel
 /// (`samples` × `samples` points) and composited over what is already there.
+/// Shapes are kept as they are given and rasterised only when a pixel is asked for, so a
+/// sprite made by `ToSprite` is painted the first time its pixels are needed.
 class SpriteCanvas {
  public:
   SpriteCanvas(int width, int height, int samples = 4);
@@ -32,6 +34,7 @@ class SpriteCanvas {
   [[nodiscard]] int width() const { return width_; }
   [[nodiscard]] int height() const { return height_; }
 
+  /// Every pixel to `color`, forgetting the shapes drawn so far.
   void Clear(Color color = Color::clear());
   /// Fills a simple polygon (even-odd rule), points in order, either winding.
   void FillPolygon(const std::vector<Vector2>& points, const Paint& paint);
@@ -45,21 +48,43 @@ class SpriteCanvas {
 
   /// The picture as straight RGBA colour.
   [[nodiscard]] Color GetPixel(int x, int y) const;
-  /// A new sprite holding the picture (no nine-slice borders; set them on the result).
+  /// A new sprite of the picture as it is now (no nine-slice borders; set them on the
+  /// result), painted when its pixels are first needed.
   [[nodiscard]] SpritePtr ToSprite(const std::string& name) const;
-  /// Copies the picture into an existing sprite and bumps its version, so the renderer
+  /// Paints the picture into an existing sprite now and bumps its version, so the renderer
   /// uploads it again.
   void CopyTo(Sprite& sprite) const;
 
  private:
-  template <class Inside>
-  void Cover(float minX, float minY, float maxX, float maxY, const Paint& paint, Inside inside);
-  void Blend(int x, int y, Color color, float coverage);
+  struct Shape {
+    enum class Kind { Polygon, Circle, RoundedRect, Stroke } kind;
+    std::vector<Vector2> points;
+    Vector2 centre;
+    float size = 0.f;  // the circle's radius, the corners' radius or the stroke's width
+    Rect rect;
+    Paint paint;
+  };
+
+  void Rasterise() const;
+  // Draws every pending shape clipped to rows [top, end) into `target`, which holds just those rows.
+  void DrawRows(int top, int end, Color* target) const;
+  void Draw(const Shape& shape) const;
+  template <class RowSpans>
+  void Cover(float minX, float minY, float maxX, float maxY, const Paint& paint, RowSpans rowSpans) const;
+  void Blend(int x, int y, Color color, float coverage) const;
 
   int width_;
   int height_;
   int samples_;
-  std::vector<Color> pixels_;
+  Color background_ = Color::clear();
+  // Shapes not rasterised yet, in drawing order; `pixels_` stays empty until a pixel is needed.
+  mutable std::vector<Shape> pending_;
+  mutable std::vector<Color> pixels_;
+  // Where `DrawRows` is drawing, and its scratch per-pixel sample counts.
+  mutable int rowsTop_ = 0;
+  mutable int rowsEnd_ = 0;
+  mutable Color* target_ = nullptr;
+  mutable std::vector<int> hits_;
 };
 
 }  // namespace engine

@@ -4,22 +4,28 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace engine {
 
 SpriteTextureCache::~SpriteTextureCache() { Reset(); }
 
 SDL_Texture* SpriteTextureCache::Get(SDL_Renderer* renderer, const SpritePtr& sprite) {
-  if (!sprite || sprite->width <= 0 || sprite->height <= 0 ||
-      sprite->pixels.size() < static_cast<std::size_t>(sprite->width) * static_cast<std::size_t>(sprite->height)) {
-    return nullptr;
+  if (!sprite || sprite->width <= 0 || sprite->height <= 0) return nullptr;
+  const auto found = entries_.find(sprite.get());
+  if (found != entries_.end()) {
+    Entry& entry = found->second;
+    // A sprite freed and another allocated at the same address must not reuse the texture.
+    if (entry.texture && entry.sprite.lock() != sprite) {
+      SDL_DestroyTexture(entry.texture);
+      entry = Entry{};
+    }
+    if (entry.texture && entry.version == sprite->version) return entry.texture;
   }
+  // Read through a const sprite: reading leaves a painted sprite free to let go of its pixels.
+  const std::vector<std::uint32_t>& pixels = std::as_const(*sprite).pixels();
+  if (pixels.size() < static_cast<std::size_t>(sprite->width) * static_cast<std::size_t>(sprite->height)) return nullptr;
   Entry& entry = entries_[sprite.get()];
-  // A sprite freed and another allocated at the same address must not reuse the texture.
-  if (entry.texture && entry.sprite.lock() != sprite) {
-    SDL_DestroyTexture(entry.texture);
-    entry = Entry{};
-  }
-  if (entry.texture && entry.version == sprite->version) return entry.texture;
   if (entry.texture && (entry.width != sprite->width || entry.height != sprite->height)) {
     SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;
@@ -35,15 +41,18 @@ SDL_Texture* SpriteTextureCache::Get(SDL_Renderer* renderer, const SpritePtr& sp
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
   }
-  upload_.resize(sprite->pixels.size());
-  SDL_ConvertPixels(sprite->width, sprite->height, SDL_PIXELFORMAT_RGBA32, sprite->pixels.data(), sprite->width * 4,
-                    SDL_PIXELFORMAT_ARGB8888, upload_.data(), sprite->width * 4);
-  SDL_UpdateTexture(entry.texture, nullptr, upload_.data(), sprite->width * 4);
+  // A scratch copy of one sprite's size, let go of after: sprites are uploaded rarely.
+  std::vector<std::uint32_t> upload(pixels.size());
+  SDL_ConvertPixels(sprite->width, sprite->height, SDL_PIXELFORMAT_RGBA32, pixels.data(), sprite->width * 4,
+                    SDL_PIXELFORMAT_ARGB8888, upload.data(), sprite->width * 4);
+  SDL_UpdateTexture(entry.texture, nullptr, upload.data(), sprite->width * 4);
   ++writes_;
   entry.sprite = sprite;
   entry.version = sprite->version;
   entry.width = sprite->width;
   entry.height = sprite->height;
+  // The texture holds the picture now; a sprite that can paint it again need not.
+  sprite->ReleasePixels();
   return entry.texture;
 }
 

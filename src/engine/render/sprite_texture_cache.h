@@ -13,7 +13,8 @@ struct SDL_Texture;
 namespace engine {
 
 /// The renderer's copy of each sprite: uploaded on first use, uploaded again when the
-/// sprite's `version` changes, released once the sprite itself is gone. Textures belong to
+/// sprite's `version` changes, released once the sprite itself is gone. Once uploaded, a
+/// sprite that can paint its pixels again is asked to let go of them. Textures belong to
 /// one SDL renderer; when it is replaced they are forgotten.
 class SpriteTextureCache {
  public:
@@ -43,7 +44,6 @@ class SpriteTextureCache {
     int height = 0;
   };
   std::unordered_map<const Sprite*, Entry> entries_;
-  std::vector<std::uint32_t> upload_;
   std::uint64_t writes_ = 0;
 };
 

@@ -24,17 +24,34 @@ std::u32string_view TrimEnd(std::u32string_view s) {
 
 }  // namespace
 
-TextRasterizer::TextRasterizer(const Font& font, int pixelSize) : base_(font.direction) {
+// Only the left-to-right face opens at once: most text never needs the right-to-left one or
+// the fallback, and each face opened is a font file parsed at this size.
+TextRasterizer::TextRasterizer(const Font& font, int pixelSize) : font_(font), pixelSize_(pixelSize), base_(font.direction) {
   primary_[0] = FontLibrary::Get(font, pixelSize, TextDirection::LeftToRight);
-  primary_[1] = FontLibrary::Get(font, pixelSize, TextDirection::RightToLeft);
-  fallback_[0] = FontLibrary::Fallback(pixelSize, TextDirection::LeftToRight);
-  fallback_[1] = FontLibrary::Fallback(pixelSize, TextDirection::RightToLeft);
+  openedPrimary_[0] = true;
+}
+
+TTF_Font* TextRasterizer::Primary(int direction) const {
+  if (!openedPrimary_[direction]) {
+    primary_[direction] =
+        FontLibrary::Get(font_, pixelSize_, direction == 1 ? TextDirection::RightToLeft : TextDirection::LeftToRight);
+    openedPrimary_[direction] = true;
+  }
+  return primary_[direction];
+}
+
+TTF_Font* TextRasterizer::Fallback(int direction) const {
+  if (!openedFallback_[direction]) {
+    fallback_[direction] = FontLibrary::Fallback(pixelSize_, direction == 1 ? TextDirection::RightToLeft : TextDirection::LeftToRight);
+    openedFallback_[direction] = true;
+  }
+  return fallback_[direction];
 }
 
 TTF_Font* TextRasterizer::FaceFor(char32_t c, int direction) const {
-  TTF_Font* primary = primary_[direction];
+  TTF_Font* primary = Primary(direction);
   if (TTF_GlyphIsProvided32(primary, c)) return primary;
-  TTF_Font* fallback = fallback_[direction];
+  TTF_Font* fallback = Fallback(direction);
   if (fallback && TTF_GlyphIsProvided32(fallback, c)) return fallback;
   return primary;
 }
@@ -58,7 +75,7 @@ void TextRasterizer::Pieces(std::u32string_view line, std::vector<Piece>& out) c
       if (wanted) face = wanted;
       current.push_back(c);
     }
-    if (!current.empty()) faceRuns.push_back({EncodeUtf8(current), face ? face : primary_[direction]});
+    if (!current.empty()) faceRuns.push_back({EncodeUtf8(current), face ? face : Primary(direction)});
     // Within a right-to-left run the first face run in reading order is the rightmost.
     if (run.rightToLeft) std::reverse(faceRuns.begin(), faceRuns.end());
     out.insert(out.end(), faceRuns.begin(), faceRuns.end());

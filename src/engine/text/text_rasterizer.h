@@ -50,10 +50,17 @@ class TextRasterizer {
 
  private:
   [[nodiscard]] TTF_Font* FaceFor(char32_t c, int direction) const;
+  // The faces by direction (0 left to right, 1 right to left), opened on first need.
+  [[nodiscard]] TTF_Font* Primary(int direction) const;
+  [[nodiscard]] TTF_Font* Fallback(int direction) const;
 
+  Font font_;
+  int pixelSize_;
   TextDirection base_;
-  TTF_Font* primary_[2] = {nullptr, nullptr};   // left to right, right to left
-  TTF_Font* fallback_[2] = {nullptr, nullptr};
+  mutable TTF_Font* primary_[2] = {nullptr, nullptr};
+  mutable TTF_Font* fallback_[2] = {nullptr, nullptr};
+  mutable bool openedPrimary_[2] = {false, false};
+  mutable bool openedFallback_[2] = {false, false};
 };
 
 }  // namespace engine

@@ -38,7 +38,10 @@ Layout LayOut(const Text& text, const std::u32string& chars, int widthPixels, in
                        [&](const std::u32string& line) { return raster.Measure(line) <= widthPixels; });
   };
   // The largest size that fits; smaller sizes fit at least as well, so halve the range.
+  // Most text fits at its own size: that is tried first, and then nothing else is needed.
   int low = std::max(1, text.minSize), high = text.fontSize;
+  if (Layout whole = at(high); fits(whole)) return whole;
+  --high;
   Layout best = at(low);
   if (!fits(best)) return best;
   while (low < high) {

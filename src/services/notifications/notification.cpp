@@ -43,6 +43,8 @@ void Notification::OnApplicationQuit() {
 void Notification::SendNotification() {
   if (!service) return;
   NotificationConfig::Fill();
+  // The reminders are stored as one list: written once, not once per reminder.
+  const engine::PlayerPrefs::Batch batch;
   service->CancelAll();
   const std::pair<std::int64_t, const std::string*> schedule[] = {
       {259200, &NotificationConfig::day3_text},     {604800, &NotificationConfig::day7_text},

@@ -15,7 +15,7 @@ struct Rgba {
 };
 
 Rgba At(const engine::Sprite& s, int x, int y) {
-  const std::uint32_t p = s.pixels[static_cast<std::size_t>(y * s.width + x)];
+  const std::uint32_t p = s.pixels()[static_cast<std::size_t>(y * s.width + x)];
   return {(p & 255) / 255.f, ((p >> 8) & 255) / 255.f, ((p >> 16) & 255) / 255.f, ((p >> 24) & 255) / 255.f};
 }
 
@@ -34,7 +34,7 @@ TEST_P(CellSpriteTest, PointyTopHexagonWithSmoothEdgesInsideAClearMargin) {
   ASSERT_TRUE(sprite);
   ASSERT_EQ(sprite->width, CellSprites::kWidth);
   ASSERT_EQ(sprite->height, CellSprites::kHeight);
-  ASSERT_EQ(sprite->pixels.size(), static_cast<std::size_t>(sprite->width * sprite->height));
+  ASSERT_EQ(sprite->pixels().size(), static_cast<std::size_t>(sprite->width * sprite->height));
   const int w = sprite->width, h = sprite->height, cx = w / 2, cy = h / 2;
   for (int x = 0; x < w; ++x) {
     EXPECT_EQ(At(*sprite, x, 0).a, 0.f) << "top row, x " << x;
@@ -86,8 +86,8 @@ TEST(CellSpritesTest, PieceCellsKeepTheirColourAndAreLitFromTheUpperLeft) {
 
 TEST(CellSpritesTest, EmptyCellIsGreySoItsTintDecidesItsColour) {
   const auto sprite = CellSprites::Empty("e");
-  for (std::size_t i = 0; i < sprite->pixels.size(); ++i) {
-    const std::uint32_t p = sprite->pixels[i];
+  for (std::size_t i = 0; i < sprite->pixels().size(); ++i) {
+    const std::uint32_t p = sprite->pixels()[i];
     if ((p >> 24) == 0) continue;
     ASSERT_EQ(p & 255, (p >> 8) & 255) << "pixel " << i;
     ASSERT_EQ(p & 255, (p >> 16) & 255) << "pixel " << i;
@@ -119,7 +119,7 @@ TEST(UiSpritesTest, PanelsAreNineSlicedAndIconsAreDrawnInsideTheirSquare) {
                            UiSprites::CrownIcon("c"), UiSprites::HomeIcon("h"), UiSprites::RestartIcon("r")}) {
     SCOPED_TRACE(icon->name);
     int covered = 0;
-    for (std::uint32_t p : icon->pixels) covered += (p >> 24) > 128;
+    for (std::uint32_t p : icon->pixels()) covered += (p >> 24) > 128;
     const int total = icon->width * icon->height;
     EXPECT_GT(covered, total / 10);
     EXPECT_LT(covered, total / 2);

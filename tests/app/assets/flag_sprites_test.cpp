@@ -23,19 +23,19 @@ struct Rgb {
 Rgb At(const engine::Sprite& flag, float x, float y) {
   const int px = static_cast<int>(x * static_cast<float>(flag.width - 1));
   const int py = static_cast<int>(y * static_cast<float>(flag.height - 1));
-  const std::uint32_t p = flag.pixels[static_cast<std::size_t>(py * flag.width + px)];
+  const std::uint32_t p = flag.pixels()[static_cast<std::size_t>(py * flag.width + px)];
   return {static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>((p >> 16) & 0xFF)};
 }
 
 // Mean difference per channel between two flags of the same size.
 double Difference(const engine::Sprite& a, const engine::Sprite& b) {
   double sum = 0;
-  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+  for (std::size_t i = 0; i < a.pixels().size(); ++i) {
     for (int shift = 0; shift < 24; shift += 8) {
-      sum += std::abs(static_cast<int>((a.pixels[i] >> shift) & 0xFF) - static_cast<int>((b.pixels[i] >> shift) & 0xFF));
+      sum += std::abs(static_cast<int>((a.pixels()[i] >> shift) & 0xFF) - static_cast<int>((b.pixels()[i] >> shift) & 0xFF));
     }
   }
-  return sum / static_cast<double>(a.pixels.size() * 3);
+  return sum / static_cast<double>(a.pixels().size() * 3);
 }
 
 class FlagSpritesTest : public ::testing::Test {
@@ -53,7 +53,7 @@ TEST_F(FlagSpritesTest, EveryLanguageHasAnOpaqueThreeByTwoFlagUnderItsLowerCaseN
     const engine::Sprite& flag = *flags_[language];
     EXPECT_EQ(flag.height, FlagSprites::kHeight);
     EXPECT_EQ(flag.width, FlagSprites::kHeight * 3 / 2);
-    for (const std::uint32_t pixel : flag.pixels) ASSERT_EQ(pixel >> 24, 0xFFu) << "a hole in the flag";
+    for (const std::uint32_t pixel : flag.pixels()) ASSERT_EQ(pixel >> 24, 0xFFu) << "a hole in the flag";
   }
   EXPECT_EQ(FlagSprites::Name(Language::English), "flags/english_flag");
   EXPECT_EQ(FlagSprites::Name(Language::ChineseTW), "flags/chinesetw_flag");

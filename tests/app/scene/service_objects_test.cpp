@@ -85,7 +85,7 @@ class RewardedAdPanelTest : public GameHarness {
     std::remove(path.c_str());
     if (!picture) return engine::Color::clear();
     const engine::Vector2 at = engine::Camera::main()->WorldToScreenPoint(engine::Vector3(world)).xy();
-    const std::uint32_t p = picture->pixels[static_cast<std::size_t>(at.y) * static_cast<std::size_t>(picture->width) +
+    const std::uint32_t p = picture->pixels()[static_cast<std::size_t>(at.y) * static_cast<std::size_t>(picture->width) +
                                             static_cast<std::size_t>(at.x)];
     return engine::Color::FromBytes(p & 0xff, (p >> 8) & 0xff, (p >> 16) & 0xff);
   }

@@ -1,10 +1,16 @@
 #include "engine/audio/audio_source.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/audio_module.h"
 #include "engine/core/engine.h"
@@ -182,6 +188,110 @@ TEST_F(SilentAudioSourceTest, ALoopingClipPlaysUntilStopped) {
   EXPECT_TRUE(source->isPlaying());
   source->Stop();
   EXPECT_FALSE(source->isPlaying());
+}
+
+// A clip made in the background whose maker holds until the test lets it finish.
+class MadeLaterTest : public AudioSourceTest {
+ protected:
+  static constexpr std::size_t kSamples = 60 * AudioClip::kSampleRate * AudioClip::kChannels;
+
+  MadeLaterTest() {
+    made = AudioClip::MakeInBackground("made", 60.f, [done = done.get_future().share()](std::stop_token) {
+      done.wait();
+      return std::vector<std::int16_t>(kSamples, 100);
+    });
+  }
+  ~MadeLaterTest() override {
+    if (!finished) done.set_value();
+  }
+  void Finish() {
+    finished = true;
+    done.set_value();
+    made->WaitUntilReady();
+  }
+
+  std::promise<void> done;
+  bool finished = false;
+  AudioClipPtr made;
+};
+
+TEST_F(MadeLaterTest, AClipStillBeingMadeHoldsItsChannelAndLoopsWholeOnceItIsThere) {
+  ASSERT_FALSE(audio->silent());
+  EXPECT_FALSE(made->ready());
+  EXPECT_FLOAT_EQ(made->length(), 60.f);
+  source->clip = made;
+  source->loop = true;
+  source->Play();
+  engine.Step();
+  EXPECT_TRUE(source->isPlaying()) << "asked for, it counts as playing while it waits";
+  ASSERT_EQ(audio->ChannelsOf(*source).size(), 1u);
+  const int channel = audio->ChannelsOf(*source)[0].channel;
+  EXPECT_EQ(Mix_Playing(channel), 0) << "nothing to play yet";
+  // A sound meanwhile takes another channel, not the one held.
+  source->PlayOneShot(click);
+  ASSERT_EQ(audio->ChannelsOf(*source).size(), 2u);
+  EXPECT_NE(audio->ChannelsOf(*source)[1].channel, channel);
+
+  Finish();
+  engine.Step();
+  EXPECT_EQ(Mix_Playing(channel), 1);
+  const Mix_Chunk* chunk = Mix_GetChunk(channel);
+  ASSERT_NE(chunk, nullptr);
+  EXPECT_EQ(chunk->alen, kSamples * sizeof(std::int16_t)) << "the whole loop, from its start";
+  EXPECT_TRUE(source->isPlaying());
+}
+
+TEST_F(MadeLaterTest, PausedOrStoppedWhileWaitingItStartsPausedOrNotAtAll) {
+  ASSERT_FALSE(audio->silent());
+  source->clip = made;
+  source->loop = true;
+  source->Play();
+  source->Pause();
+  ASSERT_EQ(audio->ChannelsOf(*source).size(), 1u);
+  EXPECT_TRUE(audio->ChannelsOf(*source)[0].paused);
+  EXPECT_FALSE(source->isPlaying());
+  auto* other = engine.scene().CreateRoot("Other")->AddComponent<AudioSource>();
+  other->clip = made;
+  other->Play();
+  other->Stop();
+
+  Finish();
+  engine.Step();
+  ASSERT_EQ(audio->ChannelsOf(*source).size(), 1u);
+  EXPECT_EQ(Mix_Paused(audio->ChannelsOf(*source)[0].channel), 1);
+  EXPECT_TRUE(audio->ChannelsOf(*other).empty());
+  source->UnPause();
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_FALSE(audio->ChannelsOf(*source)[0].paused);
+}
+
+TEST(BackgroundClipTest, AClipMadeOnFirstUseIsMadeWhenFirstAskedFor) {
+  int made = 0;
+  AudioClipPtr later = AudioClip::MakeInBackground(
+      "later", 0.5f, [&made](std::stop_token) { return std::vector<std::int16_t>(static_cast<std::size_t>(++made), 0); }, true);
+  // The worker makes clips in the order they were asked for: once this one is done, the
+  // first would have been too, had it been asked for.
+  AudioClipPtr now = AudioClip::MakeInBackground("now", 0.5f, [](std::stop_token) { return std::vector<std::int16_t>(2, 0); });
+  now->WaitUntilReady();
+  EXPECT_EQ(made, 0);
+  EXPECT_FLOAT_EQ(later->length(), 0.5f);
+  later->WaitUntilReady();
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(later->samples.size(), 1u);
+}
+
+TEST(BackgroundClipTest, AClipLetGoOfBeforeItIsMadeStopsItsMaker) {
+  std::promise<void> started, stopped;
+  AudioClipPtr clip = AudioClip::MakeInBackground("endless", 1.f, [&](std::stop_token stop) {
+    started.set_value();
+    while (!stop.stop_requested()) std::this_thread::yield();
+    stopped.set_value();
+    return std::vector<std::int16_t>{};
+  });
+  started.get_future().wait();
+  clip.reset();
+  // A guard, not a timing: without the stop the maker would never return.
+  EXPECT_EQ(stopped.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
 }
 
 }  // namespace

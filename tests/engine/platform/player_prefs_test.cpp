@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/prefs_database.h"
 
 namespace engine {
 namespace {
@@ -176,6 +177,45 @@ TEST_F(PlayerPrefsFileTest, AKeyOfAnotherTypeReadsAsTheDefault) {
   EXPECT_EQ(PlayerPrefs::GetFloat("f", -1.f), -1.f);
   EXPECT_EQ(PlayerPrefs::GetInt("f"), 3);
   EXPECT_EQ(PlayerPrefs::GetString("s"), "7");
+}
+
+TEST_F(PlayerPrefsFileTest, ABatchWritesItsChangesTogetherWhenTheLastOneEnds) {
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  PlayerPrefs::SetInt("kept", 1);
+  // What another connection finds in the file.
+  auto onDisk = [&] {
+    PrefsValues values;
+    const auto reader = PrefsDatabase::Open(path, values);
+    EXPECT_NE(reader, nullptr);
+    return values;
+  };
+  {
+    const PlayerPrefs::Batch batch;
+    PlayerPrefs::DeleteKey("kept");
+    PlayerPrefs::SetString("a", "x");
+    {
+      const PlayerPrefs::Batch inner;
+      PlayerPrefs::SetInt("b", 2);
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("b"), 2) << "read back at once";
+    const PrefsValues held = onDisk();
+    EXPECT_EQ(held.count("kept"), 1u);
+    EXPECT_EQ(held.count("a"), 0u);
+    EXPECT_EQ(held.count("b"), 0u) << "an inner batch ending writes nothing yet";
+  }
+  const PrefsValues written = onDisk();
+  EXPECT_EQ(written.count("kept"), 0u);
+  EXPECT_EQ(written.count("a"), 1u);
+  EXPECT_EQ(written.count("b"), 1u);
+  EXPECT_EQ(PlayerPrefs::unsavedChanges(), 0);
+
+  // A store closed inside a batch still writes what it held.
+  {
+    const PlayerPrefs::Batch batch;
+    PlayerPrefs::SetInt("c", 3);
+    PlayerPrefs::Close();
+  }
+  EXPECT_EQ(onDisk().count("c"), 1u);
 }
 
 TEST_F(PlayerPrefsFileTest, DeletesReachTheFile) {

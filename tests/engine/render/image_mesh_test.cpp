@@ -53,7 +53,7 @@ TEST(ImageMeshTest, SlicedBordersShrinkTogetherWhenTheRectangleIsSmall) {
   auto* image = object.AddComponent<Image>();
   auto sprite = std::make_shared<Sprite>();
   sprite->width = sprite->height = 30;
-  sprite->pixels.resize(900);
+  sprite->pixels().resize(900);
   sprite->borderLeft = 10, sprite->borderRight = 20, sprite->borderBottom = sprite->borderTop = 5;
   image->sprite = sprite;
   image->type = Image::Type::Sliced;

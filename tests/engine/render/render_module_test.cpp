@@ -7,6 +7,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -201,6 +203,31 @@ TEST_F(RenderModuleTest, SpriteChangesAreUploadedAndGoneSpritesReleased) {
   EXPECT_TRUE(Near(At(0, 0), kWhite));
 }
 
+TEST_F(RenderModuleTest, APaintedSpriteIsPaintedWhenFirstDrawnAndLetsGoOfItsPixelsOnceUploaded) {
+  SpriteCanvas paint(8, 8);
+  paint.Clear(Color{1, 0, 0, 1});
+  SpritePtr sprite = paint.ToSprite("Lazy");
+  Image* image = AddImage(canvas, "Image", {0, 0}, {20, 20}, Color::white(), sprite);
+  image->gameObject()->SetActive(false);
+  Frame();
+  EXPECT_FALSE(sprite->painted()) << "a hidden image costs no painting";
+
+  image->gameObject()->SetActive(true);
+  Frame();
+  EXPECT_TRUE(Near(At(0, 0), kRed));
+  EXPECT_FALSE(sprite->painted()) << "the texture holds the picture; the sprite can paint it again";
+  Frame();
+  EXPECT_TRUE(Near(At(0, 0), kRed));
+
+  // A sprite whose pixels were handed out for writing keeps them, and shows the change.
+  sprite->pixels().assign(64, 0xFFFF0000u);  // blue
+  ++sprite->version;
+  Frame();
+  EXPECT_TRUE(Near(At(0, 0), kBlue));
+  EXPECT_TRUE(sprite->painted());
+  EXPECT_EQ(std::as_const(*sprite).pixels().size(), 64u);
+}
+
 TEST_F(RenderModuleTest, SteadyTintedSpritesDrawTheSameFromTheirTintedCopy) {
   SpriteCanvas paint(16, 16);
   paint.FillCircle({8, 8}, 7.5f, Color{1, 1, 1, 0.8f});
@@ -391,7 +418,7 @@ TEST(PngTest, SaveAndLoadRoundTripKeepsEveryByte) {
   ASSERT_EQ(loaded->width, w);
   ASSERT_EQ(loaded->height, h);
   std::vector<std::uint8_t> bytes(w * h * 4);
-  std::memcpy(bytes.data(), loaded->pixels.data(), bytes.size());
+  std::memcpy(bytes.data(), loaded->pixels().data(), bytes.size());
   EXPECT_EQ(bytes, rgba);
   std::filesystem::remove(path);
 

@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -79,8 +86,8 @@ TEST(SpriteCanvasTest, SpritePixelsAreRgbaBytesAndVersionsAdvance) {
   canvas.Clear(Color::FromBytes(10, 20, 30, 255));
   SpritePtr sprite = canvas.ToSprite("Cell");
   EXPECT_EQ(sprite->name, "Cell");
-  ASSERT_EQ(sprite->pixels.size(), 2u);
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(sprite->pixels.data());
+  ASSERT_EQ(sprite->pixels().size(), 2u);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(sprite->pixels().data());
   EXPECT_EQ(bytes[0], 10);
   EXPECT_EQ(bytes[1], 20);
   EXPECT_EQ(bytes[2], 30);
@@ -88,6 +95,189 @@ TEST(SpriteCanvasTest, SpritePixelsAreRgbaBytesAndVersionsAdvance) {
   const std::uint64_t version = sprite->version;
   canvas.CopyTo(*sprite);
   EXPECT_GT(sprite->version, version);
+}
+
+// The coverage a shape must give each pixel: the share of its samples × samples points
+// (at (x + (i + 0.5) / samples, y + (j + 0.5) / samples)) that the shape's point test admits.
+std::vector<float> SampledCoverage(int width, int height, int samples, const std::function<bool(float, float)>& inside) {
+  std::vector<float> coverage(static_cast<std::size_t>(width * height), 0.f);
+  const float step = 1.f / static_cast<float>(samples);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      int hits = 0;
+      for (int sy = 0; sy < samples; ++sy) {
+        for (int sx = 0; sx < samples; ++sx) {
+          hits += inside(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) * step,
+                         static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) * step);
+        }
+      }
+      coverage[static_cast<std::size_t>(y * width + x)] = static_cast<float>(hits) / static_cast<float>(samples * samples);
+    }
+  }
+  return coverage;
+}
+
+bool EvenOdd(const std::vector<Vector2>& points, float x, float y) {
+  bool inside = false;
+  for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+    const Vector2 a = points[i], b = points[j];
+    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside;
+}
+
+float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
+  const Vector2 ab = b - a, ap = p - a;
+  const float lengthSquared = ab.x * ab.x + ab.y * ab.y;
+  const float t = lengthSquared > 0 ? Clamp01((ap.x * ab.x + ap.y * ab.y) / lengthSquared) : 0.f;
+  return (p - (a + ab * t)).Length();
+}
+
+std::vector<Vector2> Star(Vector2 centre, float outer, float inner, int points) {
+  std::vector<Vector2> star;
+  for (int i = 0; i < 2 * points; ++i) {
+    const float angle = std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(points);
+    const float r = i % 2 == 0 ? outer : inner;
+    star.push_back({centre.x + r * std::sin(angle), centre.y - r * std::cos(angle)});
+  }
+  return star;
+}
+
+struct CoverageCase {
+  std::string name;
+  int samples;
+  std::function<void(SpriteCanvas&)> draw;
+  std::function<bool(float, float)> inside;
+};
+
+class SpriteCanvasCoverageTest : public ::testing::TestWithParam<CoverageCase> {};
+
+// The canvas fills by runs of samples along each sample row; every pixel must come out as
+// a test of each of its samples says, edges, corners and the canvas border included.
+TEST_P(SpriteCanvasCoverageTest, RunsCoverExactlyTheSamplesInside) {
+  const CoverageCase& c = GetParam();
+  constexpr int kSize = 48;
+  SpriteCanvas canvas(kSize, kSize, c.samples);
+  c.draw(canvas);
+  const std::vector<float> want = SampledCoverage(kSize, kSize, c.samples, c.inside);
+  int wrong = 0;
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const float got = canvas.GetPixel(x, y).a;
+      if (std::abs(got - want[static_cast<std::size_t>(y * kSize + x)]) > 1e-6f && wrong++ < 5) {
+        ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << got << ", want " << want[static_cast<std::size_t>(y * kSize + x)];
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+std::vector<CoverageCase> CoverageCases() {
+  std::vector<CoverageCase> cases;
+  auto polygon = [&](std::string name, std::vector<Vector2> points, int samples = 4) {
+    cases.push_back({std::move(name), samples, [points](SpriteCanvas& c) { c.FillPolygon(points, Color::white()); },
+                     [points](float x, float y) { return EvenOdd(points, x, y); }});
+  };
+  polygon("Hexagon", SpriteCanvas::Hexagon({24.3f, 23.7f}, 19.6f));
+  polygon("FlatHexagonEightSamples", SpriteCanvas::Hexagon({24.f, 24.f}, 20.f, false), 8);
+  polygon("StarIsConcave", Star({24.f, 24.f}, 22.f, 9.f, 5));
+  polygon("SliverThinnerThanASample", {{3.f, 5.f}, {45.f, 5.1f}, {45.f, 5.2f}});
+  polygon("OnWholeAndHalfPixels", {{4.f, 4.f}, {40.f, 4.f}, {40.f, 40.5f}, {4.5f, 40.5f}});
+  polygon("OverTheCanvasEdges", {{-10.f, 20.f}, {30.f, -8.f}, {60.f, 30.f}, {20.f, 60.f}});
+  polygon("OddSamples", {{2.f, 40.f}, {24.f, 3.f}, {46.f, 40.f}}, 3);
+  polygon("BowTieCrossesItself", {{4.f, 4.f}, {44.f, 44.f}, {44.f, 4.f}, {4.f, 44.f}});
+  auto circle = [&](std::string name, Vector2 centre, float radius, int samples = 4) {
+    cases.push_back({std::move(name), samples, [=](SpriteCanvas& c) { c.FillCircle(centre, radius, Color::white()); },
+                     [=](float x, float y) {
+                       const float dx = x - centre.x, dy = y - centre.y;
+                       return dx * dx + dy * dy <= radius * radius;
+                     }});
+  };
+  circle("Circle", {24.f, 24.f}, 17.5f);
+  circle("CircleOffCentre", {10.37f, 31.81f}, 12.2f, 5);
+  circle("DotSmallerThanAPixel", {20.5f, 20.5f}, 0.3f);
+  circle("CirclePastTheEdge", {2.f, 46.f}, 14.f);
+  auto rounded = [&](std::string name, Rect rect, float radius) {
+    cases.push_back({std::move(name), 4, [=](SpriteCanvas& c) { c.FillRoundedRect(rect, radius, Color::white()); },
+                     [=](float x, float y) {
+                       const float r = std::clamp(radius, 0.f, std::min(rect.width, rect.height) / 2);
+                       const float left = rect.x, top = rect.y, right = rect.x + rect.width, bottom = rect.y + rect.height;
+                       if (x < left || x > right || y < top || y > bottom) return false;
+                       const float dx = std::max({left + r - x, 0.f, x - (right - r)});
+                       const float dy = std::max({top + r - y, 0.f, y - (bottom - r)});
+                       return dx * dx + dy * dy <= r * r;
+                     }});
+  };
+  rounded("RoundedRect", {3.3f, 6.6f, 40.f, 30.f}, 9.f);
+  rounded("SquareCorners", {5.f, 5.f, 37.5f, 20.25f}, 0.f);
+  rounded("Pill", {2.f, 10.f, 44.f, 14.f}, 30.f);
+  auto stroke = [&](std::string name, std::vector<Vector2> points, float width) {
+    cases.push_back({std::move(name), 4, [=](SpriteCanvas& c) { c.StrokePolygon(points, width, Color::white()); },
+                     [=](float x, float y) {
+                       for (std::size_t i = 0; i < points.size(); ++i) {
+                         if (SegmentDistance({x, y}, points[i], points[(i + 1) % points.size()]) <= width / 2) return true;
+                       }
+                       return false;
+                     }});
+  };
+  stroke("StrokedSquare", {{6.f, 6.f}, {40.f, 6.f}, {40.f, 40.f}, {6.f, 40.f}}, 3.f);
+  stroke("DiagonalLine", {{5.f, 40.f}, {42.f, 7.f}}, 7.5f);
+  stroke("StrokedStarJoinsOverlap", Star({24.f, 24.f}, 20.f, 8.f, 5), 4.f);
+  stroke("Upright", {{20.3f, 3.f}, {20.3f, 45.f}}, 1.2f);
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SpriteCanvasCoverageTest, ::testing::ValuesIn(CoverageCases()),
+                         [](const ::testing::TestParamInfo<CoverageCase>& info) { return info.param.name; });
+
+// A picture of several overlapping translucent shapes, taller than the strip of rows a
+// sprite is painted in, with shapes across the strips' edges.
+SpriteCanvas LayeredPicture() {
+  SpriteCanvas canvas(70, 150);
+  canvas.Clear(Color{0.1f, 0.2f, 0.3f, 0.5f});
+  canvas.FillPolygon(SpriteCanvas::Hexagon({35.f, 60.f}, 33.f), Paint::VerticalGradient(Color{1, 0, 0, 1}, Color{0, 0, 1, 0.6f}, 20.f, 110.f));
+  canvas.FillCircle({30.f, 95.f}, 22.f, Color{0, 1, 0, 0.5f});
+  canvas.FillRoundedRect({5.f, 28.f, 60.f, 40.f}, 12.f, Color{1, 1, 1, 0.35f});
+  canvas.StrokePolygon({{4.f, 4.f}, {66.f, 140.f}, {10.f, 146.f}}, 5.f, Color{1, 1, 0, 0.8f});
+  return canvas;
+}
+
+TEST(SpriteCanvasTest, ASpriteIsPaintedWhenItsPixelsAreFirstNeededAndAsTheCanvasWasThen) {
+  SpriteCanvas canvas = LayeredPicture();
+  SpritePtr late = canvas.ToSprite("Late");
+  EXPECT_FALSE(late->painted());
+  EXPECT_EQ(late->width, 70);
+  EXPECT_EQ(late->height, 150);
+  // Drawn on after the sprite was made: the sprite keeps the picture as it was.
+  canvas.FillCircle({35.f, 75.f}, 30.f, Color::white());
+
+  SpriteCanvas whole = LayeredPicture();
+  (void)whole.GetPixel(0, 0);  // rasterised whole, then copied at once
+  SpritePtr eager = whole.ToSprite("Eager");
+  EXPECT_TRUE(eager->painted());
+  EXPECT_EQ(std::as_const(*late).pixels(), std::as_const(*eager).pixels());
+  EXPECT_TRUE(late->painted());
+}
+
+TEST(SpriteCanvasTest, ReleasedPixelsArePaintedAgainTheSame) {
+  SpritePtr sprite = LayeredPicture().ToSprite("Again");
+  const std::vector<std::uint32_t> first = std::as_const(*sprite).pixels();
+  const std::uint64_t version = sprite->version;
+  ASSERT_TRUE(sprite->ReleasePixels());
+  EXPECT_FALSE(sprite->painted());
+  EXPECT_EQ(std::as_const(*sprite).pixels(), first);
+  EXPECT_EQ(sprite->version, version) << "the same picture needs no new upload";
+
+  // Pixels handed out for writing are the sprite's own from then on.
+  sprite->pixels()[0] = 0xFF0000FFu;
+  EXPECT_FALSE(sprite->ReleasePixels());
+  EXPECT_EQ(std::as_const(*sprite).pixels()[0], 0xFF0000FFu);
+
+  Sprite plain;
+  plain.width = plain.height = 1;
+  plain.pixels().assign(1, 0xFFFFFFFFu);
+  EXPECT_FALSE(plain.ReleasePixels()) << "nothing could paint it again";
+  EXPECT_EQ(plain.pixels().size(), 1u);
 }
 
 }  // namespace

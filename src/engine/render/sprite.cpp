@@ -1,0 +1,52 @@
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+std::vector<std::uint32_t>& Sprite::pixels() {
+  PaintNow();
+  // Whoever may write them now owns them; a painter's own writes are its picture.
+  if (!painting_) painter_ = nullptr;
+  return pixels_;
+}
+
+const std::vector<std::uint32_t>& Sprite::pixels() const {
+  PaintNow();
+  return pixels_;
+}
+
+void Sprite::PaintLater(Painter painter) {
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+  painted_ = !painter;
+  painter_ = std::move(painter);
+  ++version;
+}
+
+void Sprite::PaintAgainWith(Painter painter) { painter_ = std::move(painter); }
+
+bool Sprite::ReleasePixels() {
+  if (!painter_ || !painted_ || painting_) return false;
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+  painted_ = false;
+  return true;
+}
+
+void Sprite::PaintNow() const {
+  if (painted_ || painting_ || !painter_) return;
+  // Taken out while it runs: it reads and writes `pixels()` itself, and may replace itself.
+  Painter paint = std::move(painter_);
+  painter_ = nullptr;
+  painting_ = true;
+  auto& self = const_cast<Sprite&>(*this);
+  // Painting is no change: the version was bumped when the painter was set, and a picture
+  // painted again after `ReleasePixels` is the one already uploaded.
+  const std::uint64_t before = version;
+  paint(self);
+  self.version = before;
+  painting_ = false;
+  painted_ = true;
+  if (!painter_) painter_ = std::move(paint);
+}
+
+}  // namespace engine

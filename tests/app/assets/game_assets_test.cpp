@@ -1,0 +1,51 @@
+#include "app/assets/game_assets.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "app/assets/asset_names.h"
+#include "app/assets/game_sounds.h"
+
+namespace app {
+namespace {
+
+// The sprites are painted on several threads and let go of their pixels once uploaded:
+// each must be whole, and paint again to the very same picture.
+TEST(GameAssetsTest, EverySpriteIsPaintedWholeAndPaintsAgainTheSame) {
+  for (const engine::SpritePtr& sprite : GameAssets::Sprites()) {
+    SCOPED_TRACE(sprite->name);
+    ASSERT_TRUE(sprite->painted());
+    const std::vector<std::uint32_t> first = std::as_const(*sprite).pixels();
+    ASSERT_EQ(first.size(), static_cast<std::size_t>(sprite->width) * static_cast<std::size_t>(sprite->height));
+    ASSERT_TRUE(sprite->ReleasePixels());
+    EXPECT_EQ(std::as_const(*sprite).pixels(), first);
+  }
+}
+
+// Made in the background, the clips are those the sounds' own calls make.
+TEST(GameAssetsTest, ClipsMadeInTheBackgroundAreTheSoundsThemselves) {
+  const GameAssets::Options options{.music = true};
+  engine::AudioClipPtr music = GameAssets::Clip(asset_names::kMusic, options);
+  ASSERT_NE(music, nullptr);
+  EXPECT_FLOAT_EQ(music->length(), static_cast<float>(GameSounds::kMusicSeconds));
+  music->WaitUntilReady();
+  EXPECT_EQ(music->samples, GameSounds::Music()->samples);
+  EXPECT_FLOAT_EQ(music->length(), static_cast<float>(GameSounds::kMusicSeconds));
+
+  const std::vector<GameSounds::Recipe> recipes = GameSounds::Effects();
+  for (const GameSounds::Recipe& recipe : recipes) {
+    SCOPED_TRACE(recipe.name);
+    engine::AudioClipPtr clip = GameAssets::Clip(recipe.name, options);
+    ASSERT_NE(clip, nullptr);
+    clip->WaitUntilReady();
+    const engine::AudioClipPtr direct = recipe.make({});
+    EXPECT_EQ(direct->name, recipe.name);
+    EXPECT_EQ(clip->samples, direct->samples);
+    EXPECT_NEAR(clip->length(), recipe.seconds, 1.0 / engine::AudioClip::kSampleRate);
+  }
+}
+
+}  // namespace
+}  // namespace app
