@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Measures the game against two baselines side by side, in one run, with public tools:
-#   - start: time from launch to the first presented frame (each program exits right after
-#     its first present with --frames 1; hyperfine, mean of RUNS runs after WARMUP);
+#   - start: time from launch to the first presented frame, as each program reports it when
+#     given its launch time in TESSARO_LAUNCH_NS (median of RUNS runs after WARMUP);
+#   - run to exit: the same start with one frame and the normal way out (--frames 1, which
+#     includes the game's saving on leaving; hyperfine, mean of RUNS runs after WARMUP);
 #   - CPU: user + system seconds over 10 s at 60 fps in a window on a resting board (a new
 #     plain game; /usr/bin/time around `timeout -s TERM 10`, which ends each program the
 #     normal way; median of ROUNDS rounds);
@@ -75,10 +77,22 @@ commands=("$bare --renderer $renderer" "$ttf $latin $cjk --renderer $renderer"
 hyperfine -N --style none --warmup "$warmup" --runs "$runs" --export-csv "$work/start.csv" \
   "${commands[0]} --frames 1" "${commands[1]} --frames 1" "${commands[2]} --frames 1" >/dev/null
 
-declare -a start cpu rss
+declare -a start toexit cpu rss
 for i in 0 1 2; do
   # hyperfine's csv: command,mean,stddev,median,user,system,min,max (seconds)
-  start[$i]=$(awk -F, -v row=$((i + 2)) 'NR == row { printf "%.1f", $2 * 1000 }' "$work/start.csv")
+  toexit[$i]=$(awk -F, -v row=$((i + 2)) 'NR == row { printf "%.1f", $2 * 1000 }' "$work/start.csv")
+done
+# The first-frame reports, runs interleaved so the three programs see the same machine.
+for r in $(seq $((warmup + runs))); do
+  for i in 0 1 2; do
+    # shellcheck disable=SC2086
+    TESSARO_LAUNCH_NS=$(date +%s%N) ${commands[$i]} --frames 1 >/dev/null 2>"$work/first-$i" || true
+    [ "$r" -le "$warmup" ] && continue
+    sed -n 's/^first frame presented \([0-9.]*\) ms after launch$/\1/p' "$work/first-$i" >>"$work/first-$i.ms"
+  done
+done
+for i in 0 1 2; do
+  start[$i]=$(sort -n "$work/first-$i.ms" | awk '{ v[NR] = $1 } END { if (NR) printf "%.1f", v[int((NR + 1) / 2)]; else print "-" }')
 done
 for r in $(seq "$rounds"); do
   for i in 0 1 2; do
@@ -98,11 +112,13 @@ verdict() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t) ? "ok" : "MISSED" }'
 missed=0
 echo "Tessaro against its baselines ($(date -u +%Y-%m-%d), $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'))"
 echo "video: $SDL_VIDEODRIVER$([ "$video" = xvfb ] && echo ' on Xvfb 1280x1024x24'), renderer: $renderer, window 540x960"
-echo "start: hyperfine mean of $runs runs; CPU: median of $rounds rounds of ${seconds} s; RSS: largest of those rounds"
+echo "start: median of $runs first-frame reports; run to exit: hyperfine mean of $runs runs;"
+echo "CPU: median of $rounds rounds of ${seconds} s; RSS: largest of those rounds"
 echo
-printf '%-18s %12s %7s %12s %7s %12s %7s\n' program "start (ms)" ratio "CPU (s)" ratio "RSS (MiB)" ratio
+printf '%-18s %12s %7s %14s %7s %10s %7s %10s %7s\n' program "start (ms)" ratio "to exit (ms)" ratio "CPU (s)" ratio "RSS (MiB)" ratio
 for i in 0 1 2; do
-  printf '%-18s %12s %7s %12s %7s %12s %7s\n' "${names[$i]}" "${start[$i]}" "$(ratio "${start[$i]}" "${start[1]}")" \
+  printf '%-18s %12s %7s %14s %7s %10s %7s %10s %7s\n' "${names[$i]}" "${start[$i]}" "$(ratio "${start[$i]}" "${start[1]}")" \
+    "${toexit[$i]}" "$(ratio "${toexit[$i]}" "${toexit[1]}")" \
     "${cpu[$i]}" "$(ratio "${cpu[$i]}" "${cpu[1]}")" "$(awk -v k="${rss[$i]}" 'BEGIN { printf "%.1f", k / 1024 }')" \
     "$(ratio "${rss[$i]}" "${rss[1]}")"
 done

@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 
+#include "engine/backend/first_frame_report.h"
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -76,6 +78,7 @@ inline int Run(const char* title, const Options& o, const std::function<bool(SDL
     while (SDL_PollEvent(&event)) quit |= event.type == SDL_QUIT;
     draw(renderer);
     SDL_RenderPresent(renderer);
+    engine::ReportFirstFrame();
     ++presented;
     const double remaining = frameStart + 1.0 / 60.0 - now();
     if (remaining > 0 && (o.frames < 0 || presented < o.frames)) SDL_Delay(static_cast<Uint32>(remaining * 1000.0));

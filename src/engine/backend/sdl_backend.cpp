@@ -1,4 +1,5 @@
 #include "engine/backend/sdl_backend.h"
+#include "engine/backend/first_frame_report.h"
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
@@ -160,6 +161,7 @@ ScreenSize SdlBackend::outputSize() const {
 
 void SdlBackend::Present() {
   SDL_RenderPresent(renderer_);
+  ReportFirstFrame();
   frameLost_ = false;
 }
 

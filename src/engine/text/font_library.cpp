@@ -107,6 +107,9 @@ TTF_Font* Open(const Font& font, int pixelSize, TextDirection direction) {
     LogError("engine", "cannot open font '{}' ({}): {}", font.family, file->path, TTF_GetError());
     return state.fonts[key] = nullptr;
   }
+  // Light hinting, as most Linux desktops set it: glyphs keep their designed shapes, and
+  // FreeType skips running each font's own hinting program, the bulk of a first frame's text.
+  TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
   if (font.bold && !file->bold) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
   if (font.script.size() == 4) TTF_SetFontScriptName(opened, font.script.c_str());
   TTF_SetFontDirection(opened, direction == TextDirection::RightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
