@@ -3,8 +3,12 @@
 #include "engine/core/log.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <map>
@@ -25,8 +29,15 @@ struct FontFile {
 
 using FontKey = std::tuple<std::string, int, std::string, bool, int, TextDirection>;
 
+// A font file mapped into memory, read-only, for as long as the program runs.
+struct MappedFile {
+  const void* data = nullptr;
+  std::size_t size = 0;
+};
+
 struct LibraryState {
   std::map<std::pair<std::string, bool>, std::optional<FontFile>> files;
+  std::map<std::string, MappedFile> mapped;
   std::map<FontKey, TTF_Font*> fonts;
   std::set<std::string> reportedMissing;
   bool ttfStarted = false;
@@ -87,6 +98,30 @@ const std::optional<FontFile>& FileFor(const std::string& family, bool bold) {
   return it->second;
 }
 
+// Every size of a face reads the same tables: from a mapping that is plain memory access,
+// where reading the file through a stream costs a seek and a read for each table, each size.
+// Empty when the file cannot be mapped (it is then opened by path).
+MappedFile MapFile(const std::string& path) {
+  auto& mapped = State().mapped;
+  if (auto it = mapped.find(path); it != mapped.end()) return it->second;
+  MappedFile file;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info{};
+  if (fd >= 0 && fstat(fd, &info) == 0 && info.st_size > 0) {
+    void* data = mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (data != MAP_FAILED) file = {data, static_cast<std::size_t>(info.st_size)};
+  }
+  if (fd >= 0) ::close(fd);
+  return mapped[path] = file;
+}
+
+TTF_Font* OpenFile(const std::string& path, int pixelSize, long index) {
+  const MappedFile file = MapFile(path);
+  if (!file.data) return TTF_OpenFontIndex(path.c_str(), pixelSize, index);
+  SDL_RWops* stream = SDL_RWFromConstMem(file.data, static_cast<int>(file.size));
+  return stream ? TTF_OpenFontIndexRW(stream, 1, pixelSize, index) : nullptr;
+}
+
 TTF_Font* Open(const Font& font, int pixelSize, TextDirection direction) {
   LibraryState& state = State();
   const FontKey key{font.family, font.faceIndex, font.script, font.bold, pixelSize, direction};
@@ -102,7 +137,7 @@ TTF_Font* Open(const Font& font, int pixelSize, TextDirection direction) {
   if (!file) return state.fonts[key] = nullptr;
   // An authored face index picks a face of a collection; otherwise fontconfig's choice.
   const long index = font.faceIndex != 0 ? font.faceIndex : file->index;
-  TTF_Font* opened = TTF_OpenFontIndex(file->path.c_str(), pixelSize, index);
+  TTF_Font* opened = OpenFile(file->path, pixelSize, index);
   if (!opened) {
     LogError("engine", "cannot open font '{}' ({}): {}", font.family, file->path, TTF_GetError());
     return state.fonts[key] = nullptr;
