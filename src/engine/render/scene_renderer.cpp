@@ -60,7 +60,20 @@ void SceneRenderer::Prepare(SDL_Renderer* renderer, const Scene& scene, const Ca
     if (canvas && canvas->enabled()) canvases.emplace_back(canvas->sortingOrder, root.get());
   }
   std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [order, root] : canvases) DrawTree(*root, 1.f);
+  // What lies under the last opaque rectangle over the whole screen (a screen's backdrop over
+  // the screens below it) never shows: its sprites are not painted nor its texts laid out.
+  int cover = -1, index = 0;
+  for (const auto& [order, root] : canvases) {
+    ForEachGraphic(*root, 1.f, index, [&](const Component& c, float alpha, int at) {
+      if (const auto* image = ComponentCast<const Image>(&c); image && CoversScreen(*image, alpha)) cover = at;
+    });
+  }
+  index = 0;
+  for (const auto& [order, root] : canvases) {
+    ForEachGraphic(*root, 1.f, index, [&](const Component& c, float alpha, int at) {
+      if (at >= cover) DrawGraphic(c, alpha);
+    });
+  }
 }
 
 void SceneRenderer::Execute() {
@@ -120,21 +133,43 @@ std::uint64_t SceneRenderer::signature() const {
 
 std::uint64_t SceneRenderer::textureWrites() const { return sprites_.writes() + tinted_.writes() + texts_.writes(); }
 
-void SceneRenderer::DrawTree(const GameObject& object, float alpha) {
+template <class Visit>
+void SceneRenderer::ForEachGraphic(const GameObject& object, float alpha, int& index, Visit&& visit) {
   if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) alpha *= group->alpha;
   if (alpha <= 0.f) return;  // nothing below a transparent group shows
   for (const auto& component : object.components()) {
     if (!component->enabled()) continue;
-    if (const auto* image = ComponentCast<const Image>(component.get())) {
-      DrawImage(*image, alpha);
-    } else if (const auto* text = ComponentCast<const Text>(component.get())) {
-      DrawText(*text, alpha);
-    } else if (const auto* particles = ComponentCast<const ParticleSystem>(component.get())) {
-      DrawParticles(*particles, alpha);
+    if (ComponentCast<const Image>(component.get()) || ComponentCast<const Text>(component.get()) ||
+        ComponentCast<const ParticleSystem>(component.get())) {
+      visit(*component, alpha, index++);
     }
   }
   for (const auto& child : object.children()) {
-    if (child->activeSelf()) DrawTree(*child, alpha);
+    if (child->activeSelf()) ForEachGraphic(*child, alpha, index, visit);
+  }
+}
+
+bool SceneRenderer::CoversScreen(const Image& image, float alpha) const {
+  // A plain opaque rectangle, unturned, over every pixel.
+  if (image.sprite || image.type != Image::Type::Simple || image.preserveAspect || ToByte(image.color.a * alpha) < 255) {
+    return false;
+  }
+  const Affine2 toWorld = image.transform().localToWorld();
+  if (toWorld.b != 0.f || toWorld.c != 0.f) return false;
+  const Rect r = image.transform().rect();
+  const Vector2 a = view_.ToScreen(toWorld.Apply({r.x, r.y}));
+  const Vector2 b = view_.ToScreen(toWorld.Apply({r.x + r.width, r.y + r.height}));
+  return std::min(a.x, b.x) <= 0.f && std::min(a.y, b.y) <= 0.f && std::max(a.x, b.x) >= static_cast<float>(size_.width) &&
+         std::max(a.y, b.y) >= static_cast<float>(size_.height);
+}
+
+void SceneRenderer::DrawGraphic(const Component& component, float alpha) {
+  if (const auto* image = ComponentCast<const Image>(&component)) {
+    DrawImage(*image, alpha);
+  } else if (const auto* text = ComponentCast<const Text>(&component)) {
+    DrawText(*text, alpha);
+  } else if (const auto* particles = ComponentCast<const ParticleSystem>(&component)) {
+    DrawParticles(*particles, alpha);
   }
 }
 

@@ -18,6 +18,7 @@ struct SDL_Vertex;
 namespace engine {
 
 class Camera;
+class Component;
 class GameObject;
 class Image;
 class ParticleSystem;
@@ -81,7 +82,13 @@ class SceneRenderer {
   [[nodiscard]] const TintedTextureCache& tintedTextures() const { return tinted_; }
 
  private:
-  void DrawTree(const GameObject& object, float alpha);
+  // Calls `visit(component, alpha, index)` for every enabled image, text and particle system
+  // that would draw, in drawing order, with the alpha of the groups above it.
+  template <class Visit>
+  void ForEachGraphic(const GameObject& object, float alpha, int& index, Visit&& visit);
+  // True for an opaque untextured rectangle over the whole picture.
+  [[nodiscard]] bool CoversScreen(const Image& image, float alpha) const;
+  void DrawGraphic(const Component& component, float alpha);
   void DrawImage(const Image& image, float alpha);
   void DrawText(const Text& text, float alpha);
   void DrawParticles(const ParticleSystem& system, float alpha);

@@ -407,6 +407,44 @@ TEST_F(RenderModuleTest, ARestingScreenIsKeptUntilSomethingItShowsChanges) {
   EXPECT_EQ(render->framesDrawn(), drawn + 1);
 }
 
+// A screen's opaque backdrop over the whole picture hides what lies under it, and what it
+// hides is not even painted; anything less than such a backdrop hides nothing.
+TEST_F(RenderModuleTest, WhatAnOpaqueFullScreenBackdropCoversIsNotDrawn) {
+  Image* below = AddImage(canvas, "Below", {0, 0}, {20, 20}, Color::white());
+  GameObject* screen = canvas->CreateChild("Screen");
+  screen->transform().Stretch();
+  auto* group = screen->AddComponent<CanvasGroup>();
+  Image* backdrop = AddImage(screen, "Backdrop", {0, 0}, {200, 100}, Color{0, 0, 1, 1});
+  AddImage(screen, "Above", {60, 0}, {20, 20}, Color{0, 1, 0, 1});
+
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    bool hides;
+  };
+  const std::vector<Case> cases = {
+      {"an opaque backdrop", [] {}, true},
+      {"a translucent backdrop", [&] { backdrop->color.a = 0.9f; }, false},
+      {"a group that fades the backdrop", [&] { backdrop->color.a = 1, group->alpha = 0.99f; }, false},
+      {"a backdrop short of one edge", [&] { group->alpha = 1, backdrop->transform().sizeDelta = {200, 98}; }, false},
+      {"a turned backdrop", [&] { backdrop->transform().sizeDelta = {400, 400}, backdrop->transform().SetLocalRotation(10); }, false},
+      {"the backdrop again", [&] { backdrop->transform().sizeDelta = {200, 100}, backdrop->transform().SetLocalRotation(0); }, true},
+      {"the backdrop hidden", [&] { backdrop->gameObject()->SetActive(false); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A new sprite each time: it is uploaded only if the image below is drawn (the one
+    // before is released at the end of the frame, as nothing holds it any more).
+    below->sprite = SolidSprite("Below", Color{1, 0, 0, 1});
+    c.set();
+    Frame();
+    EXPECT_EQ(render->sceneRenderer().spriteTextures().size(), c.hides ? 0u : 1u);
+    EXPECT_TRUE(Near(At(60, 0), kGreen)) << "what lies above the backdrop always shows";
+    if (c.hides) EXPECT_TRUE(Near(At(0, 0), kBlue));
+  }
+  EXPECT_TRUE(Near(At(0, 0), kRed));
+}
+
 TEST(PngTest, SaveAndLoadRoundTripKeepsEveryByte) {
   constexpr int w = 7, h = 5;
   std::vector<std::uint8_t> rgba(w * h * 4);
