@@ -9,13 +9,13 @@
 #   soak   SOAK_GAMES (10,000) whole games across the three modes, in SOAK_SHARDS processes of
 #          their own (seed 1, 2, ...; each judges its own memory), relaunching every 5th game
 #
-# Each part logs to build/long-runs/<part>*.log and prints its summary; the status is 1 when
-# any part found a fault.
+# Each part logs to build/long-runs/<part>*.log (or to $LONG_RUNS_LOGS) and prints its
+# summary; the status is 1 when any part found a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 parts=("$@")
 [ ${#parts[@]} -gt 0 ] || parts=(fuzz crash soak)
-logs="$PWD/build/long-runs"
+logs="${LONG_RUNS_LOGS:-$PWD/build/long-runs}"
 mkdir -p "$logs"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 status=0
