@@ -129,11 +129,21 @@ int main(int argc, char** argv) {
   engine->AddModule(std::make_unique<QuitKeys>());
   engine::Application::dryRunOpenURL = config.headless;
 
+  // The start's own settings writes (launch counts, dates, the language in use...) are held
+  // until the first frame is on screen and then written in one transaction: each transaction
+  // waits for the disk several times, and the first frame should not.
+  auto startUpWrites = std::make_unique<engine::PlayerPrefs::Batch>();
   if (cl->frameworkDemo) {
     app::BuildFrameworkDemoScene(engine->scene());
   } else {
     app::BuildShellScene(engine->scene(), *cl);
   }
+  int firstFrames = 0;
+  if (!script && cl->frames != 0) {
+    engine->Step();
+    firstFrames = 1;
+  }
+  startUpWrites.reset();
 
   int status = 0;
   if (script) {
@@ -145,7 +155,7 @@ int main(int argc, char** argv) {
       status = 2;
     }
   } else if (cl->frames >= 0) {
-    for (int i = 0; i < cl->frames && !engine->quitting(); ++i) engine->Step();
+    for (int i = firstFrames; i < cl->frames && !engine->quitting(); ++i) engine->Step();
   } else {
     engine->Run();
   }
