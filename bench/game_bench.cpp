@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../tests/game/game_scene.h"
+#include "four_line_clear.h"
 #include "engine/platform/player_prefs.h"
 
 namespace {
@@ -58,22 +59,11 @@ BENCHMARK(BM_OutOfMovesCheckNearlyFullBoard);
 // the scoring and the refill are over.
 void BM_PlacementWithFourLineClear(benchmark::State& state) {
   GameScene scene;
-  scene.StartGame();
-  scene.controller->upcomingHexFillMode = game::UpcomingHexFillModeHex::AddNewOnAllEmpty;
-  std::vector<std::pair<int, int>> lineCells;
-  for (int r = 0; r <= 8; ++r) {
-    for (int c = 0; c <= 8; ++c) {
-      const bool onLine = c == 4 || c == 5 || r + c == 8 || r + c == 9;
-      if (IsBoardCell(r, c) && onLine && r != 4) lineCells.emplace_back(r, c);
-    }
-  }
+  bench::StartFourLineClearGame(scene);
   int cleared = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    scene.hexManager->ReInitializeHexs();
-    for (const auto& [r, c] : lineCells) scene.Fill(r, c);
-    scene.PutPiece(0, "PairRow");
-    scene.PutPiece(1, "Single");
+    bench::SetUpFourLineClear(scene);
     state.ResumeTiming();
     scene.Drop(0, 4, 4);
     scene.engine.Advance(1.2);

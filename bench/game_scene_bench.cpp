@@ -12,23 +12,29 @@
 
 namespace {
 
-// One headless frame of the real game scene on a resting board (a new plain game, the tray
-// settled), drawn by the software renderer at the window's size: 540 × 960 is the window the
-// game opens, 1080 × 1920 the canvas's own size.
-void BM_GameSceneFrame(benchmark::State& state) {
-  const int width = static_cast<int>(state.range(0));
-  const int height = width * 16 / 9;
-  auto engine = engine::CreateEngine(
-      {.headless = true, .size = {width, height}, .seed = 1, .silentAudio = true, .render = true});
+// The real game scene, headless on an in-memory store, with a new plain game settled for a
+// second; null (the benchmark skipped) when the game cannot open.
+std::unique_ptr<engine::Engine> RestingGame(benchmark::State& state, engine::ScreenSize size, bool render) {
+  auto engine = engine::CreateEngine({.headless = true, .size = size, .seed = 1, .silentAudio = true, .render = render});
   engine::PlayerPrefs::UseMemory();
   engine::PlayerPrefs::DeleteAll();
   app::BuildGameScene(engine->scene(), {.music = false});
   std::string error;
   if (!app::StartModeFromCommandLine("hex", error)) {
     state.SkipWithError(error.c_str());
-    return;
+    return nullptr;
   }
   engine->Advance(1.0);
+  return engine;
+}
+
+// One headless frame of the real game scene on a resting board (a new plain game, the tray
+// settled), drawn by the software renderer at the window's size: 540 × 960 is the window the
+// game opens, 1080 × 1920 the canvas's own size.
+void BM_GameSceneFrame(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  auto engine = RestingGame(state, {width, width * 16 / 9}, true);
+  if (!engine) return;
   auto* render = engine->GetModule<engine::RenderModule>();
   render->redrawEveryFrame = state.range(1) != 0;
   for (auto _ : state) engine->Step();
@@ -40,16 +46,8 @@ BENCHMARK(BM_GameSceneFrame)->Args({540, 1})->Args({1080, 1})->Args({540, 0})->U
 
 // The same frame without drawing: what the scene's components cost each frame at rest.
 void BM_GameSceneFrameWithoutDrawing(benchmark::State& state) {
-  auto engine = engine::CreateEngine({.headless = true, .size = {540, 960}, .seed = 1, .silentAudio = true, .render = false});
-  engine::PlayerPrefs::UseMemory();
-  engine::PlayerPrefs::DeleteAll();
-  app::BuildGameScene(engine->scene(), {.music = false});
-  std::string error;
-  if (!app::StartModeFromCommandLine("hex", error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  engine->Advance(1.0);
+  auto engine = RestingGame(state, {540, 960}, false);
+  if (!engine) return;
   for (auto _ : state) engine->Step();
 }
 BENCHMARK(BM_GameSceneFrameWithoutDrawing)->Unit(benchmark::kMicrosecond);

@@ -1,15 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <utility>
-#include <vector>
 
-#include "../tests/game/game_scene.h"
+#include "four_line_clear.h"
 
 namespace {
 
 using game::testing::GameScene;
-using game::testing::IsBoardCell;
 using Clock = std::chrono::steady_clock;
 
 // The game's own work for one placement with a 4-line clear, without what any frame costs.
@@ -20,24 +17,13 @@ using Clock = std::chrono::steady_clock;
 // of the same scene at rest, and reports the difference. Nothing is drawn.
 void BM_PlacementWithFourLineClearLogic(benchmark::State& state) {
   GameScene scene;
-  scene.StartGame();
-  scene.controller->upcomingHexFillMode = game::UpcomingHexFillModeHex::AddNewOnAllEmpty;
-  std::vector<std::pair<int, int>> lineCells;
-  for (int r = 0; r <= 8; ++r) {
-    for (int c = 0; c <= 8; ++c) {
-      const bool onLine = c == 4 || c == 5 || r + c == 8 || r + c == 9;
-      if (IsBoardCell(r, c) && onLine && r != 4) lineCells.emplace_back(r, c);
-    }
-  }
+  bench::StartFourLineClearGame(scene);
   constexpr double kMoveSeconds = 1.2;
   constexpr int kMoveFrames = 3 + 72;  // pick up, hover, drop; then 1.2 s at 60 fps
   double moveSeconds = 0, restSeconds = 0;
   int cleared = 0;
   for (auto _ : state) {
-    scene.hexManager->ReInitializeHexs();
-    for (const auto& [r, c] : lineCells) scene.Fill(r, c);
-    scene.PutPiece(0, "PairRow");
-    scene.PutPiece(1, "Single");
+    bench::SetUpFourLineClear(scene);
     scene.engine.Step();
     const auto start = Clock::now();
     scene.Drop(0, 4, 4);

@@ -64,13 +64,13 @@ void SceneRenderer::Prepare(SDL_Renderer* renderer, const Scene& scene, const Ca
   // the screens below it) never shows: its sprites are not painted nor its texts laid out.
   int cover = -1, index = 0;
   for (const auto& [order, root] : canvases) {
-    ForEachGraphic(*root, 1.f, index, [&](const Component& c, float alpha, int at) {
+    ForEachDrawn(*root, 1.f, index, [&](const Component& c, float alpha, int at) {
       if (const auto* image = ComponentCast<const Image>(&c); image && CoversScreen(*image, alpha)) cover = at;
     });
   }
   index = 0;
   for (const auto& [order, root] : canvases) {
-    ForEachGraphic(*root, 1.f, index, [&](const Component& c, float alpha, int at) {
+    ForEachDrawn(*root, 1.f, index, [&](const Component& c, float alpha, int at) {
       if (at >= cover) DrawGraphic(c, alpha);
     });
   }
@@ -134,18 +134,14 @@ std::uint64_t SceneRenderer::signature() const {
 std::uint64_t SceneRenderer::textureWrites() const { return sprites_.writes() + tinted_.writes() + texts_.writes(); }
 
 template <class Visit>
-void SceneRenderer::ForEachGraphic(const GameObject& object, float alpha, int& index, Visit&& visit) {
+void SceneRenderer::ForEachDrawn(const GameObject& object, float alpha, int& index, Visit&& visit) {
   if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) alpha *= group->alpha;
   if (alpha <= 0.f) return;  // nothing below a transparent group shows
   for (const auto& component : object.components()) {
-    if (!component->enabled()) continue;
-    if (ComponentCast<const Image>(component.get()) || ComponentCast<const Text>(component.get()) ||
-        ComponentCast<const ParticleSystem>(component.get())) {
-      visit(*component, alpha, index++);
-    }
+    if (component->enabled()) visit(*component, alpha, index++);
   }
   for (const auto& child : object.children()) {
-    if (child->activeSelf()) ForEachGraphic(*child, alpha, index, visit);
+    if (child->activeSelf()) ForEachDrawn(*child, alpha, index, visit);
   }
 }
 

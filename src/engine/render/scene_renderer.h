@@ -82,10 +82,11 @@ class SceneRenderer {
   [[nodiscard]] const TintedTextureCache& tintedTextures() const { return tinted_; }
 
  private:
-  // Calls `visit(component, alpha, index)` for every enabled image, text and particle system
-  // that would draw, in drawing order, with the alpha of the groups above it.
+  // Calls `visit(component, alpha, index)` for every enabled component where the drawing
+  // reaches it, in drawing order, with the alpha of the groups above it; `index` counts them
+  // the same way on every walk of the same frame.
   template <class Visit>
-  void ForEachGraphic(const GameObject& object, float alpha, int& index, Visit&& visit);
+  void ForEachDrawn(const GameObject& object, float alpha, int& index, Visit&& visit);
   // True for an opaque untextured rectangle over the whole picture.
   [[nodiscard]] bool CoversScreen(const Image& image, float alpha) const;
   void DrawGraphic(const Component& component, float alpha);
