@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "../tests/game/game_scene.h"
-#include "four_line_clear.h"
 #include "engine/platform/player_prefs.h"
+#include "four_line_clear.h"
 
 namespace {
 

@@ -15,7 +15,8 @@ namespace {
 // The real game scene, headless on an in-memory store, with a new plain game settled for a
 // second; null (the benchmark skipped) when the game cannot open.
 std::unique_ptr<engine::Engine> RestingGame(benchmark::State& state, engine::ScreenSize size, bool render) {
-  auto engine = engine::CreateEngine({.headless = true, .size = size, .seed = 1, .silentAudio = true, .render = render});
+  auto engine =
+      engine::CreateEngine({.headless = true, .size = size, .seed = 1, .silentAudio = true, .render = render});
   engine::PlayerPrefs::UseMemory();
   engine::PlayerPrefs::DeleteAll();
   app::BuildGameScene(engine->scene(), {.music = false});

@@ -37,8 +37,8 @@ void BM_HeadlessFrameOf300Images(benchmark::State& state) {
 
   for (int i = 0; i < 300; ++i) {
     GameObject* object = canvas->CreateChild("Image");
-    object->transform().Place({0.5f, 0.5f}, {static_cast<float>(i % 15) * 70.f - 490.f, static_cast<float>(i / 15) * 90.f - 855.f},
-                              {96, 96});
+    object->transform().Place(
+        {0.5f, 0.5f}, {static_cast<float>(i % 15) * 70.f - 490.f, static_cast<float>(i / 15) * 90.f - 855.f}, {96, 96});
     auto* image = object->AddComponent<Image>();
     image->sprite = i % 10 == 0 ? frame : cell;
     image->type = i % 10 == 0 ? Image::Type::Sliced : (i % 10 == 5 ? Image::Type::Filled : Image::Type::Simple);

@@ -28,7 +28,8 @@ float SmoothStep(float edge0, float edge1, float x) {
 template <class Distance>
 float Facing(Distance distance, Vector2 p) {
   const float h = 0.5f;
-  const Vector2 g{distance({p.x + h, p.y}) - distance({p.x - h, p.y}), distance({p.x, p.y + h}) - distance({p.x, p.y - h})};
+  const Vector2 g{distance({p.x + h, p.y}) - distance({p.x - h, p.y}),
+                  distance({p.x, p.y + h}) - distance({p.x, p.y - h})};
   const float len = g.Length();
   return len > 1e-6f ? (g.x * kLight.x + g.y * kLight.y) / len : 0.f;
 }
@@ -49,7 +50,9 @@ void PaintPlate(app::ShapeCanvas& canvas, float scale) {
   canvas.Fill(plate, [&](Vector2 p, float d) {
     Color c = app::Mix(top, bottom, SmoothStep(centre.y - radius, centre.y + radius, p.y));
     const float rim = 5.f * scale;
-    if (-d < rim) c = app::Mix(c, app::Mix(dark.emptyCell, Color::white(), 0.2f), 0.5f * (1.f - -d / rim) * std::max(0.f, Facing(plate, p)));
+    if (-d < rim)
+      c = app::Mix(c, app::Mix(dark.emptyCell, Color::white(), 0.2f),
+                   0.5f * (1.f - -d / rim) * std::max(0.f, Facing(plate, p)));
     return c;
   });
 }
@@ -70,7 +73,8 @@ void PaintCell(app::ShapeCanvas& canvas, Vector2 centre, float radius, Color bas
     if (depth < bevel) {
       const float t = 1.f - SmoothStep(0.f, bevel, depth);
       const float facing = Facing(cell, p);
-      c = facing > 0.f ? app::Mix(c, Color::white(), 0.5f * facing * t) : app::Mix(c, app::Shade(base, 0.5f), -0.6f * facing * t);
+      c = facing > 0.f ? app::Mix(c, Color::white(), 0.5f * facing * t)
+                       : app::Mix(c, app::Shade(base, 0.5f), -0.6f * facing * t);
     }
     return c;
   });

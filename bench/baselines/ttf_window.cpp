@@ -11,7 +11,8 @@
 int main(int argc, char** argv) {
   baseline::Options options;
   if (!baseline::Parse(argc, argv, options) || options.rest.size() != 2) {
-    std::fprintf(stderr, "usage: baseline-ttf LATIN_FONT CJK_FONT [--frames N] [--renderer software|auto] [--size WxH]\n");
+    std::fprintf(stderr,
+                 "usage: baseline-ttf LATIN_FONT CJK_FONT [--frames N] [--renderer software|auto] [--size WxH]\n");
     return 2;
   }
   SDL_Texture* line[2] = {nullptr, nullptr};

@@ -71,7 +71,8 @@ std::optional<Script> Script::Parse(const std::string& text, const ScriptGrammar
       return fail("'" + cmd.verb + "' takes " + expected + " argument(s), got " + std::to_string(n));
     }
     for (int i = 0; i < n; ++i) {
-      const bool wantsNumber = i < static_cast<int>(shape->numeric.size()) && shape->numeric[static_cast<std::size_t>(i)];
+      const bool wantsNumber =
+          i < static_cast<int>(shape->numeric.size()) && shape->numeric[static_cast<std::size_t>(i)];
       if (wantsNumber && !IsNumber(cmd.args[static_cast<std::size_t>(i)])) {
         return fail("argument " + std::to_string(i + 1) + " of '" + cmd.verb + "' must be a number, got '" +
                     cmd.args[static_cast<std::size_t>(i)] + "'");

@@ -1,7 +1,7 @@
 #include "app/script_runner.h"
 
-#include <csignal>
 #include <cmath>
+#include <csignal>
 
 #include "app/scene_dump.h"
 #include "engine/render/camera.h"
@@ -17,7 +17,8 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr float kDefaultDragSeconds = 0.3f;
 }  // namespace
 
-ScriptRunner::ScriptRunner(engine::Engine& engine, engine::VirtualBackend& backend) : engine_(engine), backend_(backend) {
+ScriptRunner::ScriptRunner(engine::Engine& engine, engine::VirtualBackend& backend)
+    : engine_(engine), backend_(backend) {
   auto point = [](const ScriptCommand& c, std::size_t i) { return Vector2{c.Number(i), c.Number(i + 1)}; };
   SetHandler("wait", [](const ScriptCommand& c, ScriptRunner& r, std::string&) {
     r.Wait(c.Number(0));
@@ -167,7 +168,8 @@ Vector2 ScriptRunner::CanvasToScreen(Vector2 canvasPoint) const {
   const engine::Vector3 world{canvasPoint.x - size.x / 2, size.y / 2 - canvasPoint.y, 0};
   if (const engine::Camera* camera = engine::Camera::main()) return camera->WorldToScreenPoint(world).xy();
   const auto screen = backend_.screenSize();
-  return {canvasPoint.x * static_cast<float>(screen.width) / size.x, canvasPoint.y * static_cast<float>(screen.height) / size.y};
+  return {canvasPoint.x * static_cast<float>(screen.width) / size.x,
+          canvasPoint.y * static_cast<float>(screen.height) / size.y};
 }
 
 Vector2 ScriptRunner::CanvasPointOf(const engine::GameObject& object) const {

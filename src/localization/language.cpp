@@ -7,11 +7,10 @@ namespace {
 
 // Indexed by the value's number.
 constexpr std::array<std::string_view, kLanguageCount> kNames = {
-    "English",   "French",  "Spanish",  "Italian",    "German",   "Korean",     "Chinese",
-    "Japanese",  "Russian", "Portuguese", "Polish",   "Bengali",  "Bosnian",    "Catalan",
-    "Czech",     "Welsh",   "Danish",   "Finnish",    "Hindi",    "Croatian",   "Hungarian",
-    "Indonesian", "Dutch",  "Slovak",   "Albanian",   "Serbian",  "Swedish",    "Swahili",
-    "Tamil",     "Thai",    "Turkish",  "Vietnamese", "Arabic",   "ChineseTW",
+    "English",    "French",   "Spanish",   "Italian",    "German",     "Korean", "Chinese",   "Japanese", "Russian",
+    "Portuguese", "Polish",   "Bengali",   "Bosnian",    "Catalan",    "Czech",  "Welsh",     "Danish",   "Finnish",
+    "Hindi",      "Croatian", "Hungarian", "Indonesian", "Dutch",      "Slovak", "Albanian",  "Serbian",  "Swedish",
+    "Swahili",    "Tamil",    "Thai",      "Turkish",    "Vietnamese", "Arabic", "ChineseTW",
 };
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {

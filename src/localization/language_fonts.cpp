@@ -20,30 +20,20 @@ engine::Font Face(const char* family, const char* script, int faceIndex = 0,
 engine::Font LanguageFonts::For(Language language) {
   switch (language) {
     case Language::Russian:
-    case Language::Serbian:
-      return Face("Noto Sans", "Cyrl");
+    case Language::Serbian: return Face("Noto Sans", "Cyrl");
     case Language::Arabic:
       // Asked for by family: a match on the Arabic language alone finds a face without it.
       return Face("Noto Sans Arabic", "Arab", 0, engine::TextDirection::RightToLeft);
-    case Language::Hindi:
-      return Face("Noto Sans Devanagari", "Deva");
-    case Language::Bengali:
-      return Face("Noto Sans Bengali", "Beng");
-    case Language::Tamil:
-      return Face("Noto Sans Tamil", "Taml");
-    case Language::Thai:
-      return Face("Noto Sans Thai", "Thai");
+    case Language::Hindi: return Face("Noto Sans Devanagari", "Deva");
+    case Language::Bengali: return Face("Noto Sans Bengali", "Beng");
+    case Language::Tamil: return Face("Noto Sans Tamil", "Taml");
+    case Language::Thai: return Face("Noto Sans Thai", "Thai");
     // The CJK collection holds one face per region, in this order.
-    case Language::Japanese:
-      return Face("Noto Sans CJK JP", "Hani", 0);
-    case Language::Korean:
-      return Face("Noto Sans CJK KR", "Hang", 1);
-    case Language::Chinese:
-      return Face("Noto Sans CJK SC", "Hani", 2);
-    case Language::ChineseTW:
-      return Face("Noto Sans CJK TC", "Hani", 3);
-    default:
-      return Face("Noto Sans", "Latn");
+    case Language::Japanese: return Face("Noto Sans CJK JP", "Hani", 0);
+    case Language::Korean: return Face("Noto Sans CJK KR", "Hang", 1);
+    case Language::Chinese: return Face("Noto Sans CJK SC", "Hani", 2);
+    case Language::ChineseTW: return Face("Noto Sans CJK TC", "Hani", 3);
+    default: return Face("Noto Sans", "Latn");
   }
 }
 

@@ -37,7 +37,8 @@ LocalizedLanguage::LocalizedLanguage(std::vector<zarnith::StringKV> localizedStr
 
 void LocalizedLanguage::SetLanguage(omu::Language language) {
   std::string path = "Flags/" + omu::LanguageName(language) + "_FLAG";
-  std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(path.begin(), path.end(), path.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   m_flagPath = std::move(path);
   m_flag = nullptr;
   m_language = language;
@@ -74,7 +75,9 @@ engine::SpritePtr LocalizedLanguage::GetSprite(std::string_view key) const {
   return entry ? entry->Value() : nullptr;
 }
 
-void LocalizedLanguage::SetString(const std::string& key, std::string value) { SetEntry(m_localizedStrings, key, std::move(value)); }
+void LocalizedLanguage::SetString(const std::string& key, std::string value) {
+  SetEntry(m_localizedStrings, key, std::move(value));
+}
 
 void LocalizedLanguage::SetAudio(const std::string& key, engine::AudioClipPtr value) {
   SetEntry(m_localizedAudio, key, std::move(value));

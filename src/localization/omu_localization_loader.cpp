@@ -59,7 +59,8 @@ std::vector<zarnith::StringKV> Texts(const LocalizationTable& table, const Local
   for (const auto& [key, text] : table.strings) {
     if (!Contains(keys, key)) unknown.push_back(key);
   }
-  if (!borrowed.empty()) engine::LogWarning(kLog, "{} lacks {}; the English text stands in", language, Joined(borrowed));
+  if (!borrowed.empty())
+    engine::LogWarning(kLog, "{} lacks {}; the English text stands in", language, Joined(borrowed));
   if (!missing.empty()) engine::LogWarning(kLog, "{} has no text for {}", language, Joined(missing));
   if (!unknown.empty()) engine::LogWarning(kLog, "{} has unknown keys, dropped: {}", language, Joined(unknown));
   return texts;
@@ -134,10 +135,12 @@ bool OmuLocalizationLoader::Fill(OmuLocalization& manager, const std::string& fo
     }
     LocalizedLanguage entry(Texts(*table, english ? &*english : nullptr, stringKeys, name));
     entry.SetLanguage(language);
-    entry.SetLocalizedAudio(Resources<zarnith::AudioClipKV>(table->audios, audioKeys, name, "clip",
-                                                           [](const std::string& n) { return engine::AudioClipLibrary::Find(n); }));
-    entry.SetLocalizedSprites(Resources<zarnith::SpriteKV>(table->sprites, spriteKeys, name, "sprite",
-                                                          [](const std::string& n) { return engine::SpriteLibrary::Find(n); }));
+    entry.SetLocalizedAudio(
+        Resources<zarnith::AudioClipKV>(table->audios, audioKeys, name, "clip",
+                                        [](const std::string& n) { return engine::AudioClipLibrary::Find(n); }));
+    entry.SetLocalizedSprites(
+        Resources<zarnith::SpriteKV>(table->sprites, spriteKeys, name, "sprite",
+                                     [](const std::string& n) { return engine::SpriteLibrary::Find(n); }));
     languages.push_back(std::move(entry));
     offered.push_back(name);
     if (language == Language::English) english = std::move(table);

@@ -7,7 +7,9 @@
 
 namespace game {
 
-QuitconfirmGame::QuitconfirmGame() { RegisterInvokable("QuitGame", [this] { QuitGame(); }); }
+QuitconfirmGame::QuitconfirmGame() {
+  RegisterInvokable("QuitGame", [this] { QuitGame(); });
+}
 
 void QuitconfirmGame::Awake() { instance = this; }
 

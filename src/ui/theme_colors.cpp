@@ -10,8 +10,6 @@ bool ManagerThemeIsDark() {
   return manager == nullptr || manager->isDarkTheme;
 }
 
-bool StoredThemeIsDark() {
-  return engine::PlayerPrefs::GetInt("isDarkTheme", ManagerThemeIsDark() ? 0 : 1) == 0;
-}
+bool StoredThemeIsDark() { return engine::PlayerPrefs::GetInt("isDarkTheme", ManagerThemeIsDark() ? 0 : 1) == 0; }
 
 }  // namespace game

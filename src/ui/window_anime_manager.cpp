@@ -8,7 +8,9 @@ namespace {
 constexpr const char* kHideMainUI = "HideMainUI";
 }  // namespace
 
-WindowAnimeManager::WindowAnimeManager() { RegisterInvokable(kHideMainUI, [this] { HideMainUI(); }); }
+WindowAnimeManager::WindowAnimeManager() {
+  RegisterInvokable(kHideMainUI, [this] { HideMainUI(); });
+}
 
 void WindowAnimeManager::ShowWindowAnime() {
   AbortClose();

@@ -59,10 +59,10 @@ TEST(ScriptParseTest, LaterLayersAddTheirOwnWords) {
 
 TEST(CommandLineTest, ParsesEveryOption) {
   std::string error;
-  auto cl = CommandLine::Parse({"--headless", "--frames", "3", "--screenshot", "out.png", "--data-dir", "/tmp/d",
-                                "--seed", "42", "--renderer", "software", "--verbose", "--framework-demo", "--mode", "bomb", "--size",
-                                "540x960", "--script", "s.txt"},
-                               error);
+  auto cl = CommandLine::Parse(
+      {"--headless", "--frames", "3", "--screenshot", "out.png", "--data-dir", "/tmp/d", "--seed", "42", "--renderer",
+       "software", "--verbose", "--framework-demo", "--mode", "bomb", "--size", "540x960", "--script", "s.txt"},
+      error);
   ASSERT_TRUE(cl) << error;
   EXPECT_TRUE(cl->headless);
   EXPECT_EQ(cl->frames, 3);

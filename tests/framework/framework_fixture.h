@@ -48,7 +48,8 @@ class LogCapture {
   explicit LogCapture(engine::LogLevel level = engine::LogLevel::Warning) : previous_(engine::Log::Level()) {
     static int counter = 0;
     // ctest runs test processes side by side: the process id keeps their files apart.
-    path_ = ::testing::TempDir() + "zarnith_log_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".txt";
+    path_ =
+        ::testing::TempDir() + "zarnith_log_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".txt";
     std::remove(path_.c_str());
     engine::Log::SetLevel(level);
     engine::Log::SetFile(path_);

@@ -350,9 +350,7 @@ class GameScene {
     engine.Step();
   }
 
-  [[nodiscard]] engine::GameObject* Cell(int row, int column) const {
-    return board->Find(CellObjectName(row, column));
-  }
+  [[nodiscard]] engine::GameObject* Cell(int row, int column) const { return board->Find(CellObjectName(row, column)); }
   [[nodiscard]] engine::Image* CellImage(int row, int column) const {
     engine::GameObject* cell = Cell(row, column);
     return cell ? cell->GetComponent<engine::Image>() : nullptr;

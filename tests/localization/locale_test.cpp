@@ -15,13 +15,13 @@ namespace {
 
 TEST(LocaleTest, AllLocalesKeepsTheTableOrderAndCodes) {
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Bengali", "bn"},   {"Bosnian", "bs"},    {"Catalan", "ca"},  {"Czech", "cs"},     {"Welsh", "cy"},
-      {"Danish", "da"},    {"German", "de"},     {"English", "en"},  {"Spanish", "es"},   {"Finnish", "fi"},
-      {"French", "fr"},    {"Hindi", "hi"},      {"Croatian", "hr"}, {"Hungarian", "hu"}, {"Indonesian", "in"},
-      {"Italian", "it"},   {"Japanese", "ja"},   {"Korean", "ko"},   {"Dutch", "nl"},     {"Polish", "pl"},
-      {"Portuguese", "pt"}, {"Russian", "ru"},   {"Slovak", "sk"},   {"Albanian", "sq"},  {"Serbian", "sr"},
-      {"Swedish", "sv"},   {"Swahili", "sw"},    {"Tamil", "ta"},    {"Thai", "th"},      {"Turkish", "tr"},
-      {"Vietnamese", "vi"}, {"Chinese", "zh"},   {"Arabic", "ar"},   {"ChineseTW", "zh-tw"},
+      {"Bengali", "bn"},    {"Bosnian", "bs"},  {"Catalan", "ca"},  {"Czech", "cs"},        {"Welsh", "cy"},
+      {"Danish", "da"},     {"German", "de"},   {"English", "en"},  {"Spanish", "es"},      {"Finnish", "fi"},
+      {"French", "fr"},     {"Hindi", "hi"},    {"Croatian", "hr"}, {"Hungarian", "hu"},    {"Indonesian", "in"},
+      {"Italian", "it"},    {"Japanese", "ja"}, {"Korean", "ko"},   {"Dutch", "nl"},        {"Polish", "pl"},
+      {"Portuguese", "pt"}, {"Russian", "ru"},  {"Slovak", "sk"},   {"Albanian", "sq"},     {"Serbian", "sr"},
+      {"Swedish", "sv"},    {"Swahili", "sw"},  {"Tamil", "ta"},    {"Thai", "th"},         {"Turkish", "tr"},
+      {"Vietnamese", "vi"}, {"Chinese", "zh"},  {"Arabic", "ar"},   {"ChineseTW", "zh-tw"},
   };
   const auto all = Locale::AllLocales();
   ASSERT_EQ(all.size(), expected.size());
@@ -80,8 +80,8 @@ TEST(LanguageExtensionsTest, ANumberThatNamesNoLanguageHasNoLocale) {
 
 TEST(LanguageTest, NumbersAndNames) {
   const std::vector<std::pair<Language, std::string>> cases = {
-      {Language::English, "English"}, {Language::French, "French"},       {Language::Polish, "Polish"},
-      {Language::Bengali, "Bengali"}, {Language::Vietnamese, "Vietnamese"}, {Language::Arabic, "Arabic"},
+      {Language::English, "English"},     {Language::French, "French"},         {Language::Polish, "Polish"},
+      {Language::Bengali, "Bengali"},     {Language::Vietnamese, "Vietnamese"}, {Language::Arabic, "Arabic"},
       {Language::ChineseTW, "ChineseTW"},
   };
   for (const auto& [language, name] : cases) {
@@ -102,10 +102,14 @@ TEST(LanguageTest, ParseRespectsCaseUnlessAskedNotTo) {
     std::optional<Language> expected;
   };
   const std::vector<Case> cases = {
-      {"english", false, std::nullopt},   {"english", true, Language::English},
-      {"CHINESETW", true, Language::ChineseTW}, {"ChineseTw", false, std::nullopt},
-      {"0", false, std::nullopt},         {"", true, std::nullopt},
-      {" French", true, std::nullopt},    {"Klingon", true, std::nullopt},
+      {"english", false, std::nullopt},
+      {"english", true, Language::English},
+      {"CHINESETW", true, Language::ChineseTW},
+      {"ChineseTw", false, std::nullopt},
+      {"0", false, std::nullopt},
+      {"", true, std::nullopt},
+      {" French", true, std::nullopt},
+      {"Klingon", true, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + (c.ignoreCase ? " ignoring case" : ""));

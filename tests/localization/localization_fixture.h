@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/backend.h"
 #include "engine/core/engine.h"
@@ -80,9 +80,7 @@ class LocalizationFixture : public ::testing::Test {
   [[nodiscard]] engine::Engine& Engine() { return *engine_; }
 
   /// How many managers sit in the scene.
-  [[nodiscard]] int ManagerCount() const {
-    return zarnith::CountObjectsOfType<OmuLocalization>(engine_->scene());
-  }
+  [[nodiscard]] int ManagerCount() const { return zarnith::CountObjectsOfType<OmuLocalization>(engine_->scene()); }
 
  private:
   std::filesystem::path assets_;

@@ -9,8 +9,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/player_prefs.h"
-#include "localization_fixture.h"
 #include "localization/omu_localization_loader.h"
+#include "localization_fixture.h"
 
 namespace omu {
 namespace {
@@ -79,11 +79,8 @@ TEST_F(OmuLocalizationTest, TheStoredDefaultLanguageIsReadByItsExactName) {
     bool logged;
   };
   const std::vector<Case> cases = {
-      {"French", Language::French, false},
-      {"English", Language::English, false},
-      {"french", Language::English, true},
-      {"Klingon", Language::English, true},
-      {"", Language::English, true},
+      {"French", Language::French, false},  {"English", Language::English, false}, {"french", Language::English, true},
+      {"Klingon", Language::English, true}, {"", Language::English, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
@@ -233,9 +230,8 @@ TEST_F(OmuLocalizationTest, AChangeRefreshesTextsThenSpritesThenRaisesTheEvent) 
   std::vector<std::string> log;
   OmuLocalization::refreshLocalizedStrings = [&] { log.push_back("texts"); };
   OmuLocalization::refreshLocalizedSprites = [&] { log.push_back("sprites"); };
-  OmuLocalization::onLanguageChanged.Add(&log, [&] {
-    log.push_back("event " + std::to_string(static_cast<int>(OmuLocalization::CurrentLanguage())));
-  });
+  OmuLocalization::onLanguageChanged.Add(
+      &log, [&] { log.push_back("event " + std::to_string(static_cast<int>(OmuLocalization::CurrentLanguage()))); });
   struct Unsubscribe {
     const void* key;
     ~Unsubscribe() { OmuLocalization::onLanguageChanged.Remove(key); }

@@ -112,18 +112,18 @@ TEST_P(ScriptGoldenTest, TheLabelIsDrawnAsTheGoldenPicture) {
   EXPECT_EQ(off, 0) << off << " channels differ by more than " << kTolerance << " (worst " << worst << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scripts, ScriptGoldenTest,
-    ::testing::Values(ScriptCase{"arabic_best_score", Language::Arabic, "الرقم القياسي: {0}", 2048},
-                      ScriptCase{"hindi", Language::Hindi, "गेम ओवर"},
-                      ScriptCase{"bengali", Language::Bengali, "খেলা শেষ"},
-                      ScriptCase{"tamil", Language::Tamil, "ஆட்டம் முடிந்தது"},
-                      ScriptCase{"thai", Language::Thai, "จบเกม"},
-                      ScriptCase{"japanese", Language::Japanese, "ゲームオーバー"},
-                      ScriptCase{"korean", Language::Korean, "게임 오버"},
-                      ScriptCase{"chinese_simplified", Language::Chinese, "游戏结束"},
-                      ScriptCase{"chinese_traditional", Language::ChineseTW, "遊戲結束"}),
-    [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptGoldenTest,
+                         ::testing::Values(ScriptCase{"arabic_best_score", Language::Arabic, "الرقم القياسي: {0}",
+                                                      2048},
+                                           ScriptCase{"hindi", Language::Hindi, "गेम ओवर"},
+                                           ScriptCase{"bengali", Language::Bengali, "খেলা শেষ"},
+                                           ScriptCase{"tamil", Language::Tamil, "ஆட்டம் முடிந்தது"},
+                                           ScriptCase{"thai", Language::Thai, "จบเกม"},
+                                           ScriptCase{"japanese", Language::Japanese, "ゲームオーバー"},
+                                           ScriptCase{"korean", Language::Korean, "게임 오버"},
+                                           ScriptCase{"chinese_simplified", Language::Chinese, "游戏结束"},
+                                           ScriptCase{"chinese_traditional", Language::ChineseTW, "遊戲結束"}),
+                         [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace omu

@@ -40,8 +40,8 @@ class TransManagerTest : public LocalizationFixture {
     engine::GameObject* ui = screen->CreateChild("TransUI");
     ui->SetActive(false);
     engine::GameObject* list = ui->CreateChild("TransList");
-    for (const Language language : {Language::English, Language::French, Language::German, Language::Korean,
-                                    Language::ChineseTW}) {
+    for (const Language language :
+         {Language::English, Language::French, Language::German, Language::Korean, Language::ChineseTW}) {
       engine::GameObject* button = list->CreateChild(LanguageName(language));
       button->AddComponent<engine::Button>();
       button->AddComponent<Flag>()->language = language;
@@ -63,7 +63,9 @@ class TransManagerTest : public LocalizationFixture {
     for (const engine::Text* label : labels_) texts.push_back(label->text);
     return texts;
   }
-  [[nodiscard]] static std::string Stored() { return engine::PlayerPrefs::GetString(TransManager::kUserLanguagePref, "<none>"); }
+  [[nodiscard]] static std::string Stored() {
+    return engine::PlayerPrefs::GetString(TransManager::kUserLanguagePref, "<none>");
+  }
 
   void Tap(Language language) {
     engine::GameObject* button = TransManager::instance->TransList->Find(LanguageName(language));

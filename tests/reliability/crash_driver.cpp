@@ -128,7 +128,8 @@ std::string FileProblems(const std::string& dir) {
   } else {
     sqlite3_stmt* stmt = nullptr;
     std::string verdict;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW) {
       verdict = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
     }
     sqlite3_finalize(stmt);
@@ -161,15 +162,16 @@ class Driver {
       const std::string problem = game ? KillGame(k) : KillWriter();
       if (!problem.empty()) {
         std::fprintf(stderr, "kill %ld of %ld (%s, seed %llu): %s\nthe files are kept in %s\n", k, o_.kills,
-                     game ? "the game" : "the store writer", static_cast<unsigned long long>(o_.seed),
-                     problem.c_str(), work_.c_str());
+                     game ? "the game" : "the store writer", static_cast<unsigned long long>(o_.seed), problem.c_str(),
+                     work_.c_str());
         return false;
       }
     }
-    std::printf("%ld kills, seed %llu: %ld of the store writer (%lld writes landed, up to write %lld), %ld of the "
-                "game (%ld stored games whole, %ld resumed with the same board and score); no corrupt store\n",
-                o_.kills, static_cast<unsigned long long>(o_.seed), writerKills_, static_cast<long long>(landed_),
-                static_cast<long long>(next_), gameKills_, wholeGames_, resumed_);
+    std::printf(
+        "%ld kills, seed %llu: %ld of the store writer (%lld writes landed, up to write %lld), %ld of the "
+        "game (%ld stored games whole, %ld resumed with the same board and score); no corrupt store\n",
+        o_.kills, static_cast<unsigned long long>(o_.seed), writerKills_, static_cast<long long>(landed_),
+        static_cast<long long>(next_), gameKills_, wholeGames_, resumed_);
     return true;
   }
 
@@ -201,7 +203,8 @@ class Driver {
     if (problems.empty()) {
       problems += reliability::WriteSequence::Check();
       const std::int64_t after = reliability::WriteSequence::Next();
-      if (after < before) problems += "the store went back from write " + std::to_string(before) + " to " + std::to_string(after) + "; ";
+      if (after < before)
+        problems += "the store went back from write " + std::to_string(before) + " to " + std::to_string(after) + "; ";
       landed_ += after - before;
       next_ = after;
     }
@@ -212,12 +215,14 @@ class Driver {
   static std::string StoredGame(std::string& problems) {
     const std::string stored = engine::PlayerPrefs::GetString("TessaroGameData", "");
     pugi::xml_document document;
-    if (!stored.empty() && !(game::game_document::Parse(document, stored) && game::game_document::HasFixedElements(document))) {
+    if (!stored.empty() &&
+        !(game::game_document::Parse(document, stored) && game::game_document::HasFixedElements(document))) {
       problems += "the stored game is not a whole document; ";
     }
     const std::string undo = engine::PlayerPrefs::GetString("lastMoveData", "");
     pugi::xml_document snapshot;
-    if (!undo.empty() && !(game::game_document::Parse(snapshot, undo) && game::game_document::HasFixedElements(snapshot))) {
+    if (!undo.empty() &&
+        !(game::game_document::Parse(snapshot, undo) && game::game_document::HasFixedElements(snapshot))) {
       problems += "the stored undo snapshot is not a whole document; ";
     }
     return stored;
@@ -228,7 +233,8 @@ class Driver {
     pugi::xml_document document;
     resumable = false;
     if (!game::game_document::Parse(document, text)) return {};
-    const std::string score = game::game_document::FixedElement(document, "currentScore").attribute("score").as_string();
+    const std::string score =
+        game::game_document::FixedElement(document, "currentScore").attribute("score").as_string();
     std::string board = "score " + score + "\n";
     for (pugi::xml_node hex = document.document_element().child("hex"); hex; hex = hex.next_sibling("hex")) {
       std::ostringstream out;
@@ -244,20 +250,22 @@ class Driver {
     const std::string store = dir + "/playerprefs.db";
     struct stat before {};
     const bool existed = stat(store.c_str(), &before) == 0;
-    Child child = Spawn({o_.game, "--mode", "hex", "--seed", std::to_string(k), "--script", work_ + "/play.txt",
-                         "--data-dir", dir},
-                        false, work_ + "/game.log");
+    Child child = Spawn(
+        {o_.game, "--mode", "hex", "--seed", std::to_string(k), "--script", work_ + "/play.txt", "--data-dir", dir},
+        false, work_ + "/game.log");
     if (child.pid < 0) return "cannot start " + o_.game;
     // Kill once the game has begun writing (its store changed), somewhere in its save loop.
     const auto deadline = Clock::now() + std::chrono::seconds(120);
     for (;;) {
       struct stat now {};
-      if (stat(store.c_str(), &now) == 0 && (!existed || now.st_mtim.tv_nsec != before.st_mtim.tv_nsec ||
-                                             now.st_mtim.tv_sec != before.st_mtim.tv_sec || now.st_size != before.st_size)) {
+      if (stat(store.c_str(), &now) == 0 &&
+          (!existed || now.st_mtim.tv_nsec != before.st_mtim.tv_nsec || now.st_mtim.tv_sec != before.st_mtim.tv_sec ||
+           now.st_size != before.st_size)) {
         break;
       }
       int status = 0;
-      if (waitpid(child.pid, &status, WNOHANG) == child.pid) return "the game ended before it saved anything; see " + work_ + "/game.log";
+      if (waitpid(child.pid, &status, WNOHANG) == child.pid)
+        return "the game ended before it saved anything; see " + work_ + "/game.log";
       if (Clock::now() > deadline) {
         Kill(child);
         return "the game wrote nothing in two minutes";
@@ -281,14 +289,16 @@ class Driver {
     // The next launch resumes the game, then saves it again on leaving: the same board comes back.
     Child again = Spawn({o_.game, "--script", work_ + "/resume.txt", "--data-dir", dir}, false, work_ + "/resume.log");
     const int status = again.pid < 0 ? -1 : Wait(again.pid);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the launch after the kill failed; see " + work_ + "/resume.log";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      return "the launch after the kill failed; see " + work_ + "/resume.log";
     problems = OpenStore(dir);
     std::string ignored;
     const std::string resaved = problems.empty() ? StoredGame(ignored) : std::string();
     engine::PlayerPrefs::Close();
     bool stillResumable = false;
     if (problems.empty() && BoardOf(resaved, stillResumable) != board) {
-      problems += "the resumed game differs from the stored one:\n" + board + "---\n" + BoardOf(resaved, stillResumable);
+      problems +=
+          "the resumed game differs from the stored one:\n" + board + "---\n" + BoardOf(resaved, stillResumable);
     }
     if (problems.empty()) ++resumed_;
     return problems;
@@ -309,14 +319,20 @@ int main(int argc, char** argv) {
   o.seed = std::random_device{}();
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string name = argv[i], value = argv[i + 1];
-    if (name == "--writer") o.writer = value;
-    else if (name == "--game") o.game = value;
-    else if (name == "--kills") o.kills = std::atol(value.c_str());
-    else if (name == "--game-every") o.gameEvery = std::atol(value.c_str());
-    else if (name == "--seed") o.seed = std::strtoull(value.c_str(), nullptr, 10);
+    if (name == "--writer")
+      o.writer = value;
+    else if (name == "--game")
+      o.game = value;
+    else if (name == "--kills")
+      o.kills = std::atol(value.c_str());
+    else if (name == "--game-every")
+      o.gameEvery = std::atol(value.c_str());
+    else if (name == "--seed")
+      o.seed = std::strtoull(value.c_str(), nullptr, 10);
   }
   if (o.writer.empty() || o.game.empty() || o.kills < 1) {
-    std::fprintf(stderr, "usage: tessaro-crash-check --writer PATH --game PATH [--kills N] [--game-every M] [--seed S]\n");
+    std::fprintf(stderr,
+                 "usage: tessaro-crash-check --writer PATH --game PATH [--kills N] [--game-every M] [--seed S]\n");
     return 2;
   }
   engine::Log::SetLevel(engine::LogLevel::Silent);

@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
+#include <pugixml.hpp>
 #include "app/scene/game_scene.h"
 #include "app/scene/piece_dragger.h"
 #include "app/scene/start_up_game.h"
 #include "app/script_runner.h"
-#include <pugixml.hpp>
 
 #include "board_model.h"
 #include "engine/core/engine.h"
@@ -59,7 +59,8 @@ struct Options {
 };
 
 struct Tally {
-  long games = 0, moves = 0, focusCycles = 0, undos = 0, throws = 0, relaunches = 0, resumed = 0, stalls = 0, prompts = 0;
+  long games = 0, moves = 0, focusCycles = 0, undos = 0, throws = 0, relaunches = 0, resumed = 0, stalls = 0,
+       prompts = 0;
   long perMode[3] = {0, 0, 0};
 };
 
@@ -102,11 +103,13 @@ class Soak {
   void Launch() {
     Quit();
     game::GamePlay::GamePlayMode = game::GameMode::hex;
-    engine_ = engine::CreateEngine({.headless = true, .size = {1080, 1920}, .seed = random_(), .silentAudio = true, .render = false});
+    engine_ = engine::CreateEngine(
+        {.headless = true, .size = {1080, 1920}, .seed = random_(), .silentAudio = true, .render = false});
     app::BuildGameScene(engine_->scene(), {.music = false});
     runner_ = std::make_unique<app::ScriptRunner>(*engine_, static_cast<engine::VirtualBackend&>(engine_->backend()));
     std::string error;
-    if (!app::OpenStartUpGame(engine_->scene(), kModes[launchMode_], error)) std::fprintf(stderr, "tessaro-soak: %s\n", error.c_str());
+    if (!app::OpenStartUpGame(engine_->scene(), kModes[launchMode_], error))
+      std::fprintf(stderr, "tessaro-soak: %s\n", error.c_str());
     launchMode_ = (launchMode_ + 1) % 3;
     engine_->Advance(1.0);
   }
@@ -313,7 +316,8 @@ class Soak {
     tally_.moves += moves;
     ++tally_.perMode[mode_];
     ++tally_.games;
-    if (engine::GameObject* retry = engine_->scene().Find("Canvas/GameOver/GameOverUI/Panel/RetryBtn"); retry && GameOverShown()) {
+    if (engine::GameObject* retry = engine_->scene().Find("Canvas/GameOver/GameOverUI/Panel/RetryBtn");
+        retry && GameOverShown()) {
       // The rating prompt opens over the game-over screen; the player closes it first.
       engine_->Advance(1.0);
       DismissPrompts();
@@ -326,10 +330,13 @@ class Soak {
     } else if (moves < kMaxMoves && !restarted_) {
       const game::GamePlay* controller = game::GamePlay::instance;
       Move none;
-      std::fprintf(stderr, "tessaro-soak: game %ld (%s, move %d) ended without its game-over screen (in play: %d, a move left: %d)\n",
-                   tally_.games, kModes[mode_], moves, controller && controller->IsGameInPlay(), FindMove(none));
+      std::fprintf(
+          stderr,
+          "tessaro-soak: game %ld (%s, move %d) ended without its game-over screen (in play: %d, a move left: %d)\n",
+          tally_.games, kModes[mode_], moves, controller && controller->IsGameInPlay(), FindMove(none));
       if (const game::HexTrayManager* tray = game::HexTrayManager::instance) {
-        for (int k = 0; k < 3; ++k) std::fprintf(stderr, "  slot %d: %s\n", k, tray->PieceIn(k) ? tray->PieceIn(k)->name.c_str() : "(empty)");
+        for (int k = 0; k < 3; ++k)
+          std::fprintf(stderr, "  slot %d: %s\n", k, tray->PieceIn(k) ? tray->PieceIn(k)->name.c_str() : "(empty)");
       }
       std::fprintf(stderr, "  last action: %s\n", lastAction_.c_str());
       return false;
@@ -346,10 +353,11 @@ class Soak {
   // the last tenth stays within 1 MiB or 2 % of what it was then.
   bool MemoryIsFlat(const std::vector<double>& heap) const {
     const std::size_t n = heap.size();
-    std::printf("games %ld (hex %ld, bomb %ld, timer %ld), moves %ld, focus cycles %ld, undos %ld, throws %ld, "
-                "relaunches %ld (%ld games resumed), stalls after an undo %ld, rating prompts closed %ld\n",
-                tally_.games, tally_.perMode[0], tally_.perMode[1], tally_.perMode[2], tally_.moves, tally_.focusCycles,
-                tally_.undos, tally_.throws, tally_.relaunches, tally_.resumed, tally_.stalls, tally_.prompts);
+    std::printf(
+        "games %ld (hex %ld, bomb %ld, timer %ld), moves %ld, focus cycles %ld, undos %ld, throws %ld, "
+        "relaunches %ld (%ld games resumed), stalls after an undo %ld, rating prompts closed %ld\n",
+        tally_.games, tally_.perMode[0], tally_.perMode[1], tally_.perMode[2], tally_.moves, tally_.focusCycles,
+        tally_.undos, tally_.throws, tally_.relaunches, tally_.resumed, tally_.stalls, tally_.prompts);
     if (n < 20) {
       std::printf("live heap %.2f MiB after the last game (too few games to judge growth)\n", n ? heap.back() : 0.0);
       return true;
@@ -358,9 +366,10 @@ class Soak {
     const double start = heap[warm - 1];
     const double end = *std::max_element(heap.end() - static_cast<long>(n / 10), heap.end());
     const double allowed = std::max(1.0, 0.02 * start);
-    std::printf("live heap %.2f MiB after game %zu, at most %.2f MiB over the last %zu games: growth %.2f MiB "
-                "(allowed %.2f); resident %.1f MiB at the end\n",
-                start, warm, end, n / 10, end - start, allowed, ResidentMiB());
+    std::printf(
+        "live heap %.2f MiB after game %zu, at most %.2f MiB over the last %zu games: growth %.2f MiB "
+        "(allowed %.2f); resident %.1f MiB at the end\n",
+        start, warm, end, n / 10, end - start, allowed, ResidentMiB());
     if (end - start > allowed) {
       std::fprintf(stderr, "tessaro-soak: memory grows across games\n");
       return false;
@@ -388,10 +397,14 @@ int main(int argc, char** argv) {
   Options o;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string name = argv[i], value = argv[i + 1];
-    if (name == "--games") o.games = std::atol(value.c_str());
-    else if (name == "--seed") o.seed = std::strtoull(value.c_str(), nullptr, 10);
-    else if (name == "--data-dir") o.dataDir = value;
-    else if (name == "--relaunch-every") o.relaunchEvery = std::atol(value.c_str());
+    if (name == "--games")
+      o.games = std::atol(value.c_str());
+    else if (name == "--seed")
+      o.seed = std::strtoull(value.c_str(), nullptr, 10);
+    else if (name == "--data-dir")
+      o.dataDir = value;
+    else if (name == "--relaunch-every")
+      o.relaunchEvery = std::atol(value.c_str());
     else {
       std::fprintf(stderr, "usage: tessaro-soak --games N [--seed S] [--data-dir DIR] [--relaunch-every L]\n");
       return 2;

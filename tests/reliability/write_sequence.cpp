@@ -23,7 +23,7 @@ std::string WriteSequence::Text(std::int64_t i) {
     state = state * 6364136223846793005ull + 1442695040888963407ull;
     return state >> 33;
   };
-  const std::size_t length = std::string_view(kKeys[key].name) == "LargeText" ? next() % 65536
+  const std::size_t length = std::string_view(kKeys[key].name) == "LargeText"  ? next() % 65536
                              : std::string_view(kKeys[key].name) == "Language" ? 4 + next() % 12
                                                                                : 2000 + next() % 6000;
   std::string text = "w" + std::to_string(i) + ";";
@@ -92,10 +92,11 @@ std::string Mismatches(std::int64_t next) {
     }
     const auto held = WriteSequence::IndexOf(key);
     if (!held) {
-      problems += std::string(k.name) + (engine::PlayerPrefs::HasKey(k.name) ? " holds a torn value; " : " is missing; ");
+      problems +=
+          std::string(k.name) + (engine::PlayerPrefs::HasKey(k.name) ? " holds a torn value; " : " is missing; ");
     } else if (*held != expected) {
-      problems += std::string(k.name) + " holds write " + std::to_string(*held) + ", wanted " +
-                  std::to_string(expected) + "; ";
+      problems +=
+          std::string(k.name) + " holds write " + std::to_string(*held) + ", wanted " + std::to_string(expected) + "; ";
     }
   }
   return problems;

@@ -23,7 +23,6 @@ class GameEndTest : public GameHarness {
     game::GameOver* over = game::GameOver::instance;
     return over && over->GameOverUI && over->GameOverUI->activeInHierarchy();
   }
-
 };
 
 TEST_F(GameEndTest, NoPieceFitsAnywhereSoTheGameEndsWithTheReasonOnTheBoard) {

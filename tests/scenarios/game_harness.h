@@ -99,11 +99,8 @@ class GameHarness : public ::testing::Test {
   void Launch(const HarnessOptions& options) {
     runner.reset();
     engine.owner.reset();
-    engine.owner = engine::CreateEngine({.headless = true,
-                                         .size = options.size,
-                                         .seed = options.seed,
-                                         .silentAudio = true,
-                                         .render = options.render});
+    engine.owner = engine::CreateEngine(
+        {.headless = true, .size = options.size, .seed = options.seed, .silentAudio = true, .render = options.render});
     backend_ = &static_cast<engine::VirtualBackend&>(engine.owner->backend());
     if (options.freshStore) {
       engine::PlayerPrefs::UseMemory();

@@ -50,7 +50,9 @@ class LanguageLookTest : public GameHarness, public ::testing::WithParamInterfac
     object->transform().GetWorldCorners(corners);
     const engine::Vector2 a = engine::Camera::main()->WorldToScreenPoint(engine::Vector3(corners[1])).xy();
     const engine::Vector2 b = engine::Camera::main()->WorldToScreenPoint(engine::Vector3(corners[3])).xy();
-    auto at = [&](int x, int y) { return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4; };
+    auto at = [&](int x, int y) {
+      return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+    };
     const std::size_t corner = at(static_cast<int>(a.x) + 1, static_cast<int>(a.y) + 1);
     int ink = 0;
     for (int y = static_cast<int>(a.y) + 1; y < static_cast<int>(b.y); ++y) {

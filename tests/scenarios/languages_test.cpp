@@ -44,7 +44,8 @@ class LanguagesTest : public ::testing::Test {
   void Launch() {
     runner_.reset();
     engine_.reset();
-    engine_ = engine::CreateEngine({.headless = true, .size = {1080, 1920}, .seed = 3, .silentAudio = true, .render = false});
+    engine_ =
+        engine::CreateEngine({.headless = true, .size = {1080, 1920}, .seed = 3, .silentAudio = true, .render = false});
     BuildGameScene(engine_->scene(), {.music = false});
     runner_ = std::make_unique<ScriptRunner>(*engine_, static_cast<engine::VirtualBackend&>(engine_->backend()));
     engine_->Step();
@@ -209,7 +210,8 @@ TEST_F(LanguagesTest, TheCommandLineLanguageActsAsATapAndStays) {
 
 TEST_F(LanguagesTest, TheCommandLineLanguageWorksBeforeTheFirstFrame) {
   const DesktopLanguage desktop("C");
-  engine_ = engine::CreateEngine({.headless = true, .size = {540, 960}, .seed = 3, .silentAudio = true, .render = false});
+  engine_ =
+      engine::CreateEngine({.headless = true, .size = {540, 960}, .seed = 3, .silentAudio = true, .render = false});
   BuildGameScene(engine_->scene(), {.music = false});
   std::string error;
   ASSERT_TRUE(ApplyLanguageFromCommandLine("Thai", error)) << error;
@@ -223,7 +225,8 @@ TEST_F(LanguagesTest, TheCommandLineLanguageWorksBeforeTheFirstFrame) {
 TEST_F(LanguagesTest, AGameOpenedFromTheCommandLineWritesItsTextsInThePlayersLanguage) {
   const DesktopLanguage desktop("C");
   engine::PlayerPrefs::SetString("userlanguage", "German");
-  engine_ = engine::CreateEngine({.headless = true, .size = {540, 960}, .seed = 3, .silentAudio = true, .render = false});
+  engine_ =
+      engine::CreateEngine({.headless = true, .size = {540, 960}, .seed = 3, .silentAudio = true, .render = false});
   BuildGameScene(engine_->scene(), {.music = false});
   std::string error;
   ASSERT_TRUE(StartModeFromCommandLine("hex", error)) << error;
@@ -243,7 +246,8 @@ bool FitsAt(const engine::Text& label, int pixelSize) {
   const auto lines = raster.Wrap(engine::DecodeUtf8(label.text), label.wrap ? static_cast<int>(size.x) : 0);
   int widest = 0;
   for (const auto& line : lines) widest = std::max(widest, raster.Measure(line));
-  return widest <= static_cast<int>(size.x) && raster.Height(static_cast<int>(lines.size()), label.lineSpacing) <= size.y;
+  return widest <= static_cast<int>(size.x) &&
+         raster.Height(static_cast<int>(lines.size()), label.lineSpacing) <= size.y;
 }
 
 // A label's text fits its place without shrinking below three quarters of its size (a
@@ -254,9 +258,10 @@ bool FitsAt(const engine::Text& label, int pixelSize) {
   if (FitsAt(label, smallest)) return ::testing::AssertionSuccess();
   int largest = smallest;
   while (largest > 1 && !FitsAt(label, largest)) --largest;
-  return ::testing::AssertionFailure() << label.gameObject()->name << " \"" << label.text << "\" fits only at " << largest
-                                       << " px of " << label.fontSize << " in " << label.gameObject()->transform().size().x
-                                       << " x " << label.gameObject()->transform().size().y;
+  return ::testing::AssertionFailure() << label.gameObject()->name << " \"" << label.text << "\" fits only at "
+                                       << largest << " px of " << label.fontSize << " in "
+                                       << label.gameObject()->transform().size().x << " x "
+                                       << label.gameObject()->transform().size().y;
 }
 
 TEST_F(LanguagesTest, EveryLabelsTextFitsItsPlaceInEveryLanguage) {
@@ -286,10 +291,12 @@ TEST_F(LanguagesTest, EveryLabelsTextFitsItsPlaceInEveryLanguage) {
     // Labels the game writes from the tables, with long numbers.
     const std::string score = "1234567";
     for (const auto& [path, text] : std::vector<std::pair<std::string, std::string>>{
-             {"Canvas/GamePlay/GamePlay-Content/txtBestScore", *omu::OmuLocalization::GetFormatedValueOf("TxtBestNum", score)},
+             {"Canvas/GamePlay/GamePlay-Content/txtBestScore",
+              *omu::OmuLocalization::GetFormatedValueOf("TxtBestNum", score)},
              {"Canvas/GameOver/GameOverUI/Panel/txtGameOverReason", *omu::OmuLocalization::GetValueOf("TipsNoPlace")},
              {"Canvas/GameOver/GameOverUI/Panel/txtGameOverReason", *omu::OmuLocalization::GetValueOf("TipsBombOver")},
-             {"Canvas/GamePlay/GamePlay-Content/ReasonPanel/txtGameOverReason", *omu::OmuLocalization::GetValueOf("TipsTimeOut")},
+             {"Canvas/GamePlay/GamePlay-Content/ReasonPanel/txtGameOverReason",
+              *omu::OmuLocalization::GetValueOf("TipsTimeOut")},
          }) {
       SCOPED_TRACE(path);
       engine::GameObject* object = Find(path);

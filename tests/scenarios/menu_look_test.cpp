@@ -52,7 +52,8 @@ class MenuLookTest : public GameHarness, public ::testing::WithParamInterface<in
     const engine::Vector2 world = object->transform().TransformPoint(object->transform().rect().center()) + offset;
     const engine::Vector2 screen = engine::Camera::main()->WorldToScreenPoint(engine::Vector3(world)).xy();
     const std::size_t at =
-        (static_cast<std::size_t>(screen.y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(screen.x)) * 4;
+        (static_cast<std::size_t>(screen.y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(screen.x)) *
+        4;
     return engine::Color::FromBytes(frame_[at], frame_[at + 1], frame_[at + 2]);
   }
   static float Distance(engine::Color a, engine::Color b) {
@@ -70,8 +71,9 @@ class MenuLookTest : public GameHarness, public ::testing::WithParamInterface<in
         << "the sound switch is on";
     EXPECT_LT(Distance(PixelOf(std::string(kDrop) + "/Title", {-200.f, 0.f}), Palette().panel), 0.03f);
     for (const auto& icon : engine.scene().Find(std::string(kDrop) + "/CrossPromotion/GameList")->children()) {
-      EXPECT_GT(Distance(PixelOf(std::string(kDrop) + "/CrossPromotion/GameList/" + icon->name + "/Icon"), Palette().panel),
-                0.1f)
+      EXPECT_GT(
+          Distance(PixelOf(std::string(kDrop) + "/CrossPromotion/GameList/" + icon->name + "/Icon"), Palette().panel),
+          0.1f)
           << "an icon is drawn";
     }
     // The blocker dims what lies under the menu.
@@ -127,9 +129,11 @@ TEST_P(MenuLookTest, DialogsSitOnTheirPlatesOverTheDimmer) {
     engine.Advance(0.5);
     Capture(dialog.picture);
     const std::string window = "Canvas/" + dialog.name + "/MainUI/WindowUI";
-    EXPECT_LT(Distance(PixelOf(window + "/Title", {-330.f, 0.f}), Palette().panel), 0.03f) << "the plate beside the title";
+    EXPECT_LT(Distance(PixelOf(window + "/Title", {-330.f, 0.f}), Palette().panel), 0.03f)
+        << "the plate beside the title";
     const engine::Color dimmed = PixelOf("Canvas/" + dialog.name + "/MainUI/MainUIBG", {-480.f, -880.f});
-    EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, 0.5f * (Palette().background.r + Palette().background.g + Palette().background.b) + 0.02f)
+    EXPECT_LT(dimmed.r + dimmed.g + dimmed.b,
+              0.5f * (Palette().background.r + Palette().background.g + Palette().background.b) + 0.02f)
         << "the dimmer at 0.7";
     engine.scene().Find("Canvas/" + dialog.name + "/MainUI")->SetActive(false);
   }

@@ -48,7 +48,8 @@ TEST_F(PlacementTest, ADropFillsExactlyTheCoveredCellsAndScoresTenPerCell) {
     const char* piece;
     int row, column;
   };
-  const Case cases[] = {{"Piece-Dot", 0, 4}, {"Piece-Four-DownLeft", 3, 3}, {"Piece-Arch", 7, 3}, {"Piece-Rhombus-Tall", 5, 7}};
+  const Case cases[] = {
+      {"Piece-Dot", 0, 4}, {"Piece-Four-DownLeft", 3, 3}, {"Piece-Arch", 7, 3}, {"Piece-Rhombus-Tall", 5, 7}};
   int score = 0;
   Cells filled;
   for (const Case& c : cases) {
@@ -99,17 +100,20 @@ struct LineCase {
 
 std::vector<Cell> Row(int r) {
   std::vector<Cell> cells;
-  for (const auto& a : BoardLayout::Cells()) if (a.row == r) cells.emplace_back(a.row, a.column);
+  for (const auto& a : BoardLayout::Cells())
+    if (a.row == r) cells.emplace_back(a.row, a.column);
   return cells;
 }
 std::vector<Cell> DownRight(int c) {
   std::vector<Cell> cells;
-  for (const auto& a : BoardLayout::Cells()) if (a.column == c) cells.emplace_back(a.row, a.column);
+  for (const auto& a : BoardLayout::Cells())
+    if (a.column == c) cells.emplace_back(a.row, a.column);
   return cells;
 }
 std::vector<Cell> DownLeft(int sum) {
   std::vector<Cell> cells;
-  for (const auto& a : BoardLayout::Cells()) if (a.row + a.column == sum) cells.emplace_back(a.row, a.column);
+  for (const auto& a : BoardLayout::Cells())
+    if (a.row + a.column == sum) cells.emplace_back(a.row, a.column);
   return cells;
 }
 std::vector<Cell> Then(std::vector<Cell> a, const std::vector<Cell>& b) {
@@ -160,15 +164,14 @@ TEST_P(LineClearingTest, FullLinesClearCellByCellInOrderAndScore) {
   EXPECT_EQ(sound->audioSource->playCount() - soundsBefore, 2 + static_cast<int>(c.visits.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, LineClearingTest,
-    ::testing::Values(LineCase{"Row", Row(4), "Piece-Pair-Row", {4, 3}, 1},
-                      LineCase{"ShortRow", Row(0), "Piece-Dot", {0, 8}, 1},
-                      LineCase{"DownRight", DownRight(4), "Piece-Pair-DownRight", {3, 4}, 1},
-                      LineCase{"DownLeft", DownLeft(8), "Piece-Three-DownLeft", {4, 4}, 1},
-                      // Column 4 is found before row 4; their shared cell clears with the column.
-                      LineCase{"Crossing", Then(DownRight(4), Row(4)), "Piece-Dot", {4, 4}, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, LineClearingTest,
+                         ::testing::Values(LineCase{"Row", Row(4), "Piece-Pair-Row", {4, 3}, 1},
+                                           LineCase{"ShortRow", Row(0), "Piece-Dot", {0, 8}, 1},
+                                           LineCase{"DownRight", DownRight(4), "Piece-Pair-DownRight", {3, 4}, 1},
+                                           LineCase{"DownLeft", DownLeft(8), "Piece-Three-DownLeft", {4, 4}, 1},
+                                           // Column 4 is found before row 4; their shared cell clears with the column.
+                                           LineCase{"Crossing", Then(DownRight(4), Row(4)), "Piece-Dot", {4, 4}, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace app::testing

@@ -23,8 +23,14 @@ class SavingScenario : public SessionHarness {
     int seconds = 0;
   };
   [[nodiscard]] GameState State() const {
-    return {BoardLook(), FilledCells(), TrayNames(), controller().Score, Bombs(), trash().trashNum,
-            trash().trash->value(), controller().TimerValue};
+    return {BoardLook(),
+            FilledCells(),
+            TrayNames(),
+            controller().Score,
+            Bombs(),
+            trash().trashNum,
+            trash().trash->value(),
+            controller().TimerValue};
   }
   /// Steps frames until the board has restored the resumed game (a second at most).
   void WaitForTheRestore() {
@@ -103,10 +109,8 @@ TEST_F(SavingScenario, TheSaveHappensOnlyWhileAGameWindowIsOnTop) {
     const char* top;
     bool saves;
   };
-  const Case cases[] = {{"GamePlay", true},
-                        {"Settings-Screen-GamePlay", true},
-                        {"Quit-Confirm-Play", true},
-                        {"MainScreen", false}};
+  const Case cases[] = {
+      {"GamePlay", true}, {"Settings-Screen-GamePlay", true}, {"Quit-Confirm-Play", true}, {"MainScreen", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.top);
     engine::PlayerPrefs::DeleteAll();
@@ -170,7 +174,8 @@ TEST_F(SavingScenario, ADamagedStoredGameIsDiscardedWithoutACrash) {
     const char* attribute;
     const char* value;
   };
-  const Edit edits[] = {{"currentMode", "modeId", "bomb"}, {"trashNum", "trashNum", "five"}, {"trashNum", "trashNum", "5x"}};
+  const Edit edits[] = {
+      {"currentMode", "modeId", "bomb"}, {"trashNum", "trashNum", "five"}, {"trashNum", "trashNum", "5x"}};
   std::vector<std::string> stored(std::begin(garbage), std::end(garbage));
   for (const Edit& e : edits) {
     PlayAndLeave();

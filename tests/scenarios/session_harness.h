@@ -91,9 +91,7 @@ class SessionHarness : public ::testing::Test {
   [[nodiscard]] game::HexTrayManager& tray() const { return *game::HexTrayManager::instance; }
   [[nodiscard]] game::GameDataManager& document() const { return *game::GameDataManager::instance; }
   [[nodiscard]] game::TrushManager& trash() const { return *game::TrushManager::instance; }
-  [[nodiscard]] bool GameScreenShown() const {
-    return controller().GameUI && controller().GameUI->activeInHierarchy();
-  }
+  [[nodiscard]] bool GameScreenShown() const { return controller().GameUI && controller().GameUI->activeInHierarchy(); }
   [[nodiscard]] bool GameOverShown() const {
     game::GameOver* over = game::GameOver::instance;
     return over && over->GameOverUI && over->GameOverUI->activeInHierarchy();

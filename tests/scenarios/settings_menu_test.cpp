@@ -61,9 +61,7 @@ class SettingsMenuTest : public GameHarness {
     engine.Step();
   }
 
-  [[nodiscard]] game::Settings& menu() const {
-    return *engine.scene().Find(kPage)->GetComponent<game::Settings>();
-  }
+  [[nodiscard]] game::Settings& menu() const { return *engine.scene().Find(kPage)->GetComponent<game::Settings>(); }
   [[nodiscard]] bool Shown(const std::string& path) const {
     engine::GameObject* object = engine.scene().Find(path);
     EXPECT_NE(object, nullptr) << path;
@@ -74,7 +72,8 @@ class SettingsMenuTest : public GameHarness {
   }
   [[nodiscard]] std::vector<engine::GameObject*> RowIcons() const {
     std::vector<engine::GameObject*> icons;
-    for (const auto& child : engine.scene().Find(Drop("CrossPromotion/GameList"))->children()) icons.push_back(child.get());
+    for (const auto& child : engine.scene().Find(Drop("CrossPromotion/GameList"))->children())
+      icons.push_back(child.get());
     return icons;
   }
   void PlayToGameOver() {
@@ -140,7 +139,8 @@ TEST_F(SettingsMenuTest, EachScreenShowsItsOwnGroupsAndTheOpenMenuGoesOnTheWindo
   TapMenu();
   EXPECT_FALSE(controller().isGamePaused) << "and closing it lets the game run on";
   int pushes = 0;
-  for (const auto& window : game::GameController::instance->WindowStack) pushes += window.get() == engine.scene().Find(kPage);
+  for (const auto& window : game::GameController::instance->WindowStack)
+    pushes += window.get() == engine.scene().Find(kPage);
   EXPECT_EQ(pushes, 1) << "the menu was pushed only the first time";
 }
 

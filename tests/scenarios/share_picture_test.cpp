@@ -18,7 +18,8 @@ class SharePictureTest : public GameHarness {
   static engine::Color PixelAt(const engine::Texture2D& picture, engine::Vector2 world) {
     const engine::Vector2 screen = engine::Camera::main()->WorldToScreenPoint(engine::Vector3(world)).xy();
     const int x = static_cast<int>(screen.x), y = static_cast<int>(screen.y);
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 3;
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 3;
     return engine::Color::FromBytes(picture.pixels[at], picture.pixels[at + 1], picture.pixels[at + 2]);
   }
   static float Distance(engine::Color a, engine::Color b) {
@@ -58,7 +59,8 @@ TEST_F(SharePictureTest, TheCapturedPictureShowsTheFinalBoard) {
     }
   }
   for (const Cell& cell : {pair_, second}) {
-    const engine::Color seen = PixelAt(*picture, Data(cell.first, cell.second).hexImg->gameObject()->transform().position().xy());
+    const engine::Color seen =
+        PixelAt(*picture, Data(cell.first, cell.second).hexImg->gameObject()->transform().position().xy());
     EXPECT_LT(Distance(seen, pairColour), 0.2f) << "the last piece shows";
   }
 }

@@ -87,7 +87,6 @@ class ShellFlowTest : public GameHarness {
     return names;
   }
 
-
   /// Reaches the game-over screen through a real last move.
   void PlayToGameOver() {
     PrepareNearlyFullBoard();

@@ -50,7 +50,8 @@ class ShellLookTest : public GameHarness, public ::testing::WithParamInterface<i
     const engine::Vector2 world = object->transform().TransformPoint(object->transform().rect().center()) + offset;
     const engine::Vector2 screen = engine::Camera::main()->WorldToScreenPoint(engine::Vector3(world)).xy();
     const std::size_t at =
-        (static_cast<std::size_t>(screen.y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(screen.x)) * 4;
+        (static_cast<std::size_t>(screen.y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(screen.x)) *
+        4;
     return engine::Color::FromBytes(frame_[at], frame_[at + 1], frame_[at + 2]);
   }
   static float Distance(engine::Color a, engine::Color b) {

@@ -136,9 +136,9 @@ TEST_F(ShareTest, SharingThePictureSavesAPngAndPutsItsPathOnTheClipboard) {
   const engine::Vector2 at = Screen(CellCenter(3, 3));
   const std::uint32_t pixel = saved->pixels()[static_cast<std::size_t>(at.y) * 270 + static_cast<std::size_t>(at.x)];
   const engine::Color tint = colours->DarkThemeHexColorData[0].SpriteColor;
-  EXPECT_TRUE(Shows({static_cast<int>(pixel & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
-                     static_cast<int>((pixel >> 16) & 0xFF)},
-                    tint));
+  EXPECT_TRUE(Shows(
+      {static_cast<int>(pixel & 0xFF), static_cast<int>((pixel >> 8) & 0xFF), static_cast<int>((pixel >> 16) & 0xFF)},
+      tint));
   EXPECT_EQ(pixel >> 24, 0xFFu) << "opaque";
   EXPECT_EQ(ConfirmationText(), "Picture saved, its path is on the clipboard");
 

@@ -17,8 +17,8 @@ TEST_F(CanvasFitTest, TheScreenShapeChoosesTheMatch) {
   };
   // A tall phone scales by width, a tablet (wider than the reference) by height, and the
   // reference shape itself by width.
-  const Case cases[] = {{1080, 2400, 2.2222f, 0.f}, {1536, 2048, 1.3333f, 1.f}, {1080, 1920, 1.7778f, 0.f},
-                        {1920, 1080, 0.5625f, 1.f}};
+  const Case cases[] = {
+      {1080, 2400, 2.2222f, 0.f}, {1536, 2048, 1.3333f, 1.f}, {1080, 1920, 1.7778f, 0.f}, {1920, 1080, 0.5625f, 1.f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
     backend->Resize({c.width, c.height});

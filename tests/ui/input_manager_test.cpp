@@ -35,7 +35,8 @@ TEST_F(InputManagerTest, ASecondPressWithinTheBlockIsDroppedAndOneAfterItActs) {
     double wait;
     int expectedRight;
   };
-  const Case cases[] = {{"at once", 0.0, 0}, {"0.3 s later", 0.3, 0}, {"0.48 s later", 0.48, 0}, {"0.5 s later", 0.5, 1}};
+  const Case cases[] = {
+      {"at once", 0.0, 0}, {"0.3 s later", 0.3, 0}, {"0.48 s later", 0.48, 0}, {"0.5 s later", 0.5, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     leftPresses = rightPresses = 0;

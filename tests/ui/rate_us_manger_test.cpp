@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/player_prefs.h"
-#include "services/desktop_review_service.h"
-#include "engine/core/engine.h"
 #include "engine/tween/tween_module.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system_module.h"
+#include "services/desktop_review_service.h"
 #include "ui/window_anime_manager.h"
 
 namespace game {
@@ -149,7 +149,8 @@ TEST_F(RateUsMangerTest, GrantedStoreReviewIsRememberedAndEndsTheAutomaticPrompt
 TEST_F(RateUsMangerTest, FailedLaunchOfAGrantedReviewChangesNothing) {
   engine::PlayerPrefs::SetInt("ShowRate", 5);
   int launches = 0;
-  auto service = std::make_unique<FakeReviewService>(ReviewErrorCode::NoError, ReviewErrorCode::InternalError, &launches);
+  auto service =
+      std::make_unique<FakeReviewService>(ReviewErrorCode::NoError, ReviewErrorCode::InternalError, &launches);
   FakeReviewService* store = service.get();
   Launch sixth(std::move(service));
   store->Answer();

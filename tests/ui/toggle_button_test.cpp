@@ -76,9 +76,7 @@ class Launch {
   [[nodiscard]] static engine::Color Colour(const ToggleButton* button) {
     return button->gameObject()->GetComponent<engine::Image>()->color;
   }
-  [[nodiscard]] engine::Vector2 Centre(const ToggleButton* button) const {
-    return button->transform().position().xy();
-  }
+  [[nodiscard]] engine::Vector2 Centre(const ToggleButton* button) const { return button->transform().position().xy(); }
 
   void Inject(engine::PointerEvent::Phase phase, engine::Vector2 world) {
     engine::PlatformEvent e;
@@ -112,8 +110,8 @@ class ToggleButtonTest : public ::testing::Test {
 
 TEST_F(ToggleButtonTest, FreshInstallShowsBothChannelsOn) {
   Launch launch;
-  for (const ToggleButton* button : {static_cast<ToggleButton*>(launch.soundSwitch),
-                                     static_cast<ToggleButton*>(launch.musicSwitch)}) {
+  for (const ToggleButton* button :
+       {static_cast<ToggleButton*>(launch.soundSwitch), static_cast<ToggleButton*>(launch.musicSwitch)}) {
     EXPECT_FLOAT_EQ(Launch::KnobX(button), kTravel);
     EXPECT_EQ(Launch::Colour(button), kOn);
   }

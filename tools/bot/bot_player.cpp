@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "app/scene/board_layout.h"
 #include "app/scene/game_commands.h"
 #include "app/scene/game_scene.h"
 #include "app/scene/piece_dragger.h"
-#include "app/scene/board_layout.h"
 #include "board_model.h"
 #include "engine/engine_factory.h"
 #include "game/board/game_play.h"

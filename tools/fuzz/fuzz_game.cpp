@@ -24,7 +24,8 @@ FuzzGame::FuzzGame() {
   // Damaged input is logged by design; a line per input would drown the fuzzer's own output.
   engine::Log::SetLevel(engine::LogLevel::Silent);
   engine::PlayerPrefs::UseMemory();
-  engine_ = engine::CreateEngine({.headless = true, .size = {540, 960}, .seed = 1, .silentAudio = true, .render = false});
+  engine_ =
+      engine::CreateEngine({.headless = true, .size = {540, 960}, .seed = 1, .silentAudio = true, .render = false});
   app::BuildGameScene(engine_->scene(), {.music = false});
   std::string error;
   if (!app::StartModeFromCommandLine("hex", error)) {

@@ -23,7 +23,8 @@ float SmoothStep(float edge0, float edge1, float x) {
 template <class Distance>
 Vector2 Normal(Distance distance, Vector2 p) {
   const float h = 0.5f;
-  const Vector2 g{distance({p.x + h, p.y}) - distance({p.x - h, p.y}), distance({p.x, p.y + h}) - distance({p.x, p.y - h})};
+  const Vector2 g{distance({p.x + h, p.y}) - distance({p.x - h, p.y}),
+                  distance({p.x, p.y + h}) - distance({p.x, p.y - h})};
   const float len = g.Length();
   return len > 1e-6f ? g / len : Vector2{0.f, 0.f};
 }
@@ -127,11 +128,14 @@ engine::SpritePtr CellSprites::Bomb(const std::string& name) {
 
 engine::SpritePtr CellSprites::Spark(const std::string& name) {
   ShapeCanvas canvas(32, 32);
-  canvas.Fill([](Vector2 p) { return sdf::Circle(p, {16.f, 16.f}, 15.f); },
-              [](Vector2 p, float d) {
-                const float t = std::clamp(-d / 15.f, 0.f, 1.f);
-                return Color{1.f, 1.f, 1.f, t * t * (0.4f + 0.6f * t) + 0.15f * t};
-              });
+  canvas.Fill(
+      [](Vector2 p) {
+        return sdf::Circle(p, {16.f, 16.f}, 15.f);
+      },
+      [](Vector2 p, float d) {
+        const float t = std::clamp(-d / 15.f, 0.f, 1.f);
+        return Color{1.f, 1.f, 1.f, t * t * (0.4f + 0.6f * t) + 0.15f * t};
+      });
   return canvas.ToSprite(name);
 }
 

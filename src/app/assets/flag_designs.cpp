@@ -96,14 +96,28 @@ void FlagDesigns::Wales(FlagPainter& f) {
   f.HorizontalStripes({kWhite, Rgb(0x00B140)});
   // Y Ddraig Goch, passant towards the hoist, one foreleg raised, wings up, tail curled.
   std::vector<Vector2> body;
-  for (const Vector2 p : FlagPainter::CirclePoints({0.f, 0.f}, 1.f, 36)) body.push_back({0.78f + p.x * 0.24f, 0.55f + p.y * 0.1f});
+  for (const Vector2 p : FlagPainter::CirclePoints({0.f, 0.f}, 1.f, 36))
+    body.push_back({0.78f + p.x * 0.24f, 0.55f + p.y * 0.1f});
   f.Polygon(body, red);
-  f.Polygon({{0.68f, 0.48f}, {0.6f, 0.3f}, {0.65f, 0.16f}, {0.73f, 0.27f}, {0.8f, 0.13f}, {0.86f, 0.26f}, {0.95f, 0.14f},
-             {0.99f, 0.3f}, {0.93f, 0.48f}},
+  f.Polygon({{0.68f, 0.48f},
+             {0.6f, 0.3f},
+             {0.65f, 0.16f},
+             {0.73f, 0.27f},
+             {0.8f, 0.13f},
+             {0.86f, 0.26f},
+             {0.95f, 0.14f},
+             {0.99f, 0.3f},
+             {0.93f, 0.48f}},
             red);
   f.Limb({{0.6f, 0.52f}, {0.5f, 0.4f}, {0.45f, 0.32f}}, 0.09f, red);
-  f.Polygon({{0.49f, 0.27f}, {0.4f, 0.24f}, {0.32f, 0.27f}, {0.27f, 0.33f}, {0.35f, 0.33f}, {0.3f, 0.38f},
-             {0.41f, 0.39f}, {0.5f, 0.37f}},
+  f.Polygon({{0.49f, 0.27f},
+             {0.4f, 0.24f},
+             {0.32f, 0.27f},
+             {0.27f, 0.33f},
+             {0.35f, 0.33f},
+             {0.3f, 0.38f},
+             {0.41f, 0.39f},
+             {0.5f, 0.37f}},
             red);
   f.Polygon({{0.43f, 0.26f}, {0.49f, 0.17f}, {0.5f, 0.28f}}, red);
   f.Limb({{0.3f, 0.355f}, {0.22f, 0.37f}}, 0.018f, red);
@@ -119,12 +133,12 @@ void FlagDesigns::Albania(FlagPainter& f) {
   f.Field(Rgb(0xE41E20));
   // The double-headed eagle, from the notch between the heads clockwise down to the tail.
   const std::vector<Vector2> half{
-      {0.f, -0.2f},    {0.03f, -0.27f},  {0.06f, -0.33f},  {0.11f, -0.35f}, {0.16f, -0.32f}, {0.21f, -0.3f},
-      {0.15f, -0.28f}, {0.12f, -0.26f},  {0.09f, -0.2f},   {0.1f, -0.14f},  {0.17f, -0.21f}, {0.25f, -0.29f},
-      {0.34f, -0.36f}, {0.43f, -0.41f},  {0.39f, -0.31f},  {0.44f, -0.25f}, {0.34f, -0.22f}, {0.41f, -0.16f},
-      {0.3f, -0.14f},  {0.36f, -0.08f},  {0.25f, -0.06f},  {0.29f, -0.01f}, {0.18f, -0.02f}, {0.12f, 0.03f},
-      {0.15f, 0.12f},  {0.21f, 0.16f},   {0.14f, 0.17f},   {0.1f, 0.13f},   {0.08f, 0.2f},   {0.14f, 0.32f},
-      {0.07f, 0.3f},   {0.08f, 0.39f},   {0.03f, 0.35f},   {0.f, 0.41f},
+      {0.f, -0.2f},    {0.03f, -0.27f}, {0.06f, -0.33f}, {0.11f, -0.35f}, {0.16f, -0.32f}, {0.21f, -0.3f},
+      {0.15f, -0.28f}, {0.12f, -0.26f}, {0.09f, -0.2f},  {0.1f, -0.14f},  {0.17f, -0.21f}, {0.25f, -0.29f},
+      {0.34f, -0.36f}, {0.43f, -0.41f}, {0.39f, -0.31f}, {0.44f, -0.25f}, {0.34f, -0.22f}, {0.41f, -0.16f},
+      {0.3f, -0.14f},  {0.36f, -0.08f}, {0.25f, -0.06f}, {0.29f, -0.01f}, {0.18f, -0.02f}, {0.12f, 0.03f},
+      {0.15f, 0.12f},  {0.21f, 0.16f},  {0.14f, 0.17f},  {0.1f, 0.13f},   {0.08f, 0.2f},   {0.14f, 0.32f},
+      {0.07f, 0.3f},   {0.08f, 0.39f},  {0.03f, 0.35f},  {0.f, 0.41f},
   };
   f.Polygon(Mirrored(half, {kW / 2.f, 0.5f}), Rgb(0x000000));
 }
@@ -175,7 +189,9 @@ void FlagDesigns::Croatia(FlagPainter& f) {
     for (int column = 0; column < 5; ++column) {
       if ((row + column) % 2 != 0) continue;
       const Vector2 a = topLeft + Vector2{static_cast<float>(column) * cell, static_cast<float>(row) * cell};
-      f.Polygon(FlagPainter::ClipTo({a, a + Vector2{cell, 0.f}, a + Vector2{cell, cell}, a + Vector2{0.f, cell}}, shield), red);
+      f.Polygon(
+          FlagPainter::ClipTo({a, a + Vector2{cell, 0.f}, a + Vector2{cell, cell}, a + Vector2{0.f, cell}}, shield),
+          red);
     }
   }
   f.Outline(shield, 0.012f, red);
@@ -213,8 +229,12 @@ void FlagDesigns::Serbia(FlagPainter& f) {
   const float middle = topLeft.x + 0.12f;
   f.Bar({middle, topLeft.y + 0.03f}, {middle, topLeft.y + 0.35f}, 0.05f, kWhite);
   f.Bar({topLeft.x + 0.03f, topLeft.y + 0.15f}, {topLeft.x + 0.21f, topLeft.y + 0.15f}, 0.05f, kWhite);
-  f.Polygon({{topLeft.x + 0.02f, topLeft.y - 0.02f}, {topLeft.x + 0.03f, topLeft.y - 0.1f}, {topLeft.x + 0.075f, topLeft.y - 0.06f},
-             {middle, topLeft.y - 0.14f}, {topLeft.x + 0.165f, topLeft.y - 0.06f}, {topLeft.x + 0.21f, topLeft.y - 0.1f},
+  f.Polygon({{topLeft.x + 0.02f, topLeft.y - 0.02f},
+             {topLeft.x + 0.03f, topLeft.y - 0.1f},
+             {topLeft.x + 0.075f, topLeft.y - 0.06f},
+             {middle, topLeft.y - 0.14f},
+             {topLeft.x + 0.165f, topLeft.y - 0.06f},
+             {topLeft.x + 0.21f, topLeft.y - 0.1f},
              {topLeft.x + 0.22f, topLeft.y - 0.02f}},
             gold);
 }

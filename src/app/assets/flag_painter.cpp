@@ -69,7 +69,9 @@ void FlagPainter::Polygon(const std::vector<Vector2>& points, Color color) {
   if (points.size() >= 3) canvas_.FillPolygon(Px(points), color);
 }
 
-void FlagPainter::Disc(Vector2 centre, float radius, Color color) { canvas_.FillCircle(Px(centre), radius * scale_, color); }
+void FlagPainter::Disc(Vector2 centre, float radius, Color color) {
+  canvas_.FillCircle(Px(centre), radius * scale_, color);
+}
 
 void FlagPainter::Bar(Vector2 from, Vector2 to, float width, Color color) {
   const Vector2 along = to - from;
@@ -94,7 +96,8 @@ void FlagPainter::Star(Vector2 centre, float radius, Color color, float degrees,
   std::vector<Vector2> outline;
   for (int k = 0; k < points * 2; ++k) {
     const float r = k % 2 == 0 ? radius : radius * innerRatio;
-    const float angle = (degrees + 180.f * static_cast<float>(k) / static_cast<float>(points)) * std::numbers::pi_v<float> / 180.f;
+    const float angle =
+        (degrees + 180.f * static_cast<float>(k) / static_cast<float>(points)) * std::numbers::pi_v<float> / 180.f;
     outline.push_back(centre + Vector2{std::sin(angle) * r, -std::cos(angle) * r});
   }
   Polygon(outline, color);

@@ -83,7 +83,8 @@ void Emblems(FlagPainter& f, Language language) {
       const Vector2 big{0.25f, 0.25f};
       f.Star(big, 0.15f, yellow);
       // The four small stars each point at the big one.
-      for (const Vector2 small : {Vector2{0.5f, 0.1f}, Vector2{0.6f, 0.2f}, Vector2{0.6f, 0.35f}, Vector2{0.5f, 0.45f}}) {
+      for (const Vector2 small :
+           {Vector2{0.5f, 0.1f}, Vector2{0.6f, 0.2f}, Vector2{0.6f, 0.35f}, Vector2{0.5f, 0.45f}}) {
         const Vector2 towards = big - small;
         const float degrees = std::atan2(towards.x, -towards.y) * 180.f / std::numbers::pi_v<float>;
         f.Star(small, 0.05f, yellow, degrees);
@@ -147,7 +148,8 @@ void Emblems(FlagPainter& f, Language language) {
 
 std::string FlagSprites::Name(Language language) {
   std::string name = "Flags/" + omu::LanguageName(language) + "_FLAG";
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return name;
 }
 

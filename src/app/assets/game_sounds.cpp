@@ -47,7 +47,8 @@ SynthNote Bell(double start, double note, float amplitude, float decay, float pa
 void Run(SynthBuffer& buffer, const std::vector<double>& notes, double spacing, float decay) {
   for (std::size_t i = 0; i < notes.size(); ++i) {
     const float spread = notes.size() > 1 ? static_cast<float>(i) / static_cast<float>(notes.size() - 1) : 0.5f;
-    buffer.Note(Bell(static_cast<double>(i) * spacing, notes[i], 0.5f - 0.04f * static_cast<float>(i), decay, -0.3f + 0.6f * spread));
+    buffer.Note(Bell(static_cast<double>(i) * spacing, notes[i], 0.5f - 0.04f * static_cast<float>(i), decay,
+                     -0.3f + 0.6f * spread));
   }
 }
 
@@ -236,7 +237,8 @@ std::vector<GameSounds::Recipe> GameSounds::Effects() {
                           {asset_names::kGameOver, kGameOverSeconds, made(&GameOver)},
                           {kDoubleLineName, kDoubleLineSeconds, made(&DoubleLine)},
                           {kMultiLineName, kMultiLineSeconds, made(&MultiLine)}};
-  for (int v = 0; v < kBlastVariants; ++v) all.push_back({BlastName(v), kBlastSeconds, [v](std::stop_token) { return Blast(v); }});
+  for (int v = 0; v < kBlastVariants; ++v)
+    all.push_back({BlastName(v), kBlastSeconds, [v](std::stop_token) { return Blast(v); }});
   for (int v = 0; v < kSingleLineVariants; ++v) {
     all.push_back({SingleLineName(v), kSingleLineSeconds, [v](std::stop_token) { return SingleLine(v); }});
   }

@@ -21,9 +21,7 @@ namespace {
 constexpr int kIcon = 96;
 const Color kWhite = Color::white();
 
-void Segment(SpriteCanvas& canvas, Vector2 a, Vector2 b, float width) {
-  canvas.StrokePolygon({a, b}, width, kWhite);
-}
+void Segment(SpriteCanvas& canvas, Vector2 a, Vector2 b, float width) { canvas.StrokePolygon({a, b}, width, kWhite); }
 
 engine::SpritePtr Close(const std::string& name) {
   SpriteCanvas canvas(kIcon, kIcon);
@@ -133,10 +131,12 @@ engine::SpritePtr Warning(const std::string& name) {
 
 const std::map<std::string, std::function<engine::SpritePtr(const std::string&)>>& Painters() {
   static const std::map<std::string, std::function<engine::SpritePtr(const std::string&)>> painters{
-      {names::kClose, Close},         {names::kSpeaker, Speaker},     {names::kNote, Note},
-      {names::kContrast, Contrast},   {names::kFacebook, Facebook},   {names::kTwitter, Twitter},
-      {names::kTiktok, Tiktok},       {names::kMoreGames, MoreGames}, {names::kStar, Star},
-      {names::kSwitchTrack, SwitchTrack}, {names::kKnob, Knob},       {names::kDoor, Door},
+      {names::kClose, Close},       {names::kSpeaker, Speaker},
+      {names::kNote, Note},         {names::kContrast, Contrast},
+      {names::kFacebook, Facebook}, {names::kTwitter, Twitter},
+      {names::kTiktok, Tiktok},     {names::kMoreGames, MoreGames},
+      {names::kStar, Star},         {names::kSwitchTrack, SwitchTrack},
+      {names::kKnob, Knob},         {names::kDoor, Door},
       {names::kWarning, Warning},
   };
   return painters;

@@ -113,8 +113,15 @@ engine::SpritePtr ModePictures::Hex(const std::string& name) {
   // The middle row waits for two cells; the lifted piece is a pair that fits there.
   const std::set<std::pair<int, int>> target{{1, 0}, {2, 0}};
   Board(canvas, centre,
-        {{{-2, 0}, kOrange}, {{-1, 0}, kOrange}, {{0, 0}, kOrange}, {{0, -2}, kBlue}, {{1, -2}, kBlue},
-         {{-1, 2}, kGreen}, {{0, 2}, kGreen}, {{-2, 1}, kRed}, {{2, -1}, kYellow}},
+        {{{-2, 0}, kOrange},
+         {{-1, 0}, kOrange},
+         {{0, 0}, kOrange},
+         {{0, -2}, kBlue},
+         {{1, -2}, kBlue},
+         {{-1, 2}, kGreen},
+         {{0, 2}, kGreen},
+         {{-2, 1}, kRed},
+         {{2, -1}, kYellow}},
         target);
   for (const auto& cell : target) {
     const Vector2 at = CellCentre(centre, cell.first, cell.second);
@@ -124,7 +131,8 @@ engine::SpritePtr ModePictures::Hex(const std::string& name) {
   // The pair, lifted up and to the right of its landing place, with an arrow down to it.
   const Vector2 lifted{500.f, 92.f};
   for (int k = 0; k < 2; ++k) Shadow(canvas, lifted + Vector2{kCell * kSqrt3 * static_cast<float>(k), 0.f});
-  for (int k = 0; k < 2; ++k) PieceCell(canvas, lifted + Vector2{kCell * kSqrt3 * static_cast<float>(k), 0.f}, Base(kPurple));
+  for (int k = 0; k < 2; ++k)
+    PieceCell(canvas, lifted + Vector2{kCell * kSqrt3 * static_cast<float>(k), 0.f}, Base(kPurple));
   // A mid grey reads on the dark and on the light panels.
   const Color arrow{0.55f, 0.58f, 0.68f, 0.95f};
   Line(canvas, {520.f, 160.f}, {440.f, 214.f}, 9.f, arrow);
@@ -136,8 +144,14 @@ engine::SpritePtr ModePictures::Bomb(const std::string& name) {
   SpriteCanvas canvas(kWidth, kHeight);
   const Vector2 centre{kWidth / 2.f, 236.f};
   Board(canvas, centre,
-        {{{-2, 0}, kRed}, {{-1, 0}, kBlue}, {{1, 0}, kGreen}, {{2, 0}, kYellow}, {{-1, -1}, kOrange},
-         {{1, -2}, kPurple}, {{-1, 2}, kBrown}, {{0, 1}, kBlue}},
+        {{{-2, 0}, kRed},
+         {{-1, 0}, kBlue},
+         {{1, 0}, kGreen},
+         {{2, 0}, kYellow},
+         {{-1, -1}, kOrange},
+         {{1, -2}, kPurple},
+         {{-1, 2}, kBrown},
+         {{0, 1}, kBlue}},
         {{0, 0}});
   // The bomb's cell: a slate socket holding a black bomb with a lit fuse.
   const Vector2 at = CellCentre(centre, 0, 0);
@@ -149,7 +163,8 @@ engine::SpritePtr ModePictures::Bomb(const std::string& name) {
                     Paint::VerticalGradient(Color{0.2f, 0.2f, 0.24f, 1.f}, Color{0.04f, 0.04f, 0.06f, 1.f},
                                             bomb.y - kCell * 0.6f, bomb.y + kCell * 0.6f));
   canvas.FillRoundedRect({bomb.x - 9.f, bomb.y - kCell * 0.78f, 18.f, 12.f}, 3.f, Color{0.35f, 0.36f, 0.4f, 1.f});
-  Line(canvas, bomb + Vector2{0.f, -kCell * 0.78f}, bomb + Vector2{18.f, -kCell * 1.2f}, 5.f, Color{0.8f, 0.7f, 0.5f, 1.f});
+  Line(canvas, bomb + Vector2{0.f, -kCell * 0.78f}, bomb + Vector2{18.f, -kCell * 1.2f}, 5.f,
+       Color{0.8f, 0.7f, 0.5f, 1.f});
   const Vector2 spark = bomb + Vector2{22.f, -kCell * 1.3f};
   canvas.FillPolygon(Star(spark, 20.f, 8.f, 8), Base(kOrange));
   canvas.FillPolygon(Star(spark, 11.f, 5.f, 8), Base(kYellow));
@@ -162,14 +177,19 @@ engine::SpritePtr ModePictures::Timer(const std::string& name) {
   SpriteCanvas canvas(kWidth, kHeight);
   const Vector2 centre{kWidth / 2.f, 268.f};
   Board(canvas, centre,
-        {{{-2, 1}, kGreen}, {{-1, 1}, kGreen}, {{0, 1}, kGreen}, {{1, -1}, kBlue}, {{2, -2}, kRed},
-         {{-2, 2}, kYellow}, {{0, -1}, kPurple}});
+        {{{-2, 1}, kGreen},
+         {{-1, 1}, kGreen},
+         {{0, 1}, kGreen},
+         {{1, -1}, kBlue},
+         {{2, -2}, kRed},
+         {{-2, 2}, kYellow},
+         {{0, -1}, kPurple}});
   // The time bar across the top: a track and a fill two thirds full, green into yellow.
   const engine::Rect track{170.f, 36.f, 420.f, 30.f};
   canvas.FillRoundedRect(track, 15.f, kSocket);
-  canvas.FillRoundedRect({track.x, track.y, track.width * 0.64f, track.height}, 15.f,
-                         Paint::VerticalGradient(Mix(Base(kGreen), Color::white(), 0.25f), Base(kGreen), track.y,
-                                                 track.y + track.height));
+  canvas.FillRoundedRect(
+      {track.x, track.y, track.width * 0.64f, track.height}, 15.f,
+      Paint::VerticalGradient(Mix(Base(kGreen), Color::white(), 0.25f), Base(kGreen), track.y, track.y + track.height));
   // A stopwatch at the bar's left end.
   const Vector2 watch{112.f, 56.f};
   const Color face{0.96f, 0.96f, 0.98f, 1.f};

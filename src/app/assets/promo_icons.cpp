@@ -27,8 +27,9 @@ SpriteCanvas Tile(Color top, Color bottom) {
 engine::SpritePtr OrbitGarden(const std::string& name) {
   SpriteCanvas canvas = Tile(Color::FromBytes(24, 120, 128), Color::FromBytes(12, 58, 74));
   canvas.FillPolygon(shapes::Ellipse({80.f, 84.f}, 62.f, 16.f, 18.f), Color::FromBytes(250, 226, 140));
-  canvas.FillCircle({80.f, 80.f}, 36.f, Paint::VerticalGradient(Color::FromBytes(140, 226, 120),
-                                                                 Color::FromBytes(48, 150, 86), 44.f, 116.f));
+  canvas.FillCircle(
+      {80.f, 80.f}, 36.f,
+      Paint::VerticalGradient(Color::FromBytes(140, 226, 120), Color::FromBytes(48, 150, 86), 44.f, 116.f));
   // The front half of the ring passes over the planet.
   canvas.FillPolygon({{24.f, 100.f}, {136.f, 64.f}, {140.f, 74.f}, {30.f, 110.f}}, Color::FromBytes(250, 226, 140));
   canvas.FillPolygon(shapes::Ellipse({70.f, 64.f}, 10.f, 6.f, 35.f), Color::FromBytes(210, 250, 190));
@@ -100,7 +101,8 @@ engine::SpritePtr MarbleMeadow(const std::string& name) {
   for (const Marble& m : marbles) {
     canvas.FillCircle(m.at + Vector2{0.f, 4.f}, m.radius, Color{0.f, 0.f, 0.f, 0.2f});
     canvas.FillCircle(m.at, m.radius, m.colour);
-    canvas.FillCircle(m.at + Vector2{-m.radius * 0.35f, -m.radius * 0.35f}, m.radius * 0.28f, Color{1.f, 1.f, 1.f, 0.7f});
+    canvas.FillCircle(m.at + Vector2{-m.radius * 0.35f, -m.radius * 0.35f}, m.radius * 0.28f,
+                      Color{1.f, 1.f, 1.f, 0.7f});
   }
   return canvas.ToSprite(name);
 }

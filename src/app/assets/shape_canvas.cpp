@@ -57,7 +57,7 @@ float Polygon(Vector2 p, const std::vector<Vector2>& v) {
     const Vector2 b = w - e * std::clamp(Dot(w, e) / Dot(e, e), 0.f, 1.f);
     d = std::min(d, Dot(b, b));
     // Crossing count of a ray towards +x decides inside or out.
-    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+    const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
   }
   return sign * std::sqrt(d);
@@ -123,7 +123,8 @@ Color Mix(Color a, Color b, float t) {
 }
 
 Color Shade(Color c, float factor) {
-  return {std::clamp(c.r * factor, 0.f, 1.f), std::clamp(c.g * factor, 0.f, 1.f), std::clamp(c.b * factor, 0.f, 1.f), c.a};
+  return {std::clamp(c.r * factor, 0.f, 1.f), std::clamp(c.g * factor, 0.f, 1.f), std::clamp(c.b * factor, 0.f, 1.f),
+          c.a};
 }
 
 Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, alpha}; }

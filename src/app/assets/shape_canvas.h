@@ -25,7 +25,8 @@ namespace sdf {
 [[nodiscard]] float Polygon(engine::Vector2 p, const std::vector<engine::Vector2>& points);
 /// A ring (circle outline) of half width `halfWidth`, kept only between two angles in
 /// degrees (0 = right, counter-clockwise on screen, i.e. towards smaller y).
-[[nodiscard]] float Arc(engine::Vector2 p, engine::Vector2 centre, float radius, float halfWidth, float fromDeg, float toDeg);
+[[nodiscard]] float Arc(engine::Vector2 p, engine::Vector2 centre, float radius, float halfWidth, float fromDeg,
+                        float toDeg);
 }  // namespace sdf
 
 /// A small float RGBA raster for the sprites we draw ourselves. Pixel coordinates with the

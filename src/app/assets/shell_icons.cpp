@@ -22,8 +22,10 @@ engine::SpritePtr ShellIcons::Share(const std::string& name) {
   const Vector2 top{66.f, 24.f}, middle{28.f, 48.f}, bottom{66.f, 72.f};
   canvas.FillSolid(
       [&](Vector2 p) {
-        const float links = std::min(sdf::Segment(p, top, middle, kStroke - 1.f), sdf::Segment(p, middle, bottom, kStroke - 1.f));
-        const float dots = std::min({sdf::Circle(p, top, 12.f), sdf::Circle(p, middle, 12.f), sdf::Circle(p, bottom, 12.f)});
+        const float links =
+            std::min(sdf::Segment(p, top, middle, kStroke - 1.f), sdf::Segment(p, middle, bottom, kStroke - 1.f));
+        const float dots =
+            std::min({sdf::Circle(p, top, 12.f), sdf::Circle(p, middle, 12.f), sdf::Circle(p, bottom, 12.f)});
         return std::min(links, dots);
       },
       Color::white());
@@ -72,9 +74,12 @@ engine::SpritePtr ShellIcons::Globe(const std::string& name) {
         const Vector2 d = p - centre;
         const float rx = 14.f;
         const float meridian = std::abs((Vector2{d.x / rx, d.y / radius}.Length() - 1.f) * rx) - kStroke + 1.5f;
-        const float equator = sdf::Segment(p, {centre.x - radius, centre.y}, {centre.x + radius, centre.y}, kStroke - 1.5f);
-        const float north = sdf::Segment(p, {centre.x - 27.f, centre.y - 17.f}, {centre.x + 27.f, centre.y - 17.f}, kStroke - 1.5f);
-        const float south = sdf::Segment(p, {centre.x - 27.f, centre.y + 17.f}, {centre.x + 27.f, centre.y + 17.f}, kStroke - 1.5f);
+        const float equator =
+            sdf::Segment(p, {centre.x - radius, centre.y}, {centre.x + radius, centre.y}, kStroke - 1.5f);
+        const float north =
+            sdf::Segment(p, {centre.x - 27.f, centre.y - 17.f}, {centre.x + 27.f, centre.y - 17.f}, kStroke - 1.5f);
+        const float south =
+            sdf::Segment(p, {centre.x - 27.f, centre.y + 17.f}, {centre.x + 27.f, centre.y + 17.f}, kStroke - 1.5f);
         const float lines = std::max(std::min({meridian, equator, north, south}), sdf::Circle(p, centre, radius));
         return std::min(outline, lines);
       },

@@ -11,8 +11,8 @@ namespace app::shapes {
 
 /// A band `width` wide around the arc of `radius` (the band's middle) from `fromDegrees`
 /// to `toDegrees`; a full turn gives a ring.
-[[nodiscard]] std::vector<engine::Vector2> ArcBand(engine::Vector2 centre, float radius, float width,
-                                                   float fromDegrees, float toDegrees);
+[[nodiscard]] std::vector<engine::Vector2> ArcBand(engine::Vector2 centre, float radius, float width, float fromDegrees,
+                                                   float toDegrees);
 /// An ellipse with radii `rx`, `ry`, turned by `degrees`.
 [[nodiscard]] std::vector<engine::Vector2> Ellipse(engine::Vector2 centre, float rx, float ry, float degrees = 0.f);
 /// Half a disc, from `fromDegrees` half a turn on.

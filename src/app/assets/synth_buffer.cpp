@@ -105,7 +105,8 @@ void SynthBuffer::Note(const SynthNote& note) {
   }
 }
 
-void SynthBuffer::Noise(double start, double length, float amplitude, float decay, float cutoffHz, unsigned seed, float pan) {
+void SynthBuffer::Noise(double start, double length, float amplitude, float decay, float cutoffHz, unsigned seed,
+                        float pan) {
   float gl = 0, gr = 0;
   PanGains(pan, gl, gr);
   const long first = static_cast<long>(start * rate_);

@@ -37,14 +37,20 @@ engine::SpritePtr UiSprites::Button(const std::string& name) {
   ShapeCanvas canvas(128, 112);
   const Vector2 centre{64.f, 56.f};
   // The lip: the same pill 8 px lower, darker, so the face seems to stand on it.
-  canvas.FillSolid([&](Vector2 p) { return sdf::RoundedRect(p, centre + Vector2{0.f, 4.f}, {63.f, 51.f}, 40.f); },
-                   Color{0.72f, 0.72f, 0.74f, 1.f});
-  canvas.Fill([&](Vector2 p) { return sdf::RoundedRect(p, centre - Vector2{0.f, 4.f}, {63.f, 51.f}, 40.f); },
-              [](Vector2 p, float d) {
-                float v = engine::Lerp(1.f, 0.92f, std::clamp((p.y - 1.f) / 102.f, 0.f, 1.f));
-                if (-d < 2.f && p.y < 40.f) v = 1.f;
-                return Color{v, v, v, 1.f};
-              });
+  canvas.FillSolid(
+      [&](Vector2 p) {
+        return sdf::RoundedRect(p, centre + Vector2{0.f, 4.f}, {63.f, 51.f}, 40.f);
+      },
+      Color{0.72f, 0.72f, 0.74f, 1.f});
+  canvas.Fill(
+      [&](Vector2 p) {
+        return sdf::RoundedRect(p, centre - Vector2{0.f, 4.f}, {63.f, 51.f}, 40.f);
+      },
+      [](Vector2 p, float d) {
+        float v = engine::Lerp(1.f, 0.92f, std::clamp((p.y - 1.f) / 102.f, 0.f, 1.f));
+        if (-d < 2.f && p.y < 40.f) v = 1.f;
+        return Color{v, v, v, 1.f};
+      });
   return Sliced(canvas.ToSprite(name), 48.f);
 }
 
@@ -65,7 +71,8 @@ engine::SpritePtr UiSprites::TrashIcon(const std::string& name) {
         const std::vector<Vector2> body{{25.f, 34.f}, {71.f, 34.f}, {66.f, 82.f}, {30.f, 82.f}};
         const float outline = std::abs(sdf::Polygon(p, body) + 2.f) - kStroke + 1.f;
         float slats = 1e9f;
-        for (float x : {39.f, 48.f, 57.f}) slats = std::min(slats, sdf::Segment(p, {x, 45.f}, {x - (x - 48.f) * 0.1f, 71.f}, 2.5f));
+        for (float x : {39.f, 48.f, 57.f})
+          slats = std::min(slats, sdf::Segment(p, {x, 45.f}, {x - (x - 48.f) * 0.1f, 71.f}, 2.5f));
         return std::min({lid, handleCut, outline, slats});
       },
       Color::white());
@@ -83,9 +90,12 @@ engine::SpritePtr UiSprites::UndoIcon(const std::string& name) {
   const float rad = endDeg * std::numbers::pi_v<float> / 180.f;
   const Vector2 along{-std::sin(rad), -std::cos(rad)};  // counter-clockwise tangent on screen
   const Vector2 across{-along.y, along.x};
-  const std::vector<Vector2> head{tip + along * 16.f, tip + across * 14.f - along * 2.f, tip - across * 14.f - along * 2.f};
+  const std::vector<Vector2> head{tip + along * 16.f, tip + across * 14.f - along * 2.f,
+                                  tip - across * 14.f - along * 2.f};
   canvas.FillSolid(
-      [&](Vector2 p) { return std::min(sdf::Arc(p, centre, radius, kStroke, -110.f, endDeg - 8.f), sdf::Polygon(p, head)); },
+      [&](Vector2 p) {
+        return std::min(sdf::Arc(p, centre, radius, kStroke, -110.f, endDeg - 8.f), sdf::Polygon(p, head));
+      },
       Color::white());
   return canvas.ToSprite(name);
 }
@@ -110,11 +120,13 @@ engine::SpritePtr UiSprites::GearIcon(const std::string& name) {
 
 engine::SpritePtr UiSprites::CrownIcon(const std::string& name) {
   ShapeCanvas canvas(kIcon, kIcon);
-  const std::vector<Vector2> crown{{14.f, 30.f}, {32.f, 50.f}, {48.f, 22.f}, {64.f, 50.f}, {82.f, 30.f}, {76.f, 70.f}, {20.f, 70.f}};
+  const std::vector<Vector2> crown{{14.f, 30.f}, {32.f, 50.f}, {48.f, 22.f}, {64.f, 50.f},
+                                   {82.f, 30.f}, {76.f, 70.f}, {20.f, 70.f}};
   canvas.FillSolid(
       [&](Vector2 p) {
         const float band = sdf::RoundedRect(p, {48.f, 77.f}, {28.f, 4.f}, 3.f);
-        const float jewels = std::min({sdf::Circle(p, {14.f, 28.f}, 6.f), sdf::Circle(p, {48.f, 19.f}, 6.f), sdf::Circle(p, {82.f, 28.f}, 6.f)});
+        const float jewels = std::min(
+            {sdf::Circle(p, {14.f, 28.f}, 6.f), sdf::Circle(p, {48.f, 19.f}, 6.f), sdf::Circle(p, {82.f, 28.f}, 6.f)});
         return std::min({sdf::Polygon(p, crown) - 1.f, band, jewels});
       },
       Color::white());
@@ -143,9 +155,12 @@ engine::SpritePtr UiSprites::RestartIcon(const std::string& name) {
   const float rad = endDeg * std::numbers::pi_v<float> / 180.f;
   const Vector2 along{std::sin(rad), std::cos(rad)};  // clockwise tangent on screen
   const Vector2 across{-along.y, along.x};
-  const std::vector<Vector2> head{tip + along * 16.f, tip + across * 14.f - along * 2.f, tip - across * 14.f - along * 2.f};
+  const std::vector<Vector2> head{tip + along * 16.f, tip + across * 14.f - along * 2.f,
+                                  tip - across * 14.f - along * 2.f};
   canvas.FillSolid(
-      [&](Vector2 p) { return std::min(sdf::Arc(p, centre, radius, kStroke, endDeg + 8.f, endDeg + 320.f), sdf::Polygon(p, head)); },
+      [&](Vector2 p) {
+        return std::min(sdf::Arc(p, centre, radius, kStroke, endDeg + 8.f, endDeg + 320.f), sdf::Polygon(p, head));
+      },
       Color::white());
   return canvas.ToSprite(name);
 }

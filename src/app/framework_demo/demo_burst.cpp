@@ -37,9 +37,9 @@ std::unique_ptr<engine::GameObject> MakeSpark() {
   return spark;
 }
 
-const engine::Color kBurstColours[] = {
-    engine::Color::FromBytes(255, 196, 64), engine::Color::FromBytes(96, 220, 255),
-    engine::Color::FromBytes(255, 110, 160), engine::Color::FromBytes(150, 255, 130)};
+const engine::Color kBurstColours[] = {engine::Color::FromBytes(255, 196, 64), engine::Color::FromBytes(96, 220, 255),
+                                       engine::Color::FromBytes(255, 110, 160),
+                                       engine::Color::FromBytes(150, 255, 130)};
 }  // namespace
 
 DemoBurst::DemoBurst() {

@@ -162,7 +162,8 @@ void BuildFrameworkDemoScene(engine::Scene& scene) {
   auto canvas = std::make_unique<engine::GameObject>("Canvas", true);
   canvas->AddComponent<engine::Canvas>();
   canvas->AddComponent<engine::CanvasScaler>();
-  AddText(*canvas, "Title", "ZarnithEngine", {0.f, 820.f}, {1000.f, 110.f}, 84, engine::Color::FromBytes(255, 214, 102));
+  AddText(*canvas, "Title", "ZarnithEngine", {0.f, 820.f}, {1000.f, 110.f}, 84,
+          engine::Color::FromBytes(255, 214, 102));
   AddText(*canvas, "Subtitle", "framework demo", {0.f, 730.f}, {1000.f, 60.f}, 40,
           engine::Color::FromBytes(170, 180, 220));
   AddTimerBar(*canvas);

@@ -19,8 +19,8 @@ void RegisterGameScriptWords(ScriptGrammar& grammar);
 void RegisterGameScriptHandlers(ScriptRunner& runner);
 
 /// Opens a game of the named mode ("hex", "bomb" or "timer") the way a tour's close button
-/// does: the mode is set, then the game-play screen's `UIShow`. False, with `error`, for another name or when there is no
-/// game-play screen.
+/// does: the mode is set, then the game-play screen's `UIShow`. False, with `error`, for another name or when there is
+/// no game-play screen.
 bool StartModeFromCommandLine(const std::string& mode, std::string& error);
 
 }  // namespace app

@@ -29,13 +29,13 @@ void WithGameOver(void (game::GameOver::*handler)()) {
 }
 
 // A round button with an icon and a caption under it.
-engine::Button* RoundButton(engine::GameObject* panel, const std::string& name, const char* icon, const char* captionKey,
-                            Vector2 at, float side, Color backdrop, Color iconColour, ThemedLook& look,
-                            std::function<void()> onClick) {
+engine::Button* RoundButton(engine::GameObject* panel, const std::string& name, const char* icon,
+                            const char* captionKey, Vector2 at, float side, Color backdrop, Color iconColour,
+                            ThemedLook& look, std::function<void()> onClick) {
   const ThemePalette& dark = ThemePalette::Dark();
   const ThemePalette& light = ThemePalette::Light();
-  engine::Button* button = UiBuilder::Button(panel, name, GameAssets::Sprite(names::kCircle), backdrop, at, {side, side},
-                                             GameAssets::Sprite(icon), iconColour, std::move(onClick));
+  engine::Button* button = UiBuilder::Button(panel, name, GameAssets::Sprite(names::kCircle), backdrop, at,
+                                             {side, side}, GameAssets::Sprite(icon), iconColour, std::move(onClick));
   engine::Text* caption = UiBuilder::Label(panel, name + "Caption", "", 40, dark.textMuted,
                                            at - Vector2{0.f, side / 2.f + 44.f}, {260.f, 90.f});
   Localize(caption, captionKey);
@@ -95,9 +95,9 @@ game::GameOver* GameOverScreen::Build(engine::GameObject* canvas, ThemedLook& lo
     look.Add(button->Find("Icon")->GetComponent<engine::Image>(), dark.text, light.text);
   }
 
-  engine::Button* rate = UiBuilder::Button(p, "RateBtn", GameAssets::Sprite(names::kButton), PieceColours()[4].base,
-                                           {0.f, -500.f}, {440.f, 120.f}, nullptr, Color::white(),
-                                           [] { WithGameOver(&game::GameOver::RateBtnPressed); });
+  engine::Button* rate =
+      UiBuilder::Button(p, "RateBtn", GameAssets::Sprite(names::kButton), PieceColours()[4].base, {0.f, -500.f},
+                        {440.f, 120.f}, nullptr, Color::white(), [] { WithGameOver(&game::GameOver::RateBtnPressed); });
   UiBuilder::Image(rate->gameObject(), "Icon", GameAssets::Sprite(names::kStarIcon), Color::white(), {-140.f, 4.f},
                    {60.f, 60.f});
   engine::Text* rateText = UiBuilder::Label(rate->gameObject(), "txtRate", "", 46, Color::white(), {36.f, 4.f},

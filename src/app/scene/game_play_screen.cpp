@@ -5,9 +5,9 @@
 #include "app/assets/game_assets.h"
 #include "app/assets/shape_canvas.h"
 #include "app/scene/board_layout.h"
+#include "app/scene/localized_label.h"
 #include "app/scene/push_window_on_show.h"
 #include "app/scene/scene_layout.h"
-#include "app/scene/localized_label.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
 #include "app/scene/ui_builder.h"
@@ -50,9 +50,9 @@ engine::GameObject* BuildBoard(engine::GameObject* content, ThemedLook& look) {
   }
   const engine::SpritePtr empty = GameAssets::Sprite(names::kEmptyCell);
   for (const CellAddress& cell : BoardLayout::Cells()) {
-    engine::Image* image = UiBuilder::Image(board, BoardLayout::CellName(cell.row, cell.column), empty,
-                                            Dark().emptyCell, BoardLayout::CellCentre(cell.row, cell.column),
-                                            L::kCellImageSize);
+    engine::Image* image =
+        UiBuilder::Image(board, BoardLayout::CellName(cell.row, cell.column), empty, Dark().emptyCell,
+                         BoardLayout::CellCentre(cell.row, cell.column), L::kCellImageSize);
     image->gameObject()->AddComponent<engine::PolygonCollider2D>()->points = hexagon;
   }
   auto* manager = board->AddComponent<game::HexManager>();
@@ -145,23 +145,24 @@ engine::GameObject* BuildSampleHex(engine::GameObject* layer) {
 
 }  // namespace
 
-game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas, const std::vector<engine::GameObject*>& pieceTemplates,
-                                      ThemedLook& look) {
+game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas,
+                                      const std::vector<engine::GameObject*>& pieceTemplates, ThemedLook& look) {
   engine::GameObject* window = UiBuilder::Stretched(canvas, "GamePlay");
   engine::GameObject* content = UiBuilder::Stretched(window, "GamePlay-Content");
   content->SetActive(false);
   content->AddComponent<PushWindowOnShow>()->window = window;
   // Opaque and taking the presses: the main screen stays up underneath a game.
-  engine::Image* backdrop = UiBuilder::Image(content, "Backdrop", nullptr, Dark().background, {0.f, 0.f}, {0.f, 0.f}, true);
+  engine::Image* backdrop =
+      UiBuilder::Image(content, "Backdrop", nullptr, Dark().background, {0.f, 0.f}, {0.f, 0.f}, true);
   backdrop->gameObject()->transform().Stretch();
   look.Add(backdrop, Dark().background, Light().background);
 
   // Header: the best score under a crown on the left, the score large in the middle.
   UiBuilder::Image(content, "BestCrown", GameAssets::Sprite(names::kCrownIcon), PieceColours()[4].base,
                    L::kBestRow + Vector2{-430.f, 0.f}, {64.f, 64.f});
-  engine::Text* best = UiBuilder::Label(content, "txtBestScore", "", 44, Dark().textMuted,
-                                        L::kBestRow + Vector2{-150.f, 0.f}, {480.f, 100.f},
-                                        engine::TextAnchor::MiddleLeft);
+  engine::Text* best =
+      UiBuilder::Label(content, "txtBestScore", "", 44, Dark().textMuted, L::kBestRow + Vector2{-150.f, 0.f},
+                       {480.f, 100.f}, engine::TextAnchor::MiddleLeft);
   FollowLanguageFont(best);
   look.Add(best, Dark().textMuted, Light().textMuted);
   engine::Text* score = UiBuilder::Label(content, "txtScore", "0", 120, Dark().text, L::kScore, {900.f, 160.f},
@@ -173,8 +174,9 @@ game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas, const std::vec
   engine::Image* timerTrack = UiBuilder::Image(timerBar, "Track", GameAssets::Sprite(names::kPanel), Dark().emptyCell,
                                                {0.f, 0.f}, L::kTimerBarSize);
   look.Add(timerTrack, Dark().emptyCell, Light().emptyCell);
-  engine::Image* timerFill = UiBuilder::Image(timerBar, "Timer", GameAssets::Sprite(names::kPanel), PieceColours()[1].base,
-                                              {-L::kTimerBarSize.x / 2.f, 0.f}, L::kTimerBarSize);
+  engine::Image* timerFill =
+      UiBuilder::Image(timerBar, "Timer", GameAssets::Sprite(names::kPanel), PieceColours()[1].base,
+                       {-L::kTimerBarSize.x / 2.f, 0.f}, L::kTimerBarSize);
   timerFill->gameObject()->transform().pivot = {0.f, 0.5f};
   timerBar->SetActive(false);
 
@@ -182,13 +184,13 @@ game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas, const std::vec
   engine::GameObject* copyLayer = UiBuilder::Stretched(content, "ClearingLayer");
   engine::GameObject* sampleHex = BuildSampleHex(copyLayer);
 
-  engine::Button* undo = UiBuilder::Button(content, "UndoBtn", GameAssets::Sprite(names::kPanel), Dark().panel, L::kUndo,
-                                           {L::kCornerButton, L::kCornerButton}, GameAssets::Sprite(names::kUndoIcon),
-                                           Dark().text, [] {
-                                             if (game::GamePlay* controller = game::GamePlay::instance) {
-                                               controller->OnUndoButtonPressed();
-                                             }
-                                           });
+  engine::Button* undo =
+      UiBuilder::Button(content, "UndoBtn", GameAssets::Sprite(names::kPanel), Dark().panel, L::kUndo,
+                        {L::kCornerButton, L::kCornerButton}, GameAssets::Sprite(names::kUndoIcon), Dark().text, [] {
+                          if (game::GamePlay* controller = game::GamePlay::instance) {
+                            controller->OnUndoButtonPressed();
+                          }
+                        });
   look.Add(undo->targetGraphic.get(), Dark().panel, Light().panel);
   look.Add(undo->gameObject()->Find("Icon")->GetComponent<engine::Image>(), Dark().text, Light().text);
   undo->gameObject()->SetActive(false);
@@ -206,23 +208,27 @@ game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas, const std::vec
                                                 L::kReasonPanel, L::kReasonPanelSize);
   look.Add(reasonPanel, WithAlpha(Dark().panel, 0.96f), WithAlpha(Light().panel, 0.96f));
   reasonPanel->gameObject()->transform().SetLocalScale({0.f, 0.f, 0.f});
-  engine::Text* reason = UiBuilder::Label(reasonPanel->gameObject(), "txtGameOverReason", "", 64, Dark().text, {0.f, 0.f},
-                                          L::kReasonPanelSize - Vector2{60.f, 40.f}, engine::TextAnchor::MiddleCenter, true);
+  engine::Text* reason =
+      UiBuilder::Label(reasonPanel->gameObject(), "txtGameOverReason", "", 64, Dark().text, {0.f, 0.f},
+                       L::kReasonPanelSize - Vector2{60.f, 40.f}, engine::TextAnchor::MiddleCenter, true);
   FollowLanguageFont(reason);
   look.Add(reason, Dark().text, Light().text);
 
   auto* controller = window->AddComponent<game::GamePlay>();
   controller->hexImage = GameAssets::Sprite(names::kEmptyCell);
-  for (const PieceColour& colour : PieceColours()) controller->hexSprite.push_back(GameAssets::Sprite(colour.spriteName()));
+  for (const PieceColour& colour : PieceColours())
+    controller->hexSprite.push_back(GameAssets::Sprite(colour.spriteName()));
   controller->bombImage = GameAssets::Sprite(names::kBombCell);
   controller->ThemeColors = {Dark().emptyCell, Light().emptyCell};
   controller->nextHexs = tray;
   controller->upcomingHexFillMode = game::UpcomingHexFillModeHex::AddNewOnAllEmpty;
   for (const LineRecord& r : BoardLayout::DownRightLines()) {
-    controller->column1List.push_back({r.RowStartIndex, r.AddtoRow, r.columnStartIndex, r.AddtoColumn, r.rowLastElement, r.columnLastElement});
+    controller->column1List.push_back(
+        {r.RowStartIndex, r.AddtoRow, r.columnStartIndex, r.AddtoColumn, r.rowLastElement, r.columnLastElement});
   }
   for (const LineRecord& r : BoardLayout::DownLeftLines()) {
-    controller->column2List.push_back({r.RowStartIndex, r.AddtoRow, r.columnStartIndex, r.AddtoColumn, r.rowLastElement, r.columnLastElement});
+    controller->column2List.push_back(
+        {r.RowStartIndex, r.AddtoRow, r.columnStartIndex, r.AddtoColumn, r.rowLastElement, r.columnLastElement});
   }
   controller->sampleHex = sampleHex;
   controller->txtScore = score;

@@ -94,7 +94,8 @@ void BuildAudio(engine::Scene& scene, const GameAssets::Options& assets) {
   sound->SFX_ButtonClick = clip(names::kClick);
   sound->SFX_HexPlace = clip(names::kPlace);
   sound->SFX_GameOver = clip(names::kGameOver);
-  for (int v = 0; v < GameSounds::kBlastVariants; ++v) sound->SFX_blast.push_back(clip("Sfx/Blast-" + std::to_string(v + 1)));
+  for (int v = 0; v < GameSounds::kBlastVariants; ++v)
+    sound->SFX_blast.push_back(clip("Sfx/Blast-" + std::to_string(v + 1)));
   for (int v = 0; v < GameSounds::kSingleLineVariants; ++v) {
     sound->SFX_SingleLine.push_back(clip("Sfx/Line-1-" + std::to_string(v + 1)));
   }

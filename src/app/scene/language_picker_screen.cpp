@@ -41,8 +41,8 @@ void Click() {
 
 void BuildLanguageButton(engine::GameObject* list, omu::Language language, ThemedLook& look) {
   const std::string name = omu::LanguageName(language);
-  engine::Button* button = UiBuilder::Button(list, name, GameAssets::Sprite(names::kPanel), Dark().boardPlate, {0.f, 0.f},
-                                             kButtonSize, nullptr, Color::white(), Click);
+  engine::Button* button = UiBuilder::Button(list, name, GameAssets::Sprite(names::kPanel), Dark().boardPlate,
+                                             {0.f, 0.f}, kButtonSize, nullptr, Color::white(), Click);
   engine::GameObject* object = button->gameObject();
   look.Add(button->targetGraphic.get(), Dark().boardPlate, Light().boardPlate);
   // The flag's sprite is given when the picker first opens.
@@ -54,8 +54,8 @@ void BuildLanguageButton(engine::GameObject* list, omu::Language language, Theme
   label->minSize = 20;
   omu::LanguageFonts::ApplyTo(*label, language);
   look.Add(label, Dark().text, Light().text);
-  UiBuilder::Image(object, "Selected", GameAssets::Sprite(names::kPanel), Dark().accent, {0.f, -kButtonSize.y / 2.f + 10.f},
-                   {kButtonSize.x - 60.f, 10.f})
+  UiBuilder::Image(object, "Selected", GameAssets::Sprite(names::kPanel), Dark().accent,
+                   {0.f, -kButtonSize.y / 2.f + 10.f}, {kButtonSize.x - 60.f, 10.f})
       ->gameObject()
       ->SetActive(false);
   auto* flag = object->AddComponent<omu::Flag>();
@@ -64,8 +64,8 @@ void BuildLanguageButton(engine::GameObject* list, omu::Language language, Theme
 
 // A round arrow button of the pager; its glyph needs no translation.
 engine::Button* PagerButton(engine::GameObject* panel, const char* name, const char* arrow, float x) {
-  engine::Button* button = UiBuilder::Button(panel, name, GameAssets::Sprite(names::kCircle), Dark().accent, {x, kPagerY},
-                                             {120.f, 120.f}, nullptr, Color::white(), Click);
+  engine::Button* button = UiBuilder::Button(panel, name, GameAssets::Sprite(names::kCircle), Dark().accent,
+                                             {x, kPagerY}, {120.f, 120.f}, nullptr, Color::white(), Click);
   UiBuilder::Label(button->gameObject(), "Arrow", arrow, 96, Color::white(), {0.f, 8.f}, {110.f, 110.f},
                    engine::TextAnchor::MiddleCenter, true);
   return button;
@@ -81,11 +81,13 @@ omu::TransManager* LanguagePickerScreen::Build(engine::GameObject* canvas, Theme
   engine::Image* dimmer = UiBuilder::Image(ui, "Dimmer", nullptr, {0.f, 0.f, 0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, true);
   dimmer->gameObject()->transform().Stretch();
 
-  engine::Image* panel = UiBuilder::Image(ui, "Window", GameAssets::Sprite(names::kPanel), Dark().panel, {0.f, 0.f}, kPanelSize);
+  engine::Image* panel =
+      UiBuilder::Image(ui, "Window", GameAssets::Sprite(names::kPanel), Dark().panel, {0.f, 0.f}, kPanelSize);
   look.Add(panel, Dark().panel, Light().panel);
   engine::GameObject* p = panel->gameObject();
 
-  engine::Image* headerFlag = UiBuilder::Image(p, "CurrentFlag", nullptr, Color::white(), {-260.f, kHeaderY}, {120.f, 80.f});
+  engine::Image* headerFlag =
+      UiBuilder::Image(p, "CurrentFlag", nullptr, Color::white(), {-260.f, kHeaderY}, {120.f, 80.f});
   engine::Text* headerName = UiBuilder::Label(p, "CurrentName", "", 64, Dark().text, {70.f, kHeaderY}, {520.f, 140.f},
                                               engine::TextAnchor::MiddleLeft, true);
   look.Add(headerName, Dark().text, Light().text);
@@ -93,13 +95,14 @@ omu::TransManager* LanguagePickerScreen::Build(engine::GameObject* canvas, Theme
   engine::GameObject* list = UiBuilder::Rect(p, "TransList", {0.f, 0.f}, kPanelSize);
   for (const omu::Language language : omu::AllLanguages()) BuildLanguageButton(list, language, look);
 
-  engine::Text* pageNumber = UiBuilder::Label(p, "PageNumber", "1 / 3", 48, Dark().textMuted, {0.f, kPagerY}, {300.f, 90.f});
+  engine::Text* pageNumber =
+      UiBuilder::Label(p, "PageNumber", "1 / 3", 48, Dark().textMuted, {0.f, kPagerY}, {300.f, 90.f});
   look.Add(pageNumber, Dark().textMuted, Light().textMuted);
   engine::Button* previous = PagerButton(p, "PreviousPage", "\u2039", -300.f);
   engine::Button* next = PagerButton(p, "NextPage", "\u203A", 300.f);
 
-  engine::Button* close = UiBuilder::Button(p, "CloseBtn", GameAssets::Sprite(names::kPanel), Dark().accent, {0.f, kCloseY},
-                                            {420.f, 130.f}, nullptr, Color::white(), nullptr);
+  engine::Button* close = UiBuilder::Button(p, "CloseBtn", GameAssets::Sprite(names::kPanel), Dark().accent,
+                                            {0.f, kCloseY}, {420.f, 130.f}, nullptr, Color::white(), nullptr);
   Localize(UiBuilder::Label(close->gameObject(), "Label", "", 54, Color::white(), {0.f, 0.f}, {380.f, 120.f},
                             engine::TextAnchor::MiddleCenter, true),
            "BtnClose");

@@ -12,8 +12,8 @@ game::LinkManager* LinkWindow::Build(engine::GameObject* canvas, ThemedLook& loo
   link->UI = parts.mainUI;
   DialogFrame::Title(parts.panel, "TxtTryThis", 300.f, look);
   link->iconimg = UiBuilder::Image(parts.panel, "Icon", nullptr, engine::Color::white(), {0.f, 45.f}, {300.f, 300.f});
-  DialogFrame::TextButton(parts.panel, "OpenBtn", "BtnDownload", {0.f, -260.f}, {460.f, 124.f},
-                          true, look, [link] { link->OpenLink(); });
+  DialogFrame::TextButton(parts.panel, "OpenBtn", "BtnDownload", {0.f, -260.f}, {460.f, 124.f}, true, look,
+                          [link] { link->OpenLink(); });
   DialogFrame::CloseButton(parts.panel, "CloseBtn", {300.f, 340.f}, look, [link] { link->UIHide(); });
   return link;
 }

@@ -39,11 +39,11 @@ void BuildCard(engine::GameObject* content, const ModeCard& card, float y, Theme
   const ThemePalette& dark = ThemePalette::Dark();
   const ThemePalette& light = ThemePalette::Light();
   auto press = card.press;
-  engine::Button* button =
-      UiBuilder::Button(content, card.object, GameAssets::Sprite(names::kPanel), dark.panel, {0.f, y}, kCardSize,
-                        nullptr, Color::white(), [press] {
-                          if (game::MainScreen* main = game::MainScreen::instance) (main->*press)();
-                        });
+  engine::Button* button = UiBuilder::Button(content, card.object, GameAssets::Sprite(names::kPanel), dark.panel,
+                                             {0.f, y}, kCardSize, nullptr, Color::white(), [press] {
+                                               if (game::MainScreen* main = game::MainScreen::instance)
+                                                 (main->*press)();
+                                             });
   look.Add(button->targetGraphic.get(), dark.panel, light.panel);
   engine::GameObject* face = button->gameObject();
   // A stripe in the mode's colour on the card's left edge ties card and picture together.
@@ -77,7 +77,8 @@ game::MainScreen* MainScreenLayout::Build(engine::GameObject* canvas, ThemedLook
   engine::GameObject* screen = UiBuilder::Stretched(canvas, "MainScreen");
   engine::GameObject* content = UiBuilder::Stretched(screen, "MainScreen-Content");
   // Opaque and taking the presses: the game-play screen stays up underneath.
-  engine::Image* backdrop = UiBuilder::Image(content, "Backdrop", nullptr, dark.background, {0.f, 0.f}, {0.f, 0.f}, true);
+  engine::Image* backdrop =
+      UiBuilder::Image(content, "Backdrop", nullptr, dark.background, {0.f, 0.f}, {0.f, 0.f}, true);
   backdrop->gameObject()->transform().Stretch();
   look.Add(backdrop, dark.background, light.background);
 
@@ -113,13 +114,13 @@ game::MainScreen* MainScreenLayout::Build(engine::GameObject* canvas, ThemedLook
   Localize(rateText, "TxtRate");
 
   // The language button mirrors the settings button in the other top corner.
-  engine::Button* language =
-      UiBuilder::Button(content, "LanguageBtn", GameAssets::Sprite(names::kCircle), dark.panel,
-                        {-SettingsScreen::kMenuButtonX, SettingsScreen::kMenuButtonY},
-                        {SettingsScreen::kMenuButtonSize, SettingsScreen::kMenuButtonSize},
-                        GameAssets::Sprite(names::kGlobeIcon), dark.text, [] {
-                          if (game::MainScreen* main = game::MainScreen::instance) main->BtnTrans();
-                        });
+  engine::Button* language = UiBuilder::Button(content, "LanguageBtn", GameAssets::Sprite(names::kCircle), dark.panel,
+                                               {-SettingsScreen::kMenuButtonX, SettingsScreen::kMenuButtonY},
+                                               {SettingsScreen::kMenuButtonSize, SettingsScreen::kMenuButtonSize},
+                                               GameAssets::Sprite(names::kGlobeIcon), dark.text, [] {
+                                                 if (game::MainScreen* main = game::MainScreen::instance)
+                                                   main->BtnTrans();
+                                               });
   look.Add(language->targetGraphic.get(), dark.panel, light.panel);
   look.Add(language->gameObject()->Find("Icon")->GetComponent<engine::Image>(), dark.text, light.text);
 

@@ -40,7 +40,8 @@ engine::Recipe PieceFactory::Recipe(const PieceTemplate& piece, int hexID) {
     }
     const PieceOffset& anchor = piece.cells[static_cast<std::size_t>(piece.markerIndex)];
     engine::GameObject* marker = cells->CreateChild("Marker");
-    marker->transform().Place({0.5f, 0.5f}, BoardLayout::OffsetVector(anchor.rowID, anchor.columnId) - centre, {8.f, 8.f});
+    marker->transform().Place({0.5f, 0.5f}, BoardLayout::OffsetVector(anchor.rowID, anchor.columnId) - centre,
+                              {8.f, 8.f});
 
     auto* hex = object->AddComponent<game::Hex>();
     hex->blockProbability = piece.blockProbability;

@@ -14,10 +14,10 @@ game::QuitconfirmGame* QuitGameDialog::Build(engine::GameObject* canvas, ThemedL
   DialogFrame::Badge(parts.panel, menu_sprites::kDoor, PieceColours()[0].base, 220.f);
   DialogFrame::Title(parts.panel, "AppName", 90.f, look);
   DialogFrame::Message(parts.panel, "TxtQuitGame", -30.f, 120.f, look);
-  DialogFrame::TextButton(parts.panel, "CloseBtn", "BtnClose", {-185.f, -200.f}, {320.f, 120.f},
-                          false, look, [dialog] { dialog->UIHide(); });
-  DialogFrame::TextButton(parts.panel, "OkBtn", "BtnOk", {185.f, -200.f}, {320.f, 120.f}, true,
-                          look, [dialog] { dialog->OnOkButtonPressed(); });
+  DialogFrame::TextButton(parts.panel, "CloseBtn", "BtnClose", {-185.f, -200.f}, {320.f, 120.f}, false, look,
+                          [dialog] { dialog->UIHide(); });
+  DialogFrame::TextButton(parts.panel, "OkBtn", "BtnOk", {185.f, -200.f}, {320.f, 120.f}, true, look,
+                          [dialog] { dialog->OnOkButtonPressed(); });
   return dialog;
 }
 

@@ -35,9 +35,10 @@ game::RateUsManger* RateUsWindow::Build(engine::GameObject* canvas, ThemedLook& 
   DialogFrame::Message(panel, "TxtRateDetail", -45.f, 170.f, look);
   DialogFrame::TextButton(panel, "RateBtn", "TxtRate", {0.f, -225.f}, {520.f, 124.f}, true, look,
                           [rating] { rating->OpenUrl(); });
-  engine::Button* never = DialogFrame::TextButton(panel, "NeverBtn", "BtnSkip", {0.f, -380.f},
-                                                  {520.f, 108.f}, false, look, [rating] { rating->NeverShow(); });
-  engine::Button* close = DialogFrame::CloseButton(panel, "CloseBtn", {350.f, 430.f}, look, [rating] { rating->RateUIHide(); });
+  engine::Button* never = DialogFrame::TextButton(panel, "NeverBtn", "BtnSkip", {0.f, -380.f}, {520.f, 108.f}, false,
+                                                  look, [rating] { rating->NeverShow(); });
+  engine::Button* close =
+      DialogFrame::CloseButton(panel, "CloseBtn", {350.f, 430.f}, look, [rating] { rating->RateUIHide(); });
   rating->NeverBtn = never->gameObject();
   rating->CloseBtn = close->gameObject();
   never->gameObject()->SetActive(false);

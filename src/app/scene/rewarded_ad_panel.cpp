@@ -78,8 +78,8 @@ engine::GameObject* BuildCard(engine::GameObject* content, int mode, game::House
   BuildModePicture(card, mode, entry.colour);
   engine::Text* title = UiBuilder::Label(card, "Title", entry.titleKey, 64, entry.colour, {110.f, 120.f}, {560.f, 90.f},
                                          engine::TextAnchor::MiddleLeft, true);
-  engine::Text* intro = UiBuilder::Label(card, "Intro", entry.introKey, 40, Look().text, {110.f, -50.f},
-                                         {560.f, 230.f}, engine::TextAnchor::UpperLeft);
+  engine::Text* intro = UiBuilder::Label(card, "Intro", entry.introKey, 40, Look().text, {110.f, -50.f}, {560.f, 230.f},
+                                         engine::TextAnchor::UpperLeft);
   intro->wrap = true;
   FollowLanguageFont(title);
   FollowLanguageFont(intro);
@@ -98,7 +98,8 @@ game::HouseAdPanel* RewardedAdPanel::Build(engine::GameObject* canvas) {
   panel->content = content;
 
   // The backdrop takes every press, so nothing under the advertisement can be played.
-  engine::Image* backdrop = UiBuilder::Image(content, "Backdrop", nullptr, look.background, {0.f, 0.f}, {0.f, 0.f}, true);
+  engine::Image* backdrop =
+      UiBuilder::Image(content, "Backdrop", nullptr, look.background, {0.f, 0.f}, {0.f, 0.f}, true);
   backdrop->gameObject()->transform().Stretch();
 
   engine::Text* brand = UiBuilder::Label(content, "AppName", "AppName", 48, look.textMuted, {-300.f, 830.f},
@@ -110,13 +111,13 @@ game::HouseAdPanel* RewardedAdPanel::Build(engine::GameObject* canvas) {
   panel->localizedTexts.emplace_back(brand, "AppName");
   panel->localizedTexts.emplace_back(headline, "TxtTryThis");
 
-  for (int mode = 0; mode < 3; ++mode) panel->modeCards[static_cast<std::size_t>(mode)] = BuildCard(content, mode, *panel);
+  for (int mode = 0; mode < 3; ++mode)
+    panel->modeCards[static_cast<std::size_t>(mode)] = BuildCard(content, mode, *panel);
   panel->cardSlots = {Vector2{0.f, 320.f}, Vector2{0.f, -170.f}};
 
   engine::Image* track =
       UiBuilder::Image(content, "Progress", GameAssets::Sprite(names::kPanel), look.panel, kProgress, {880.f, 26.f});
-  engine::Image* fill =
-      UiBuilder::Image(track->gameObject(), "Fill", nullptr, look.accent, {0.f, 0.f}, {880.f, 26.f});
+  engine::Image* fill = UiBuilder::Image(track->gameObject(), "Fill", nullptr, look.accent, {0.f, 0.f}, {880.f, 26.f});
   fill->type = engine::Image::Type::Filled;
   fill->fillMethod = engine::Image::FillMethod::Horizontal;
   fill->fillAmount = 0.f;
@@ -131,9 +132,9 @@ game::HouseAdPanel* RewardedAdPanel::Build(engine::GameObject* canvas) {
   engine::Button* close = UiBuilder::Button(content, "CloseBtn", GameAssets::Sprite(names::kPanel), look.accent,
                                             kCloseButton, {460.f, 140.f}, nullptr, Color::white(), nullptr);
   panel->closeButton = close;
-  panel->closeLabel = FollowLanguageFont(UiBuilder::Label(close->gameObject(), "Label", "BtnSkip", 56, Color::white(),
-                                                          {0.f, 0.f}, {420.f, 110.f}, engine::TextAnchor::MiddleCenter,
-                                                          true));
+  panel->closeLabel =
+      FollowLanguageFont(UiBuilder::Label(close->gameObject(), "Label", "BtnSkip", 56, Color::white(), {0.f, 0.f},
+                                          {420.f, 110.f}, engine::TextAnchor::MiddleCenter, true));
   content->SetActive(false);
   return panel;
 }

@@ -18,7 +18,7 @@ struct SceneLayout {
   /// Cells are drawn a little smaller than their spacing, leaving a thin groove between them.
   static constexpr float kCellImageScale = 0.94f;
   static constexpr engine::Vector2 kCellImageSize{CellSprites::kWidth * kCellImageScale,
-                                                  CellSprites::kHeight * kCellImageScale};
+                                                  CellSprites::kHeight* kCellImageScale};
 
   /// The tray's slots take the presses; a piece rests 60 units below its slot's centre.
   static constexpr engine::Vector2 kTrayCentre{0.f, -556.f};

@@ -90,8 +90,8 @@ GameObject* SwitchRow(GameObject* drop, const std::string& name, const char* ico
                                     {kDropDownSize.x - 60.f, 100.f});
   look.Add(UiBuilder::Image(row, "Icon", MenuSprites::Sprite(icon), Dark().textMuted, {-255.f, 0.f}, {64.f, 64.f}),
            Dark().textMuted, Light().textMuted);
-  engine::Text* label = UiBuilder::Label(row, "Label", "", 46, Dark().text, {-70.f, 0.f}, {300.f, 80.f},
-                                         engine::TextAnchor::MiddleLeft);
+  engine::Text* label =
+      UiBuilder::Label(row, "Label", "", 46, Dark().text, {-70.f, 0.f}, {300.f, 80.f}, engine::TextAnchor::MiddleLeft);
   Localize(label, key);
   look.Add(label, Dark().text, Light().text);
   return row;
@@ -116,9 +116,8 @@ GameObject* SocialButtons(GameObject* drop, game::Settings* settings, ThemedLook
                       MenuSprites::Sprite(s.icon), Color::white(), [settings, h = s.handler] { (settings->*h)(); });
     x += 115.f;
   }
-  engine::Button* more = DialogFrame::TextButton(group, "MoreGameBtn", "TxtMoregame",
-                                                 {180.f, 0.f}, {240.f, 100.f}, true, look,
-                                                 [settings] { settings->MoreGameBtn(); });
+  engine::Button* more = DialogFrame::TextButton(group, "MoreGameBtn", "TxtMoregame", {180.f, 0.f}, {240.f, 100.f},
+                                                 true, look, [settings] { settings->MoreGameBtn(); });
   engine::Text* moreLabel = more->gameObject()->Find("Label")->GetComponent<engine::Text>();
   moreLabel->fontSize = 38;
   // "More games" runs long in some languages: two lines rather than a tiny one.
@@ -131,8 +130,8 @@ GameObject* SocialButtons(GameObject* drop, game::Settings* settings, ThemedLook
 GameObject* IconPill(GameObject* drop, const std::string& name, const char* key, const engine::SpritePtr& icon, float x,
                      ThemedLook& look, std::function<void()> onClick) {
   const Vector2 size{284.f, 104.f};
-  engine::Button* button = DialogFrame::TextButton(drop, name, key, {x, kPageRowY}, size, x > 0.f,
-                                                   look, std::move(onClick));
+  engine::Button* button =
+      DialogFrame::TextButton(drop, name, key, {x, kPageRowY}, size, x > 0.f, look, std::move(onClick));
   GameObject* object = button->gameObject();
   engine::GameObject* label = object->Find("Label");
   label->transform().SetAnchoredPosition({36.f, 2.f});
@@ -219,7 +218,8 @@ game::SettingsManager* SettingsScreen::Build(GameObject* canvas, ThemedLook& loo
   GameObject* root = UiBuilder::Stretched(canvas, "SettingsManager");
 
   // Behind the open menu: dims the screen and takes the taps, which fold the menu up.
-  engine::Image* background = UiBuilder::Image(root, "SettingBG", nullptr, {0.f, 0.f, 0.f, 0.4f}, {0.f, 0.f}, {0.f, 0.f}, true);
+  engine::Image* background =
+      UiBuilder::Image(root, "SettingBG", nullptr, {0.f, 0.f, 0.f, 0.4f}, {0.f, 0.f}, {0.f, 0.f}, true);
   background->gameObject()->transform().Stretch();
   background->gameObject()->SetActive(false);
 
@@ -238,14 +238,15 @@ game::SettingsManager* SettingsScreen::Build(GameObject* canvas, ThemedLook& loo
   GameObject* drop = dropPanel->gameObject();
   drop->transform().pivot = {1.f, 1.f};
   drop->AddComponent<engine::CanvasGroup>();
-  engine::Text* title =
-      UiBuilder::Label(drop, "Title", "", 56, Dark().text, {0.f, 405.f}, {560.f, 120.f}, engine::TextAnchor::MiddleCenter, true);
+  engine::Text* title = UiBuilder::Label(drop, "Title", "", 56, Dark().text, {0.f, 405.f}, {560.f, 120.f},
+                                         engine::TextAnchor::MiddleCenter, true);
   Localize(title, "TxtSettings");
   look.Add(title, Dark().text, Light().text);
 
   auto* sound = AddSwitch<game::SoundButton>(SwitchRow(drop, "Sound", menu::kSpeaker, "TxtSound", 0, look), "SoundBtn");
   auto* music = AddSwitch<game::MusicButton>(SwitchRow(drop, "Music", menu::kNote, "TxtMusic", 1, look), "MusicBtn");
-  auto* theme = AddSwitch<game::ThemeButton>(SwitchRow(drop, "Theme", menu::kContrast, "TxtThemes", 2, look), "ThemeBtn");
+  auto* theme =
+      AddSwitch<game::ThemeButton>(SwitchRow(drop, "Theme", menu::kContrast, "TxtThemes", 2, look), "ThemeBtn");
   sound->OnColor = music->OnColor = PieceColours()[1].base;
   sound->OffColor = music->OffColor = kSwitchOff;
   // The theme switch's track is in the accent colour either way: its knob tells the theme.
@@ -266,10 +267,10 @@ game::SettingsManager* SettingsScreen::Build(GameObject* canvas, ThemedLook& loo
   BuildCrossPromotion(root, drop, look);
   drop->SetActive(false);
 
-  engine::Button* menuButton = UiBuilder::Button(page, "MenuBtn", GameAssets::Sprite(names::kCircle), Dark().panel,
-                                                 {kMenuButtonX, kMenuButtonY}, {kMenuButtonSize, kMenuButtonSize},
-                                                 GameAssets::Sprite(names::kGearIcon), Dark().text,
-                                                 [settings] { settings->OnMenuButtonPressed(); });
+  engine::Button* menuButton =
+      UiBuilder::Button(page, "MenuBtn", GameAssets::Sprite(names::kCircle), Dark().panel, {kMenuButtonX, kMenuButtonY},
+                        {kMenuButtonSize, kMenuButtonSize}, GameAssets::Sprite(names::kGearIcon), Dark().text,
+                        [settings] { settings->OnMenuButtonPressed(); });
   look.Add(menuButton->targetGraphic.get(), Dark().panel, Light().panel);
   auto* icon = menuButton->gameObject()->Find("Icon")->GetComponent<engine::Image>();
   look.Add(icon, Dark().text, Light().text);

@@ -47,8 +47,8 @@ engine::GameObject* BuildPage(engine::GameObject* panel, const Page& page, Theme
                                          engine::TextAnchor::MiddleCenter, true);
   Localize(title, page.titleKey);
   look.Add(title, dark.text, light.text);
-  UiBuilder::Image(root, "Underline", GameAssets::Sprite(names::kPanel), PieceColours()[page.colour].base,
-                   {0.f, 548.f}, {160.f, 12.f});
+  UiBuilder::Image(root, "Underline", GameAssets::Sprite(names::kPanel), PieceColours()[page.colour].base, {0.f, 548.f},
+                   {160.f, 12.f});
   UiBuilder::Image(root, "Picture", GameAssets::Sprite(page.picture), Color::white(), {0.f, kPictureY}, kPictureSize);
 
   // The lines share the room between the picture and the play button, so a page of few
@@ -71,7 +71,8 @@ engine::GameObject* BuildPage(engine::GameObject* panel, const Page& page, Theme
   auto close = page.close;
   engine::Button* play = UiBuilder::Button(root, "PlayBtn", GameAssets::Sprite(names::kButton), dark.accent,
                                            {0.f, -630.f}, {520.f, 150.f}, nullptr, Color::white(), [close] {
-                                             if (game::TourManager* tour = game::TourManager::instance) (tour->*close)();
+                                             if (game::TourManager* tour = game::TourManager::instance)
+                                               (tour->*close)();
                                            });
   UiBuilder::Image(play->gameObject(), "Icon", GameAssets::Sprite(names::kPlayIcon), Color::white(), {-150.f, 4.f},
                    {72.f, 72.f});
@@ -99,18 +100,29 @@ game::TourManager* TourScreen::Build(engine::GameObject* canvas, ThemedLook& loo
   auto* tour = screen->AddComponent<game::TourManager>();
   tour->TourUI = ui;
   tour->HexTour = BuildPage(p,
-                            {"HexTour", "TxtWelcome", names::kHexModePicture,
+                            {"HexTour",
+                             "TxtWelcome",
+                             names::kHexModePicture,
                              {"TxtHexIntro01", "TxtHexIntro02", "TxtIntro02", "TxtIntro03"},
-                             &game::TourManager::HideHexTour, 2},
+                             &game::TourManager::HideHexTour,
+                             2},
                             look);
   tour->TimeTour = BuildPage(p,
-                             {"TimeTour", "TxtTimeMode", names::kTimerModePicture,
+                             {"TimeTour",
+                              "TxtTimeMode",
+                              names::kTimerModePicture,
                               {"TxtTimeModeIntro1", "TxtTimeModeIntro2", "TxtTimeModeIntro3"},
-                              &game::TourManager::HideTimeTour, 1},
+                              &game::TourManager::HideTimeTour,
+                              1},
                              look);
-  engine::GameObject* bomb = BuildPage(
-      p, {"BombTour", "TxtBomb", names::kBombModePicture, {"TxtBombIntro", "TxtIntro02"}, &game::TourManager::HideBombTour, 0},
-      look);
+  engine::GameObject* bomb = BuildPage(p,
+                                       {"BombTour",
+                                        "TxtBomb",
+                                        names::kBombModePicture,
+                                        {"TxtBombIntro", "TxtIntro02"},
+                                        &game::TourManager::HideBombTour,
+                                        0},
+                                       look);
   // The bomb's countdown, over the bomb's face as the board shows it.
   const float scale = kPictureSize.x / static_cast<float>(ModePictures::kWidth);
   engine::Text* countdown =

@@ -57,8 +57,8 @@ bool DecodeWav(const std::vector<std::uint8_t>& bytes, AudioClip& clip, std::str
     error = SDL_GetError();
     return false;
   }
-  const bool converted = ConvertToClipFormat(buffer, length, wavFormat.format, wavFormat.channels, wavFormat.freq,
-                                             clip.samples, error);
+  const bool converted =
+      ConvertToClipFormat(buffer, length, wavFormat.format, wavFormat.channels, wavFormat.freq, clip.samples, error);
   SDL_FreeWAV(buffer);
   return converted;
 }

@@ -49,7 +49,8 @@ struct AudioClip {
   /// `firstUse`: the work is only asked for the first time the clip is (`ready()` or
   /// `WaitUntilReady()`, which the mixer calls when it is to play it), so a sound never
   /// played costs nothing.
-  [[nodiscard]] static AudioClipPtr MakeInBackground(std::string name, float seconds, Maker make, bool firstUse = false);
+  [[nodiscard]] static AudioClipPtr MakeInBackground(std::string name, float seconds, Maker make,
+                                                     bool firstUse = false);
   /// True when the samples are in `samples`: always, but for a clip made in the background
   /// whose worker is still at work. Main thread: this is where finished samples move in.
   [[nodiscard]] bool ready();

@@ -43,8 +43,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, ScreenSiz
     g = FitToDisplays({first.x, first.y, std::max(1, size.width), std::max(1, size.height), false}, displays);
     g.x = g.y = SDL_WINDOWPOS_CENTERED;
   }
-  backend->window_ = SDL_CreateWindow(title.c_str(), g.x, g.y, g.width, g.height,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  backend->window_ =
+      SDL_CreateWindow(title.c_str(), g.x, g.y, g.width, g.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!backend->window_) {
     LogError("engine", "cannot open a window: {}", SDL_GetError());
     return nullptr;
@@ -92,11 +92,8 @@ void SdlBackend::PollEvents(std::vector<PlatformEvent>& out) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          frameLost_ = true;
-          break;
-        default:
-          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: frameLost_ = true; break;
+        default: break;
       }
     }
     translator_.Translate(event, screenSize(), out);

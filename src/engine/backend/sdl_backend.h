@@ -29,7 +29,8 @@ class SdlBackend : public Backend, public RenderSurface {
   /// Opens the window: at `place` when given (brought onto a display that exists, and full
   /// screen if it was), else centred at `size`; a window larger than the display is scaled
   /// down to fit. Null (logged) when there is no video device or SDL refuses.
-  [[nodiscard]] static std::unique_ptr<SdlBackend> Open(const std::string& title, ScreenSize size, bool softwareRenderer,
+  [[nodiscard]] static std::unique_ptr<SdlBackend> Open(const std::string& title, ScreenSize size,
+                                                        bool softwareRenderer,
                                                         std::optional<WindowGeometry> place = std::nullopt);
   /// Saves the window's place when one is kept (see `KeepPlaceIn`).
   ~SdlBackend() override;

@@ -23,11 +23,15 @@ PlatformEvent Plain(PlatformEvent::Kind kind, std::string key = {}) {
 
 bool IsModifierKey(SDL_Keycode key) {
   switch (key) {
-    case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LSHIFT: case SDLK_RSHIFT:
-    case SDLK_LALT: case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI:
-      return true;
-    default:
-      return false;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+    case SDLK_LALT:
+    case SDLK_RALT:
+    case SDLK_LGUI:
+    case SDLK_RGUI: return true;
+    default: return false;
   }
 }
 
@@ -109,11 +113,8 @@ void SdlEventTranslator::Translate(const SDL_Event& event, ScreenSize window, st
         default: return;
       }
     case SDL_QUIT:
-    case SDL_APP_TERMINATING:
-      out.push_back(Plain(Kind::Quit));
-      return;
-    default:
-      return;
+    case SDL_APP_TERMINATING: out.push_back(Plain(Kind::Quit)); return;
+    default: return;
   }
 }
 

@@ -32,7 +32,8 @@ template <class T, class From>
   Entry& entry = table[(reinterpret_cast<std::uintptr_t>(type) >> 4) & (kSlots - 1)];
   if (entry.type != type) {
     Target* cast = dynamic_cast<Target*>(base);
-    entry = {type, cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(base) : 0, cast != nullptr};
+    entry = {type, cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(base) : 0,
+             cast != nullptr};
   }
   if (!entry.is) return nullptr;
   return reinterpret_cast<Target*>(reinterpret_cast<char*>(base) + entry.offset);

@@ -8,8 +8,7 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string objectName, bool isRect)
-    : name(std::move(objectName)), transform_(*this, isRect) {}
+GameObject::GameObject(std::string objectName, bool isRect) : name(std::move(objectName)), transform_(*this, isRect) {}
 
 GameObject::~GameObject() {
   // Children first, then components, so a component's destructor still sees its object.

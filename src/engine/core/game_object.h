@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/component_cast.h"
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 

@@ -19,9 +19,8 @@ void Input::BeginFrame() {
   keysUp_.clear();
   mouseDown_ = mouseUp_ = false;
   // Touches that ended last frame are gone; the rest rest until they move.
-  std::erase_if(touches_, [](const Touch& t) {
-    return t.phase == Touch::Phase::Ended || t.phase == Touch::Phase::Canceled;
-  });
+  std::erase_if(touches_,
+                [](const Touch& t) { return t.phase == Touch::Phase::Ended || t.phase == Touch::Phase::Canceled; });
   for (auto& t : touches_) t.phase = Touch::Phase::Stationary;
 }
 

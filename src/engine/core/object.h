@@ -38,7 +38,7 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: a null Ref reads naturally as nullptr
+  Ref(std::nullptr_t) {}                                             // NOLINT: a null Ref reads naturally as nullptr
   Ref(T* object) : handle_(object ? object->handle() : Handle{}) {}  // NOLINT
 
   [[nodiscard]] T* get() const { return static_cast<T*>(Object::Resolve(handle_)); }

@@ -169,7 +169,8 @@ void Scene::CompactLive() {
 void Scene::DestroyAllRoots(bool keepPersistent) {
   std::vector<Handle> doomed;
   for (const auto& root : roots_) {
-    const bool kept = keepPersistent && std::find(persistent_.begin(), persistent_.end(), root->handle()) != persistent_.end();
+    const bool kept =
+        keepPersistent && std::find(persistent_.begin(), persistent_.end(), root->handle()) != persistent_.end();
     if (!kept) doomed.push_back(root->handle());
   }
   for (Handle h : doomed) {

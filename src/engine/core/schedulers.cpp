@@ -188,8 +188,7 @@ void InvokeScheduler::RunDue(double scaledNow) {
     auto best = pending_.end();
     for (auto it = pending_.begin(); it != pending_.end(); ++it) {
       if (it->dueAt > scaledNow + kSlack) continue;
-      if (best == pending_.end() || it->dueAt < best->dueAt ||
-          (it->dueAt == best->dueAt && it->order < best->order)) {
+      if (best == pending_.end() || it->dueAt < best->dueAt || (it->dueAt == best->dueAt && it->order < best->order)) {
         best = it;
       }
     }

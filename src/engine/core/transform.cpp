@@ -41,8 +41,7 @@ Vector2 Transform::size() const {
   const Transform* p = parent();
   if (!p || !p->isRect_) return sizeDelta;
   const Vector2 ps = p->size();
-  return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
-          ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+  return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
 
 Rect Transform::rect() const {
@@ -107,7 +106,8 @@ Affine2 Transform::WorldMatrix(float& worldZ) const {
       if (parentRect) {
         size = {parentSize.x * (t.anchorMax.x - t.anchorMin.x) + t.sizeDelta.x,
                 parentSize.y * (t.anchorMax.y - t.anchorMin.y) + t.sizeDelta.y};
-        const Rect pr{-parentRect->pivot.x * parentSize.x, -parentRect->pivot.y * parentSize.y, parentSize.x, parentSize.y};
+        const Rect pr{-parentRect->pivot.x * parentSize.x, -parentRect->pivot.y * parentSize.y, parentSize.x,
+                      parentSize.y};
         const float ax = t.anchorMin.x + (t.anchorMax.x - t.anchorMin.x) * t.pivot.x;
         const float ay = t.anchorMin.y + (t.anchorMax.y - t.anchorMin.y) * t.pivot.y;
         ref = {pr.x + pr.width * ax, pr.y + pr.height * ay};
@@ -119,7 +119,8 @@ Affine2 Transform::WorldMatrix(float& worldZ) const {
       const float rad = t.rotation_ * std::numbers::pi_v<float> / 180.f;
       cs = std::cos(rad), sn = std::sin(rad);
     }
-    const Affine2 local{cs * t.localScale_.x, sn * t.localScale_.x, -sn * t.localScale_.y, cs * t.localScale_.y, lp.x, lp.y};
+    const Affine2 local{
+        cs * t.localScale_.x, sn * t.localScale_.x, -sn * t.localScale_.y, cs * t.localScale_.y, lp.x, lp.y};
     world = i == depth - 1 ? local : world * local;
     zs[i] = lp.z;
     parentRect = t.isRect_ ? &t : nullptr;

@@ -48,9 +48,7 @@ class Transform {
   [[nodiscard]] Vector3 lossyScale() const;
   [[nodiscard]] Affine2 localToWorld() const;
   [[nodiscard]] Vector2 TransformPoint(Vector2 local) const { return localToWorld().Apply(local); }
-  [[nodiscard]] Vector2 InverseTransformPoint(Vector2 world) const {
-    return localToWorld().Inverse().Apply(world);
-  }
+  [[nodiscard]] Vector2 InverseTransformPoint(Vector2 world) const { return localToWorld().Inverse().Apply(world); }
 
   // Rectangle (interface objects). On a plain transform these read as a zero-size rectangle.
   Vector2 anchorMin{0.5f, 0.5f};
@@ -91,8 +89,8 @@ class Transform {
 
   GameObject& owner_;
   bool isRect_;
-  Vector3 localPos_{};   // plain transforms
-  Vector3 anchored_{};   // interface objects
+  Vector3 localPos_{};  // plain transforms
+  Vector3 anchored_{};  // interface objects
   Vector3 localScale_{1.f, 1.f, 1.f};
   float rotation_ = 0.f;
 };

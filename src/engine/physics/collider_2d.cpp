@@ -31,7 +31,8 @@ std::optional<ColliderHit> Collider2D::Raycast(Vector2 origin, Vector2 direction
   const std::optional<float> t = IntersectLocal(localOrigin, inv.ApplyVector(direction), localNormal);
   if (!t || *t > maxDistance) return std::nullopt;
   // Normals follow the inverse transpose, so they stay perpendicular under uneven scale.
-  const Vector2 worldNormal{inv.a * localNormal.x + inv.b * localNormal.y, inv.c * localNormal.x + inv.d * localNormal.y};
+  const Vector2 worldNormal{inv.a * localNormal.x + inv.b * localNormal.y,
+                            inv.c * localNormal.x + inv.d * localNormal.y};
   return ColliderHit{*t, origin + direction * *t, Normalised(worldNormal)};
 }
 

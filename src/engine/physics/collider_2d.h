@@ -35,7 +35,8 @@ class Collider2D : public Component {
   [[nodiscard]] virtual bool ContainsLocal(Vector2 local) const = 0;
   /// Smallest t ≥ 0 at which the local ray `origin + direction·t` crosses the boundary, and
   /// the local normal there. `direction` need not be of unit length.
-  [[nodiscard]] virtual std::optional<float> IntersectLocal(Vector2 origin, Vector2 direction, Vector2& normal) const = 0;
+  [[nodiscard]] virtual std::optional<float> IntersectLocal(Vector2 origin, Vector2 direction,
+                                                            Vector2& normal) const = 0;
 };
 
 }  // namespace engine

@@ -78,8 +78,7 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   // With no screen there is no scale to convert by; answer the camera's own position.
   if (h <= 0.f) return {eye.x, eye.y, eye.z + screen.z};
   const float unitsPerPixel = 2.f * orthographicSize / h;
-  return {eye.x + (screen.x - w / 2.f) * unitsPerPixel, eye.y + (h / 2.f - screen.y) * unitsPerPixel,
-          eye.z + screen.z};
+  return {eye.x + (screen.x - w / 2.f) * unitsPerPixel, eye.y + (h / 2.f - screen.y) * unitsPerPixel, eye.z + screen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
@@ -88,8 +87,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   const Vector3 eye = gameObject() ? transform().position() : Vector3{};
   if (h <= 0.f || orthographicSize <= 0.f) return {0.f, 0.f, world.z - eye.z};
   const float pixelsPerUnit = h / (2.f * orthographicSize);
-  return {w / 2.f + (world.x - eye.x) * pixelsPerUnit, h / 2.f - (world.y - eye.y) * pixelsPerUnit,
-          world.z - eye.z};
+  return {w / 2.f + (world.x - eye.x) * pixelsPerUnit, h / 2.f - (world.y - eye.y) * pixelsPerUnit, world.z - eye.z};
 }
 
 void Camera::Render() {

@@ -90,10 +90,16 @@ void BuildFilled(const Image& image, Rect rect, Mesh& out) {
   Vector2 low{0.f, 0.f}, high{1.f, 1.f};
   switch (image.fillMethod) {
     case Image::FillMethod::Horizontal:
-      if (image.fillOrigin == 1) low.x = 1.f - amount; else high.x = amount;
+      if (image.fillOrigin == 1)
+        low.x = 1.f - amount;
+      else
+        high.x = amount;
       break;
     case Image::FillMethod::Vertical:
-      if (image.fillOrigin == 1) low.y = 1.f - amount; else high.y = amount;
+      if (image.fillOrigin == 1)
+        low.y = 1.f - amount;
+      else
+        high.y = amount;
       break;
     case Image::FillMethod::Radial360:
       if (amount < 1.f) {

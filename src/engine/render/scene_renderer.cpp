@@ -78,7 +78,8 @@ void SceneRenderer::Prepare(SDL_Renderer* renderer, const Scene& scene, const Ca
 
 void SceneRenderer::Execute() {
   if (!renderer_) return;
-  SDL_SetRenderDrawColor(renderer_, ToByte(background_.r), ToByte(background_.g), ToByte(background_.b), ToByte(background_.a));
+  SDL_SetRenderDrawColor(renderer_, ToByte(background_.r), ToByte(background_.g), ToByte(background_.b),
+                         ToByte(background_.a));
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const DrawCall& call : calls_) {
@@ -147,7 +148,8 @@ void SceneRenderer::ForEachDrawn(const GameObject& object, float alpha, int& ind
 
 bool SceneRenderer::CoversScreen(const Image& image, float alpha) const {
   // A plain opaque rectangle, unturned, over every pixel.
-  if (image.sprite || image.type != Image::Type::Simple || image.preserveAspect || ToByte(image.color.a * alpha) < 255) {
+  if (image.sprite || image.type != Image::Type::Simple || image.preserveAspect ||
+      ToByte(image.color.a * alpha) < 255) {
     return false;
   }
   const Affine2 toWorld = image.transform().localToWorld();
@@ -155,7 +157,8 @@ bool SceneRenderer::CoversScreen(const Image& image, float alpha) const {
   const Rect r = image.transform().rect();
   const Vector2 a = view_.ToScreen(toWorld.Apply({r.x, r.y}));
   const Vector2 b = view_.ToScreen(toWorld.Apply({r.x + r.width, r.y + r.height}));
-  return std::min(a.x, b.x) <= 0.f && std::min(a.y, b.y) <= 0.f && std::max(a.x, b.x) >= static_cast<float>(size_.width) &&
+  return std::min(a.x, b.x) <= 0.f && std::min(a.y, b.y) <= 0.f &&
+         std::max(a.x, b.x) >= static_cast<float>(size_.width) &&
          std::max(a.y, b.y) >= static_cast<float>(size_.height);
 }
 
@@ -183,8 +186,9 @@ void SceneRenderer::DrawImage(const Image& image, float alpha) {
 bool SceneRenderer::DrawUprightSprite(const Image& image, SDL_Texture* texture, const Affine2& toWorld, Color color) {
   // Only the whole picture, unrotated and unmirrored: one quad whose first corner samples
   // the top left of the sprite and whose third the bottom right.
-  if (!software_ || !texture || mesh_.vertices.size() != 4 || toWorld.b != 0.f || toWorld.c != 0.f || toWorld.a <= 0.f ||
-      toWorld.d <= 0.f || mesh_.vertices[0].uv != Vector2{0.f, 0.f} || mesh_.vertices[2].uv != Vector2{1.f, 1.f}) {
+  if (!software_ || !texture || mesh_.vertices.size() != 4 || toWorld.b != 0.f || toWorld.c != 0.f ||
+      toWorld.a <= 0.f || toWorld.d <= 0.f || mesh_.vertices[0].uv != Vector2{0.f, 0.f} ||
+      mesh_.vertices[2].uv != Vector2{1.f, 1.f}) {
     return false;
   }
   const Vector2 topLeft = view_.ToScreen(toWorld.Apply(mesh_.vertices[0].position));
@@ -196,7 +200,8 @@ bool SceneRenderer::DrawUprightSprite(const Image& image, SDL_Texture* texture, 
   const SDL_Color tint{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
   const TintedTextureCache::Key key{image.sprite.get(), image.sprite->version,
                                     static_cast<std::uint32_t>(tint.r) | static_cast<std::uint32_t>(tint.g) << 8 |
-                                        static_cast<std::uint32_t>(tint.b) << 16 | static_cast<std::uint32_t>(tint.a) << 24,
+                                        static_cast<std::uint32_t>(tint.b) << 16 |
+                                        static_cast<std::uint32_t>(tint.a) << 24,
                                     target.w, target.h};
   DrawCall call;
   call.target[0] = target.x, call.target[1] = target.y, call.target[2] = target.w, call.target[3] = target.h;

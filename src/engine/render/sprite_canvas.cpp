@@ -32,7 +32,8 @@ struct SampleGrid {
     return static_cast<float>(k / samples) + (static_cast<float>(k % samples) + 0.5f) * step;
   }
   [[nodiscard]] int Near(float x) const {
-    const float k = std::clamp(x * static_cast<float>(samples) - 0.5f, static_cast<float>(first - 1), static_cast<float>(end));
+    const float k =
+        std::clamp(x * static_cast<float>(samples) - 0.5f, static_cast<float>(first - 1), static_cast<float>(end));
     return static_cast<int>(std::lround(k));
   }
   // The first sample at or right of x: exactly the samples a point test `x <= X(k)` admits.
@@ -145,7 +146,8 @@ void SpriteCanvas::Clear(Color color) {
 }
 
 void SpriteCanvas::Rasterise() const {
-  if (pixels_.empty()) pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), background_);
+  if (pixels_.empty())
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), background_);
   DrawRows(0, height_, pixels_.data());
   pending_.clear();
 }
@@ -186,7 +188,8 @@ void SpriteCanvas::Cover(float minX, float minY, float maxX, float maxY, const P
 }
 
 void SpriteCanvas::Blend(int x, int y, Color color, float coverage) const {
-  Color& dst = target_[static_cast<std::size_t>(y - rowsTop_) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+  Color& dst =
+      target_[static_cast<std::size_t>(y - rowsTop_) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
   const float sa = color.a * coverage;
   const float outA = sa + dst.a * (1.f - sa);
   if (outA <= 0.f) {
@@ -195,7 +198,8 @@ void SpriteCanvas::Blend(int x, int y, Color color, float coverage) const {
   }
   // Straight-alpha "over": the colours mix by their effective weights.
   const float dw = dst.a * (1.f - sa);
-  dst = {(color.r * sa + dst.r * dw) / outA, (color.g * sa + dst.g * dw) / outA, (color.b * sa + dst.b * dw) / outA, outA};
+  dst = {(color.r * sa + dst.r * dw) / outA, (color.g * sa + dst.g * dw) / outA, (color.b * sa + dst.b * dw) / outA,
+         outA};
 }
 
 void SpriteCanvas::Draw(const Shape& shape) const {

@@ -24,7 +24,8 @@ SDL_Texture* SpriteTextureCache::Get(SDL_Renderer* renderer, const SpritePtr& sp
   }
   // Read through a const sprite: reading leaves a painted sprite free to let go of its pixels.
   const std::vector<std::uint32_t>& pixels = std::as_const(*sprite).pixels();
-  if (pixels.size() < static_cast<std::size_t>(sprite->width) * static_cast<std::size_t>(sprite->height)) return nullptr;
+  if (pixels.size() < static_cast<std::size_t>(sprite->width) * static_cast<std::size_t>(sprite->height))
+    return nullptr;
   Entry& entry = entries_[sprite.get()];
   if (entry.texture && (entry.width != sprite->width || entry.height != sprite->height)) {
     SDL_DestroyTexture(entry.texture);
@@ -32,7 +33,8 @@ SDL_Texture* SpriteTextureCache::Get(SDL_Renderer* renderer, const SpritePtr& sp
   }
   if (!entry.texture) {
     // ARGB textures: SDL's software blitters tint and blend them several times faster than RGBA.
-    entry.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sprite->width, sprite->height);
+    entry.texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sprite->width, sprite->height);
     if (!entry.texture) {
       LogError("engine", "cannot upload sprite '{}': {}", sprite->name, SDL_GetError());
       entries_.erase(sprite.get());

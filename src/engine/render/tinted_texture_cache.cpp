@@ -17,7 +17,8 @@ std::size_t TintedTextureCache::KeyHash::operator()(const Key& k) const {
 
 TintedTextureCache::~TintedTextureCache() { Reset(); }
 
-SDL_Texture* TintedTextureCache::Get(SDL_Renderer* renderer, SDL_Texture* source, const SpritePtr& sprite, const Key& key) {
+SDL_Texture* TintedTextureCache::Get(SDL_Renderer* renderer, SDL_Texture* source, const SpritePtr& sprite,
+                                     const Key& key) {
   auto [it, added] = entries_.try_emplace(key);
   Entry& entry = it->second;
   if (added || entry.sprite.lock() != sprite) {
@@ -32,7 +33,8 @@ SDL_Texture* TintedTextureCache::Get(SDL_Renderer* renderer, SDL_Texture* source
 }
 
 SDL_Texture* TintedTextureCache::Make(SDL_Renderer* renderer, SDL_Texture* source, const Key& key) {
-  SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
+  SDL_Texture* copy =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
   if (!copy) return nullptr;
   ++writes_;
   SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);

@@ -106,7 +106,7 @@ MappedFile MapFile(const std::string& path) {
   if (auto it = mapped.find(path); it != mapped.end()) return it->second;
   MappedFile file;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat info{};
+  struct stat info {};
   if (fd >= 0 && fstat(fd, &info) == 0 && info.st_size > 0) {
     void* data = mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
     if (data != MAP_FAILED) file = {data, static_cast<std::size_t>(info.st_size)};

@@ -8,13 +8,29 @@ bool InRange(char32_t c, char32_t low, char32_t high) { return c >= low && c <= 
 // Punctuation that closes a phrase stays on the line of the character before it.
 bool NoBreakBefore(char32_t c) {
   switch (c) {
-    case U'\u3001': case U'\u3002': case U'\uFF0C': case U'\uFF0E': case U'\uFF01': case U'\uFF1F':
-    case U'\uFF09': case U'\u300D': case U'\u300F': case U'\u3009': case U'\u300B': case U'\u3011':
-    case U'\u30FC': case U'\uFF1A': case U'\uFF1B': case U'!': case U'?': case U'.': case U',':
-    case U')': case U':': case U';':
-      return true;
-    default:
-      return false;
+    case U'\u3001':
+    case U'\u3002':
+    case U'\uFF0C':
+    case U'\uFF0E':
+    case U'\uFF01':
+    case U'\uFF1F':
+    case U'\uFF09':
+    case U'\u300D':
+    case U'\u300F':
+    case U'\u3009':
+    case U'\u300B':
+    case U'\u3011':
+    case U'\u30FC':
+    case U'\uFF1A':
+    case U'\uFF1B':
+    case U'!':
+    case U'?':
+    case U'.':
+    case U',':
+    case U')':
+    case U':':
+    case U';': return true;
+    default: return false;
   }
 }
 
@@ -33,14 +49,14 @@ bool IsCombiningMark(char32_t c) {
 bool IsBreakingSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
 
 bool BreaksBetweenCharacters(char32_t c) {
-  return InRange(c, 0x0E00, 0x0E7F) ||   // Thai
-         InRange(c, 0x2E80, 0x2FFF) ||   // CJK radicals
-         InRange(c, 0x3000, 0x30FF) ||   // CJK punctuation, kana
-         InRange(c, 0x3100, 0x9FFF) ||   // bopomofo .. unified ideographs
-         InRange(c, 0xAC00, 0xD7AF) ||   // Hangul syllables
-         InRange(c, 0xF900, 0xFAFF) ||   // compatibility ideographs
-         InRange(c, 0xFF00, 0xFFEF) ||   // full-width forms
-         InRange(c, 0x20000, 0x2FFFF);   // supplementary ideographs
+  return InRange(c, 0x0E00, 0x0E7F) ||  // Thai
+         InRange(c, 0x2E80, 0x2FFF) ||  // CJK radicals
+         InRange(c, 0x3000, 0x30FF) ||  // CJK punctuation, kana
+         InRange(c, 0x3100, 0x9FFF) ||  // bopomofo .. unified ideographs
+         InRange(c, 0xAC00, 0xD7AF) ||  // Hangul syllables
+         InRange(c, 0xF900, 0xFAFF) ||  // compatibility ideographs
+         InRange(c, 0xFF00, 0xFFEF) ||  // full-width forms
+         InRange(c, 0x20000, 0x2FFFF);  // supplementary ideographs
 }
 
 bool IsBreakOpportunity(std::u32string_view text, std::size_t position) {

@@ -26,7 +26,8 @@ std::u32string_view TrimEnd(std::u32string_view s) {
 
 // Only the left-to-right face opens at once: most text never needs the right-to-left one or
 // the fallback, and each face opened is a font file parsed at this size.
-TextRasterizer::TextRasterizer(const Font& font, int pixelSize) : font_(font), pixelSize_(pixelSize), base_(font.direction) {
+TextRasterizer::TextRasterizer(const Font& font, int pixelSize)
+    : font_(font), pixelSize_(pixelSize), base_(font.direction) {
   primary_[0] = FontLibrary::Get(font, pixelSize, TextDirection::LeftToRight);
   openedPrimary_[0] = true;
 }
@@ -42,7 +43,8 @@ TTF_Font* TextRasterizer::Primary(int direction) const {
 
 TTF_Font* TextRasterizer::Fallback(int direction) const {
   if (!openedFallback_[direction]) {
-    fallback_[direction] = FontLibrary::Fallback(pixelSize_, direction == 1 ? TextDirection::RightToLeft : TextDirection::LeftToRight);
+    fallback_[direction] =
+        FontLibrary::Fallback(pixelSize_, direction == 1 ? TextDirection::RightToLeft : TextDirection::LeftToRight);
     openedFallback_[direction] = true;
   }
   return fallback_[direction];
@@ -138,7 +140,8 @@ int TextRasterizer::Height(int lineCount, float lineSpacing) const {
   return std::max(0, (lineCount - 1) * advance) + TTF_FontHeight(primary_[0]);
 }
 
-TextBitmap TextRasterizer::Render(const std::vector<std::u32string>& lines, HorizontalAlign align, float lineSpacing) const {
+TextBitmap TextRasterizer::Render(const std::vector<std::u32string>& lines, HorizontalAlign align,
+                                  float lineSpacing) const {
   TextBitmap bitmap;
   if (!ok() || lines.empty()) return bitmap;
   std::vector<int> widths;
@@ -168,13 +171,15 @@ TextBitmap TextRasterizer::Render(const std::vector<std::u32string>& lines, Hori
       for (int sy = 0; sy < argb->h; ++sy) {
         const int y = top + sy;
         if (y < 0 || y >= bitmap.height) continue;
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + sy * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + sy * argb->pitch);
         for (int sx = 0; sx < argb->w; ++sx) {
           const int px = x + sx;
           if (px < 0 || px >= bitmap.width) continue;
           const unsigned a = row[sx] >> 24;
           if (a == 0) continue;
-          std::uint8_t& dst = bitmap.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width) + static_cast<std::size_t>(px)];
+          std::uint8_t& dst = bitmap.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width) +
+                                           static_cast<std::size_t>(px)];
           dst = static_cast<std::uint8_t>(a + dst * (255 - a) / 255);
         }
       }

@@ -38,7 +38,8 @@ class TextRasterizer {
   /// Height in pixels of `lineCount` lines, each `lineSpacing` times the font's line height apart.
   [[nodiscard]] int Height(int lineCount, float lineSpacing) const;
   /// Draws the lines, each aligned inside the widest one.
-  [[nodiscard]] TextBitmap Render(const std::vector<std::u32string>& lines, HorizontalAlign align, float lineSpacing) const;
+  [[nodiscard]] TextBitmap Render(const std::vector<std::u32string>& lines, HorizontalAlign align,
+                                  float lineSpacing) const;
 
   /// A piece of a line drawn in one go: one face, one direction.
   struct Piece {

@@ -65,8 +65,16 @@ int VerticalPart(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
 TextTextureCache::~TextTextureCache() { Reset(); }
 
 TextTexture TextTextureCache::Get(SDL_Renderer* renderer, const Text& text, Vector2 rectSize, float pixelsPerUnit) {
-  Key key{text.text, text.font, text.fontSize, text.minSize, text.bestFit, text.wrap, text.lineSpacing, text.alignment,
-          static_cast<int>(std::lround(rectSize.x * pixelsPerUnit)), static_cast<int>(std::lround(rectSize.y * pixelsPerUnit)),
+  Key key{text.text,
+          text.font,
+          text.fontSize,
+          text.minSize,
+          text.bestFit,
+          text.wrap,
+          text.lineSpacing,
+          text.alignment,
+          static_cast<int>(std::lround(rectSize.x * pixelsPerUnit)),
+          static_cast<int>(std::lround(rectSize.y * pixelsPerUnit)),
           pixelsPerUnit};
   Entry& entry = entries_[text.handle()];
   if (entry.made && entry.key == key) return entry.drawn;
@@ -83,8 +91,10 @@ TextTexture TextTextureCache::Get(SDL_Renderer* renderer, const Text& text, Vect
   if (bitmap.width <= 0 || bitmap.height <= 0) return entry.drawn;
 
   std::vector<std::uint32_t> argb(bitmap.alpha.size());
-  for (std::size_t i = 0; i < argb.size(); ++i) argb[i] = 0x00FFFFFFu | static_cast<std::uint32_t>(bitmap.alpha[i]) << 24;
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+  for (std::size_t i = 0; i < argb.size(); ++i)
+    argb[i] = 0x00FFFFFFu | static_cast<std::uint32_t>(bitmap.alpha[i]) << 24;
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
   if (!texture) {
     LogError("engine", "cannot make a text texture {}x{}: {}", bitmap.width, bitmap.height, SDL_GetError());
     return entry.drawn;

@@ -72,8 +72,7 @@ float Evaluate(Ease ease, float t) {
     }
     case Ease::OutSine: return std::sin(t * kPi / 2.f);
     case Ease::InOutSine: return -(std::cos(kPi * t) - 1.f) / 2.f;
-    case Ease::OutElastic:
-      return std::exp2(-10.f * t) * std::sin((10.f * t - 0.75f) * (2.f * kPi / 3.f)) + 1.f;
+    case Ease::OutElastic: return std::exp2(-10.f * t) * std::sin((10.f * t - 0.75f) * (2.f * kPi / 3.f)) + 1.f;
     case Ease::OutBounce: return OutBounce(t);
   }
   return t;

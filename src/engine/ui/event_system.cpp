@@ -84,7 +84,8 @@ PointerEventData EventSystem::MakeData(int pointerId, const Gesture& gesture, co
   data.worldPosition = current.world;
   data.pointerPress = gesture.press.get();
   data.pointerDrag = gesture.drag.get();
-  data.pointerCurrentRaycast = {current.object.get(), current.graphic.get(), current.world, current.screen, current.depth};
+  data.pointerCurrentRaycast = {current.object.get(), current.graphic.get(), current.world, current.screen,
+                                current.depth};
   const Hit& p = gesture.pressHit;
   data.pointerPressRaycast = {p.object.get(), p.graphic.get(), p.world, p.screen, p.depth};
   data.dragging = gesture.dragging;

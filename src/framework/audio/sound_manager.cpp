@@ -92,9 +92,7 @@ void SoundManager::SetLoop(bool value) {
   if (SoundManager* manager = Instance()) manager->isLoop = value;
 }
 
-bool SoundManager::HasMusic() const {
-  return musics && !musics->empty() && PlayerPrefs::GetInt(MusicOnPref, 1) != 0;
-}
+bool SoundManager::HasMusic() const { return musics && !musics->empty() && PlayerPrefs::GetInt(MusicOnPref, 1) != 0; }
 
 void SoundManager::SetHasMusic(bool value) { value ? DOOnMusic() : DOOffMusic(); }
 

@@ -18,9 +18,9 @@ concept LogContext = std::is_base_of_v<engine::Object, std::remove_cv_t<T>>;
 template <class... Args>
 struct FirstIsLogContext : std::false_type {};
 template <class First, class... Rest>
-struct FirstIsLogContext<First, Rest...>
-    : std::bool_constant<std::is_pointer_v<std::decay_t<First>> &&
-                         LogContext<std::remove_pointer_t<std::decay_t<First>>>> {};
+struct FirstIsLogContext<First, Rest...> : std::bool_constant<std::is_pointer_v<std::decay_t<First>> &&
+                                                              LogContext<std::remove_pointer_t<std::decay_t<First>>>> {
+};
 }  // namespace detail
 
 /// The framework's logger. Messages are format strings with numbered placeholders ("{0}",
@@ -38,8 +38,8 @@ class Debugger {
 
   /// An error message.
   template <class... Args>
-    requires(!detail::FirstIsLogContext<Args...>::value)
-  static void LogError(std::string_view message, const Args&... args) {
+  requires(!detail::FirstIsLogContext<Args...>::value) static void LogError(std::string_view message,
+                                                                            const Args&... args) {
     if (!Enabled()) return;
     Write(engine::LogLevel::Error, Format(message, args...), nullptr);
   }

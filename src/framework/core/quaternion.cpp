@@ -45,7 +45,9 @@ Quaternion Quaternion::normalized() const {
   return {x / length, y / length, z / length, w / length};
 }
 
-float Quaternion::Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+float Quaternion::Dot(const Quaternion& a, const Quaternion& b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
 
 Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
   if (t <= 0.f) return a.normalized();

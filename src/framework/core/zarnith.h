@@ -58,7 +58,8 @@ class Zarnith : public Singleton<Zarnith> {
     RequireSupported(typeid(T));
     Zarnith* host = Instance();
     if (!host || !host->mInterpolationManager) {
-      return std::make_shared<Interpolation<T>>(std::move(startValue), std::move(endValue), duration, std::move(setter));
+      return std::make_shared<Interpolation<T>>(std::move(startValue), std::move(endValue), duration,
+                                                std::move(setter));
     }
     return host->mInterpolationManager->Pop<T>(std::move(startValue), std::move(endValue), duration, std::move(setter));
   }

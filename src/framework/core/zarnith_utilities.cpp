@@ -80,7 +80,8 @@ engine::Color Zarnith::HexToColor(std::string_view hex) {
   }
   if (!failure.empty()) {
     // The text goes in as an argument, so braces in it are not read as placeholders.
-    Debugger::LogError("{0}", Instance(), clean + " is not a hexadecimal color\n  at zarnith::Zarnith::HexToColor: " + failure);
+    Debugger::LogError("{0}", Instance(),
+                       clean + " is not a hexadecimal color\n  at zarnith::Zarnith::HexToColor: " + failure);
     return engine::Color::black();
   }
   return {bytes[0] / 255.f, bytes[1] / 255.f, bytes[2] / 255.f, 1.f};

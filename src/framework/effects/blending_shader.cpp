@@ -16,9 +16,11 @@ engine::Color Bilinear(const std::uint8_t* pixels, int width, int height, int st
   const auto fetch = [&](int px, int py, int channel) {
     px = ((px % width) + width) % width;
     py = ((py % height) + height) % height;
-    return static_cast<float>(pixels[(static_cast<std::size_t>(py) * static_cast<std::size_t>(width) +
-                                      static_cast<std::size_t>(px)) * static_cast<std::size_t>(stride) +
-                                     static_cast<std::size_t>(channel)]) / 255.f;
+    return static_cast<float>(
+               pixels[(static_cast<std::size_t>(py) * static_cast<std::size_t>(width) + static_cast<std::size_t>(px)) *
+                          static_cast<std::size_t>(stride) +
+                      static_cast<std::size_t>(channel)]) /
+           255.f;
   };
   const float fx = x - 0.5f;
   const float fy = y - 0.5f;
@@ -130,8 +132,8 @@ void BlendPass(const engine::RenderTexture& source, const Material& material, en
   const float amount = material.GetFloat("_BlendAmount");
   if (!Usable(blend.get()) || !Usable(bump.get()) || amount <= 0.f) return;
   const float seeThrough = engine::Clamp01(material.GetFloat("_SeeThroughness"));
-  const Prepared& prepared = Prepare(blend, bump, material.GetFloat("_EdgeSharpness"),
-                                     material.GetFloat("_Distortion"), width, height);
+  const Prepared& prepared =
+      Prepare(blend, bump, material.GetFloat("_EdgeSharpness"), material.GetFloat("_Distortion"), width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
@@ -142,7 +144,8 @@ void BlendPass(const engine::RenderTexture& source, const Material& material, en
                     static_cast<float>(y) + prepared.shift[i * 2 + 1], behindColour);
       std::uint8_t* out = &destination.rgba[i * 4];
       for (int c = 0; c < 3; ++c) {
-        const float glass = engine::Lerp(prepared.pane[i * 3 + static_cast<std::size_t>(c)], behindColour[c], seeThrough);
+        const float glass =
+            engine::Lerp(prepared.pane[i * 3 + static_cast<std::size_t>(c)], behindColour[c], seeThrough);
         out[c] = ToByte(engine::Lerp(static_cast<float>(out[c]) / 255.f, glass, coverage));
       }
     }

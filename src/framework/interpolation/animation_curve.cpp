@@ -12,8 +12,8 @@ float AnimationCurve::Evaluate(float time) const {
   if (keys_.empty()) return 0.f;
   if (time <= keys_.front().time) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
-  const auto after = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                      [](float t, const Keyframe& key) { return t < key.time; });
+  const auto after =
+      std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
   const Keyframe& b = *after;
   const Keyframe& a = *(after - 1);
   const float span = b.time - a.time;

@@ -7,8 +7,8 @@ namespace zarnith {
 namespace {
 using Form = float (*)(Easing::Function, float, float, float, float);
 
-constexpr Easing::Function kFamilies[] = {&Easing::Quad, &Easing::Cubic,   &Easing::Quart, &Easing::Quint,
-                                          &Easing::Sine, &Easing::Expo,    &Easing::Circ,  &Easing::Elastic,
+constexpr Easing::Function kFamilies[] = {&Easing::Quad, &Easing::Cubic, &Easing::Quart, &Easing::Quint,
+                                          &Easing::Sine, &Easing::Expo,  &Easing::Circ,  &Easing::Elastic,
                                           &Easing::Back, &Easing::Bounce};
 constexpr Form kForms[] = {&Easing::In, &Easing::Out, &Easing::InOut, &Easing::OutIn};
 

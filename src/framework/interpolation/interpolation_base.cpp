@@ -16,9 +16,8 @@ constexpr double kWaitSlack = 1e-6;
 
 const std::unordered_set<std::type_index>& InterpolationBase::SupportedTypes() {
   static const std::unordered_set<std::type_index> kinds{
-      typeid(float),         typeid(std::int32_t), typeid(engine::Vector2), typeid(engine::Vector3),
-      typeid(Vector4),       typeid(Quaternion),   typeid(engine::Color),   typeid(engine::Rect),
-      typeid(RectOffset),
+      typeid(float),      typeid(std::int32_t),  typeid(engine::Vector2), typeid(engine::Vector3), typeid(Vector4),
+      typeid(Quaternion), typeid(engine::Color), typeid(engine::Rect),    typeid(RectOffset),
   };
   return kinds;
 }

@@ -19,7 +19,7 @@ class InterpolationManager {
     auto& pool = pools[std::type_index(typeid(T))];
     if (!pool) pool = std::make_unique<InterpolationPool<T>>(kInitialPoolCapacity);
     return static_cast<InterpolationPool<T>&>(*pool).Pop(std::move(starts), std::move(ends), duration,
-                                                        std::move(setter));
+                                                         std::move(setter));
   }
 
   /// Returns an interpolation to the pool of its kind; without such a pool it is dropped.

@@ -56,7 +56,8 @@ class InterpolationPool final : public IInterpolationPool {
 
  private:
   void Add(T starts, T ends, float duration, Setter setter) {
-    auto interpolation = std::make_shared<Interpolation<T>>(std::move(starts), std::move(ends), duration, std::move(setter));
+    auto interpolation =
+        std::make_shared<Interpolation<T>>(std::move(starts), std::move(ends), duration, std::move(setter));
     all.push_back(interpolation);
     availables.push_back(std::move(interpolation));
   }

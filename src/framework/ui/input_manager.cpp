@@ -34,7 +34,8 @@ void InputManager::RaiseDirection(const TouchEvent& direction) const {
 void InputManager::Update() {
   if (BLOCK_INPUT) return;
   bool pressed = engine::Input::GetMouseButtonDown();
-  for (const engine::Touch& touch : engine::Input::touches()) pressed = pressed || touch.phase == engine::Touch::Phase::Began;
+  for (const engine::Touch& touch : engine::Input::touches())
+    pressed = pressed || touch.phase == engine::Touch::Phase::Began;
   if (pressed) OnTouchScreen.Raise();
 
   const struct {
@@ -64,9 +65,7 @@ void InputManager::DetectSwipe() {
         firstTouch = point;
         lastTouch = point;
         break;
-      case engine::Touch::Phase::Moved:
-        touchPositions.push_back(point);
-        break;
+      case engine::Touch::Phase::Moved: touchPositions.push_back(point); break;
       case engine::Touch::Phase::Ended: {
         lastTouch = point;
         const float dx = lastTouch.x - firstTouch.x;
@@ -92,8 +91,7 @@ void InputManager::DetectSwipe() {
         }
         return;
       }
-      default:
-        break;
+      default: break;
     }
   }
 }

@@ -25,8 +25,7 @@ class Timer : public engine::Component {
   /// `progress`; not started. Null without a running engine.
   static Timer* NewTimer(engine::Image* progress, float maxValue, bool reverse);
   static Timer* NewTimer(engine::Image* progress, float maxValue, engine::Text* label, bool reverse);
-  static Timer* NewTimer(engine::Image* progress, float maxValue, engine::Text* label, Action callback,
-                         bool reverse);
+  static Timer* NewTimer(engine::Image* progress, float maxValue, engine::Text* label, Action callback, bool reverse);
 
   bool __help__ = false;
   TimerType type = TimerType::Timer;

@@ -18,7 +18,8 @@ constexpr std::size_t kMostBombs = 10;
 
 void ShowCountdown(engine::GameObject* label, std::int32_t counter) {
   engine::GameObject* textObject = label ? label->GetChild(0) : nullptr;
-  if (auto* text = textObject ? textObject->GetComponent<engine::Text>() : nullptr) text->text = std::to_string(counter);
+  if (auto* text = textObject ? textObject->GetComponent<engine::Text>() : nullptr)
+    text->text = std::to_string(counter);
 }
 }  // namespace
 
@@ -88,7 +89,8 @@ void GamePlay::PlaceBomb() {
     image->color = engine::Color::white();
     const std::int32_t countdown = std::uniform_int_distribution<std::int32_t>(6, 9)(random);
     if (BombTxtPerfeb) {
-      if (engine::GameObject* label = engine::Engine::current()->scene().Instantiate(*BombTxtPerfeb, image->gameObject())) {
+      if (engine::GameObject* label =
+              engine::Engine::current()->scene().Instantiate(*BombTxtPerfeb, image->gameObject())) {
         label->transform().SetLocalScale(engine::Vector3::one());
         label->transform().anchorMin = label->transform().anchorMax = {0.5f, 0.5f};
         label->transform().SetAnchoredPosition({0.f, 0.f});

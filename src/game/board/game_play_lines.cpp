@@ -114,9 +114,8 @@ void GamePlay::ClearCell(std::int32_t row, std::int32_t column) {
 }
 
 void GamePlay::DefuseBombAt(std::int32_t row, std::int32_t column) {
-  auto bomb = std::find_if(bombPlacingDetails.begin(), bombPlacingDetails.end(), [&](const BombModedetails& b) {
-    return b.hex.rowId == row && b.hex.columnId == column;
-  });
+  auto bomb = std::find_if(bombPlacingDetails.begin(), bombPlacingDetails.end(),
+                           [&](const BombModedetails& b) { return b.hex.rowId == row && b.hex.columnId == column; });
   if (bomb == bombPlacingDetails.end()) return;
   HexData* cell = FindHexData(row, column);
   if (cell && cell->hexImg && cell->hexImg->gameObject()->childCount() > 0) {

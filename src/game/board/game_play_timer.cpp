@@ -15,9 +15,8 @@ void GamePlay::SetTimer(std::int32_t timerToIncrease) {
   if (GamePlayMode != GameMode::timer) return;
   engine::Tweens::Kill(gameObject());
   TimerValue = std::clamp(TimerValue + timerToIncrease, 0, TotalTimerValue);
-  const float width = TotalTimerValue > 0
-                          ? kFullBarWidth * static_cast<float>(TimerValue) / static_cast<float>(TotalTimerValue)
-                          : 0.f;
+  const float width =
+      TotalTimerValue > 0 ? kFullBarWidth * static_cast<float>(TimerValue) / static_cast<float>(TotalTimerValue) : 0.f;
   if (Timer) Timer->transform().sizeDelta.x = width;
   // The restarts that lead to the main screen or follow the game-over screen set the bar up
   // for the next game, but nothing may run out while no game is being played.

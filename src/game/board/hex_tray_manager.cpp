@@ -5,9 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/tween/tweens.h"
+#include "game/board/game_play.h"
 #include "game/board/hex.h"
 #include "game/board/hex_manager.h"
-#include "game/board/game_play.h"
 #include "game/board/recover.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/game_document.h"
@@ -138,7 +138,8 @@ void HexTrayManager::OnPlacingHex() {
     for (int k = 0; k < 3; ++k) {
       engine::GameObject* original = nullptr;
       if (resuming) {
-        original = TemplateNamed(game_document::FixedElement(document->GameDoc, kTrayRecord[k]).attribute("objectName").value());
+        original = TemplateNamed(
+            game_document::FixedElement(document->GameDoc, kTrayRecord[k]).attribute("objectName").value());
       }
       if (!original) original = DrawTemplate();
       PutNewPiece(Slot(k), original);
@@ -213,7 +214,8 @@ void HexTrayManager::startGame() {
   int counted = 0;
   for (int k = 0; k < 3; ++k) {
     if (!document) break;
-    const std::string name = game_document::FixedElement(document->GameDoc, kTrayRecord[k]).attribute("objectName").value();
+    const std::string name =
+        game_document::FixedElement(document->GameDoc, kTrayRecord[k]).attribute("objectName").value();
     engine::GameObject* original = TemplateNamed(name);
     if (!original) continue;
     PutNewPiece(Slot(k), original);

@@ -31,8 +31,8 @@ void ParticleManager::NewAnime(engine::GameObject* obj) {
   if (!original) return;
 
   Recover* pools = Recover::Instance;
-  engine::GameObject* effect = Recover::Take(pools ? pools->ParticlePool.get() : nullptr, original->name, original,
-                                             particlePlayZone.get());
+  engine::GameObject* effect =
+      Recover::Take(pools ? pools->ParticlePool.get() : nullptr, original->name, original, particlePlayZone.get());
   if (!effect) return;
   effect->name = original->name;
   if (effect->parent() != particlePlayZone.get() && particlePlayZone) effect->SetParent(particlePlayZone.get(), true);

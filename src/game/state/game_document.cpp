@@ -58,12 +58,10 @@ pugi::xml_node FixedElement(const pugi::xml_document& document, const char* name
   return document.document_element().child(name);
 }
 
-pugi::xml_node Entry(const pugi::xml_document& document, const char* element, std::int32_t row,
-                     std::int32_t column) {
+pugi::xml_node Entry(const pugi::xml_document& document, const char* element, std::int32_t row, std::int32_t column) {
   const std::string rowText = std::to_string(row);
   const std::string columnText = std::to_string(column);
-  for (pugi::xml_node node = document.document_element().child(element); node;
-       node = node.next_sibling(element)) {
+  for (pugi::xml_node node = document.document_element().child(element); node; node = node.next_sibling(element)) {
     if (rowText == node.attribute("row").value() && columnText == node.attribute("col").value()) return node;
   }
   return {};

@@ -31,7 +31,8 @@ void DateTimeManager::OnDestroy() {
 void DateTimeManager::UpdateDateData() {
   const std::chrono::sys_days now = today();
   const std::string todayText = DeviceDateFormat::Format(now);
-  if (engine::PlayerPrefs::GetString("firstOpenedDate").empty()) engine::PlayerPrefs::SetString("firstOpenedDate", todayText);
+  if (engine::PlayerPrefs::GetString("firstOpenedDate").empty())
+    engine::PlayerPrefs::SetString("firstOpenedDate", todayText);
 
   std::chrono::sys_days last = now;
   if (const std::string stored = engine::PlayerPrefs::GetString("lastOpenedDate"); !stored.empty()) {

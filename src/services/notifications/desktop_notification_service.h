@@ -15,7 +15,8 @@ namespace game {
 /// While the game runs (in the background, as reminders only exist then) it looks once a
 /// second for reminders whose time has come, shows each once as a desktop notification
 /// (`notify-send` when it is on PATH, else a log line) and forgets it.
-class DesktopNotificationService : public NotificationService, public std::enable_shared_from_this<DesktopNotificationService> {
+class DesktopNotificationService : public NotificationService,
+                                   public std::enable_shared_from_this<DesktopNotificationService> {
  public:
   static constexpr const char* kStoreKey = "LocalNotifications";
 

@@ -47,10 +47,10 @@ void Notification::SendNotification() {
   const engine::PlayerPrefs::Batch batch;
   service->CancelAll();
   const std::pair<std::int64_t, const std::string*> schedule[] = {
-      {259200, &NotificationConfig::day3_text},     {604800, &NotificationConfig::day7_text},
-      {4500, &NotificationConfig::lift_full},       {86400, &NotificationConfig::next_day_text},
-      {150000, &NotificationConfig::day3_text},     {300000, &NotificationConfig::day7_text},
-      {40000, &NotificationConfig::lift_full},      {20000, &NotificationConfig::next_day_text},
+      {259200, &NotificationConfig::day3_text}, {604800, &NotificationConfig::day7_text},
+      {4500, &NotificationConfig::lift_full},   {86400, &NotificationConfig::next_day_text},
+      {150000, &NotificationConfig::day3_text}, {300000, &NotificationConfig::day7_text},
+      {40000, &NotificationConfig::lift_full},  {20000, &NotificationConfig::next_day_text},
   };
   for (const auto& [delay, text] : schedule) {
     service->Schedule({NotificationConfig::NoticeTitle, *text, delay, kSmallIconColor});

@@ -32,7 +32,8 @@ double Difference(const engine::Sprite& a, const engine::Sprite& b) {
   double sum = 0;
   for (std::size_t i = 0; i < a.pixels().size(); ++i) {
     for (int shift = 0; shift < 24; shift += 8) {
-      sum += std::abs(static_cast<int>((a.pixels()[i] >> shift) & 0xFF) - static_cast<int>((b.pixels()[i] >> shift) & 0xFF));
+      sum += std::abs(static_cast<int>((a.pixels()[i] >> shift) & 0xFF) -
+                      static_cast<int>((b.pixels()[i] >> shift) & 0xFF));
     }
   }
   return sum / static_cast<double>(a.pixels().size() * 3);
@@ -83,19 +84,19 @@ TEST_F(FlagSpritesTest, TheColoursStandWhereTheFlagsHaveThem) {
   };
   const Rgb white{255, 255, 255};
   const std::vector<Spot> spots = {
-      {Language::Japanese, 0.5f, 0.5f, {188, 0, 45}},      {Language::Japanese, 0.05f, 0.1f, white},
-      {Language::French, 0.1f, 0.5f, {0, 85, 164}},        {Language::French, 0.9f, 0.5f, {239, 65, 53}},
-      {Language::German, 0.5f, 0.1f, {0, 0, 0}},           {Language::German, 0.5f, 0.9f, {255, 206, 0}},
-      {Language::Russian, 0.5f, 0.1f, white},              {Language::Dutch, 0.5f, 0.1f, {174, 28, 40}},
-      {Language::Polish, 0.5f, 0.9f, {220, 20, 60}},       {Language::Indonesian, 0.5f, 0.1f, {255, 0, 0}},
-      {Language::Chinese, 0.05f, 0.9f, {238, 28, 37}},     {Language::ChineseTW, 0.05f, 0.4f, {0, 0, 149}},
-      {Language::ChineseTW, 0.9f, 0.9f, {254, 0, 0}},      {Language::Swedish, 0.4f, 0.5f, {254, 204, 2}},
-      {Language::Finnish, 0.4f, 0.5f, {0, 47, 108}},       {Language::Danish, 0.8f, 0.2f, {200, 16, 46}},
-      {Language::Czech, 0.05f, 0.5f, {17, 69, 126}},       {Language::Bengali, 0.45f, 0.5f, {244, 42, 65}},
-      {Language::Welsh, 0.05f, 0.9f, {0, 177, 64}},        {Language::Hindi, 0.1f, 0.1f, {255, 153, 51}},
-      {Language::Thai, 0.5f, 0.5f, {45, 42, 74}},          {Language::Catalan, 0.5f, 0.05f, {252, 221, 9}},
-      {Language::Arabic, 0.05f, 0.1f, {0, 132, 61}},       {Language::Swahili, 0.05f, 0.1f, {30, 181, 58}},
-      {Language::Swahili, 0.95f, 0.9f, {0, 163, 221}},     {Language::English, 0.5f, 0.5f, {200, 16, 46}},
+      {Language::Japanese, 0.5f, 0.5f, {188, 0, 45}},  {Language::Japanese, 0.05f, 0.1f, white},
+      {Language::French, 0.1f, 0.5f, {0, 85, 164}},    {Language::French, 0.9f, 0.5f, {239, 65, 53}},
+      {Language::German, 0.5f, 0.1f, {0, 0, 0}},       {Language::German, 0.5f, 0.9f, {255, 206, 0}},
+      {Language::Russian, 0.5f, 0.1f, white},          {Language::Dutch, 0.5f, 0.1f, {174, 28, 40}},
+      {Language::Polish, 0.5f, 0.9f, {220, 20, 60}},   {Language::Indonesian, 0.5f, 0.1f, {255, 0, 0}},
+      {Language::Chinese, 0.05f, 0.9f, {238, 28, 37}}, {Language::ChineseTW, 0.05f, 0.4f, {0, 0, 149}},
+      {Language::ChineseTW, 0.9f, 0.9f, {254, 0, 0}},  {Language::Swedish, 0.4f, 0.5f, {254, 204, 2}},
+      {Language::Finnish, 0.4f, 0.5f, {0, 47, 108}},   {Language::Danish, 0.8f, 0.2f, {200, 16, 46}},
+      {Language::Czech, 0.05f, 0.5f, {17, 69, 126}},   {Language::Bengali, 0.45f, 0.5f, {244, 42, 65}},
+      {Language::Welsh, 0.05f, 0.9f, {0, 177, 64}},    {Language::Hindi, 0.1f, 0.1f, {255, 153, 51}},
+      {Language::Thai, 0.5f, 0.5f, {45, 42, 74}},      {Language::Catalan, 0.5f, 0.05f, {252, 221, 9}},
+      {Language::Arabic, 0.05f, 0.1f, {0, 132, 61}},   {Language::Swahili, 0.05f, 0.1f, {30, 181, 58}},
+      {Language::Swahili, 0.95f, 0.9f, {0, 163, 221}}, {Language::English, 0.5f, 0.5f, {200, 16, 46}},
   };
   for (const Spot& spot : spots) {
     SCOPED_TRACE(omu::LanguageName(spot.language) + " at " + std::to_string(spot.x) + ", " + std::to_string(spot.y));

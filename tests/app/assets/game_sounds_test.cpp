@@ -54,17 +54,17 @@ TEST_P(GameSoundEffectTest, ShortCleanAndAudible) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Effects, GameSoundEffectTest,
-    ::testing::Values(EffectCase{"Click", &GameSounds::Click, 0.1f}, EffectCase{"Place", &GameSounds::Place, 0.3f},
-                      EffectCase{"Blast1", [] { return GameSounds::Blast(0); }, 0.2f},
-                      EffectCase{"Blast3", [] { return GameSounds::Blast(2); }, 0.2f},
-                      EffectCase{"SingleLine", [] { return GameSounds::SingleLine(0); }, 1.5f},
-                      EffectCase{"SingleLineB", [] { return GameSounds::SingleLine(1); }, 1.5f},
-                      EffectCase{"DoubleLine", &GameSounds::DoubleLine, 2.f},
-                      EffectCase{"MultiLine", &GameSounds::MultiLine, 2.5f},
-                      EffectCase{"GameOver", &GameSounds::GameOver, 3.5f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Effects, GameSoundEffectTest,
+                         ::testing::Values(EffectCase{"Click", &GameSounds::Click, 0.1f},
+                                           EffectCase{"Place", &GameSounds::Place, 0.3f},
+                                           EffectCase{"Blast1", [] { return GameSounds::Blast(0); }, 0.2f},
+                                           EffectCase{"Blast3", [] { return GameSounds::Blast(2); }, 0.2f},
+                                           EffectCase{"SingleLine", [] { return GameSounds::SingleLine(0); }, 1.5f},
+                                           EffectCase{"SingleLineB", [] { return GameSounds::SingleLine(1); }, 1.5f},
+                                           EffectCase{"DoubleLine", &GameSounds::DoubleLine, 2.f},
+                                           EffectCase{"MultiLine", &GameSounds::MultiLine, 2.5f},
+                                           EffectCase{"GameOver", &GameSounds::GameOver, 3.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameSoundsTest, VariantsDifferAndMoreLinesSoundRicher) {
   std::set<std::string> names;
@@ -96,7 +96,8 @@ TEST(GameSoundsTest, MusicLoopsWithoutASeam) {
   long largestStep = 0;
   for (std::size_t i = 2; i < s.size(); ++i) largestStep = std::max(largestStep, std::labs(s[i] - s[i - 2]));
   for (int channel = 0; channel < 2; ++channel) {
-    const long seam = std::labs(s[static_cast<std::size_t>(channel)] - s[s.size() - 2 + static_cast<std::size_t>(channel)]);
+    const long seam =
+        std::labs(s[static_cast<std::size_t>(channel)] - s[s.size() - 2 + static_cast<std::size_t>(channel)]);
     EXPECT_LE(seam, largestStep / 2) << "channel " << channel;
   }
 }

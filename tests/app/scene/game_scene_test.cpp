@@ -29,7 +29,8 @@ namespace {
 class GameSceneTest : public ::testing::Test {
  protected:
   GameSceneTest()
-      : engine_(engine::CreateEngine({.headless = true, .size = {1080, 1920}, .seed = 2, .silentAudio = true, .render = false})) {
+      : engine_(engine::CreateEngine(
+            {.headless = true, .size = {1080, 1920}, .seed = 2, .silentAudio = true, .render = false})) {
     engine::PlayerPrefs::UseMemory();
     engine::PlayerPrefs::DeleteAll();
     BuildGameScene(engine_->scene(), {.music = false});
@@ -96,7 +97,8 @@ TEST_F(GameSceneTest, TheBoardHasItsSixtyOneCellsWithImagesAndTouchingColliders)
     engine::GameObject* cell = board->gameObject()->Find(BoardLayout::CellName(a.row, a.column));
     ASSERT_NE(cell, nullptr);
     const engine::Vector2 centre = cell->transform().position().xy();
-    for (const engine::Vector2 offset : {engine::Vector2{0.f, 0.f}, engine::Vector2{0.f, 58.f}, engine::Vector2{50.f, 0.f}}) {
+    for (const engine::Vector2 offset :
+         {engine::Vector2{0.f, 0.f}, engine::Vector2{0.f, 58.f}, engine::Vector2{50.f, 0.f}}) {
       const engine::RaycastHit2D hit = engine::Physics2D::Raycast(centre + offset, {0.f, 0.f});
       ASSERT_TRUE(hit) << a.row << "," << a.column;
       EXPECT_EQ(hit.gameObject, cell) << a.row << "," << a.column;

@@ -85,7 +85,8 @@ TEST(PieceShapesTest, StraightPiecesExistInAllThreeDirections) {
     for (const auto& d : directions) {
       std::vector<PieceOffset> line;
       for (int k = 0; k < length; ++k) line.push_back({k * d[0], k * d[1]});
-      EXPECT_TRUE(shapes.count(Normalised(line))) << "no straight " << length << " along (" << d[0] << ", " << d[1] << ")";
+      EXPECT_TRUE(shapes.count(Normalised(line)))
+          << "no straight " << length << " along (" << d[0] << ", " << d[1] << ")";
     }
   }
 }

@@ -51,8 +51,8 @@ TEST_F(TheServices, AWatchedAdvertisementEmptiesTheFullTrashOfTheRealScene) {
 }
 
 TEST_F(TheServices, AreInTheSceneAndStarted) {
-  for (const char* name : {"BAD", "RAD", "Notification", "AnalyticsManager", "DataManager", "DateTimeManager",
-                           "TrackingPermission"}) {
+  for (const char* name :
+       {"BAD", "RAD", "Notification", "AnalyticsManager", "DataManager", "DateTimeManager", "TrackingPermission"}) {
     EXPECT_NE(engine.scene().Find(name), nullptr) << name;
   }
   ASSERT_NE(game::BAD::BADs, nullptr);
@@ -85,8 +85,9 @@ class RewardedAdPanelTest : public GameHarness {
     std::remove(path.c_str());
     if (!picture) return engine::Color::clear();
     const engine::Vector2 at = engine::Camera::main()->WorldToScreenPoint(engine::Vector3(world)).xy();
-    const std::uint32_t p = picture->pixels()[static_cast<std::size_t>(at.y) * static_cast<std::size_t>(picture->width) +
-                                            static_cast<std::size_t>(at.x)];
+    const std::uint32_t p =
+        picture->pixels()[static_cast<std::size_t>(at.y) * static_cast<std::size_t>(picture->width) +
+                          static_cast<std::size_t>(at.x)];
     return engine::Color::FromBytes(p & 0xff, (p >> 8) & 0xff, (p >> 16) & 0xff);
   }
   static float Distance(engine::Color a, engine::Color b) {

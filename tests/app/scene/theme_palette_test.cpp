@@ -36,7 +36,8 @@ float DeltaE(const Color& a, const Color& b) {
   float la[3], lb[3];
   lab(a, la);
   lab(b, lb);
-  return std::sqrt((la[0] - lb[0]) * (la[0] - lb[0]) + (la[1] - lb[1]) * (la[1] - lb[1]) + (la[2] - lb[2]) * (la[2] - lb[2]));
+  return std::sqrt((la[0] - lb[0]) * (la[0] - lb[0]) + (la[1] - lb[1]) * (la[1] - lb[1]) +
+                   (la[2] - lb[2]) * (la[2] - lb[2]));
 }
 
 class ThemePaletteTest : public ::testing::TestWithParam<int> {};

@@ -268,10 +268,12 @@ TEST_F(MadeLaterTest, PausedOrStoppedWhileWaitingItStartsPausedOrNotAtAll) {
 TEST(BackgroundClipTest, AClipMadeOnFirstUseIsMadeWhenFirstAskedFor) {
   int made = 0;
   AudioClipPtr later = AudioClip::MakeInBackground(
-      "later", 0.5f, [&made](std::stop_token) { return std::vector<std::int16_t>(static_cast<std::size_t>(++made), 0); }, true);
+      "later", 0.5f,
+      [&made](std::stop_token) { return std::vector<std::int16_t>(static_cast<std::size_t>(++made), 0); }, true);
   // The worker makes clips in the order they were asked for: once this one is done, the
   // first would have been too, had it been asked for.
-  AudioClipPtr now = AudioClip::MakeInBackground("now", 0.5f, [](std::stop_token) { return std::vector<std::int16_t>(2, 0); });
+  AudioClipPtr now =
+      AudioClip::MakeInBackground("now", 0.5f, [](std::stop_token) { return std::vector<std::int16_t>(2, 0); });
   now->WaitUntilReady();
   EXPECT_EQ(made, 0);
   EXPECT_FLOAT_EQ(later->length(), 0.5f);

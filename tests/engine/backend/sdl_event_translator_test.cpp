@@ -74,8 +74,8 @@ TEST(SdlEventTranslatorTest, TouchesScaleToTheWindowAndTheirMouseCopiesAreDroppe
   copiedMove.type = SDL_MOUSEMOTION;
   copiedMove.motion.which = SDL_TOUCH_MOUSEID;
   const auto out = Translate({Finger(SDL_FINGERDOWN, 0.5f, 0.25f, 3),
-                              MouseButton(SDL_MOUSEBUTTONDOWN, 200, 200, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), copiedMove,
-                              Finger(SDL_FINGERMOTION, 0.75f, 0.5f, 3), Finger(SDL_FINGERUP, 1.f, 1.f, 3)});
+                              MouseButton(SDL_MOUSEBUTTONDOWN, 200, 200, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+                              copiedMove, Finger(SDL_FINGERMOTION, 0.75f, 0.5f, 3), Finger(SDL_FINGERUP, 1.f, 1.f, 3)});
   ASSERT_EQ(out.size(), 3u);
   EXPECT_EQ(out[0].kind, Kind::Pointer);
   EXPECT_EQ(out[0].pointer.phase, Phase::Down);

@@ -78,8 +78,16 @@ class ApplicationTest : public ::testing::Test {
 
 TEST_F(ApplicationTest, OpenURLOpensOnlyWebAddresses) {
   Application::dryRunOpenURL = true;
-  const char* refused[] = {"file:///etc/passwd", "javascript:alert(1)", "ftp://x", "", "http://", "https:/example.org",
-                           "example.org", " https://example.org", "https://example.org/\nrm -rf", "mailto:a@b.c",
+  const char* refused[] = {"file:///etc/passwd",
+                           "javascript:alert(1)",
+                           "ftp://x",
+                           "",
+                           "http://",
+                           "https:/example.org",
+                           "example.org",
+                           " https://example.org",
+                           "https://example.org/\nrm -rf",
+                           "mailto:a@b.c",
                            "data:text/html,<b>hi</b>"};
   ASSERT_TRUE(Application::OpenURL("https://example.org/start"));
   for (const char* url : refused) {

@@ -86,10 +86,16 @@ class PlayerPrefsFileTest : public ::testing::Test {
   std::string path;
 };
 
-const float kFloats[] = {0.1f, -0.0f, 3.14159274f, std::numeric_limits<float>::denorm_min(),
-                         std::numeric_limits<float>::max(), -std::numeric_limits<float>::lowest(),
-                         std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
-                         std::numeric_limits<float>::quiet_NaN(), 16777217.f};
+const float kFloats[] = {0.1f,
+                         -0.0f,
+                         3.14159274f,
+                         std::numeric_limits<float>::denorm_min(),
+                         std::numeric_limits<float>::max(),
+                         -std::numeric_limits<float>::lowest(),
+                         std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity(),
+                         std::numeric_limits<float>::quiet_NaN(),
+                         16777217.f};
 const int kInts[] = {0, 1, -1, INT_MAX, INT_MIN, 1234567};
 
 std::vector<std::pair<std::string, std::string>> Strings() {
@@ -256,8 +262,7 @@ const CorruptCase kCorruptCases[] = {
     {"garbage bytes", [](const std::string& p) { WriteBytes(p, std::string(5000, '\x5a') + "not a database"); }},
     {"text file", [](const std::string& p) { WriteBytes(p, "Sound=1\nMusic=0\n"); }},
     {"foreign database", [](const std::string& p) { RunSql(p, "CREATE TABLE scores(name TEXT, points INTEGER)"); }},
-    {"other columns",
-     [](const std::string& p) { RunSql(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)"); }},
+    {"other columns", [](const std::string& p) { RunSql(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)"); }},
     {"damaged page",
      [](const std::string& p) {
        MakeValidStore(p, 60);

@@ -32,7 +32,8 @@ inline ::testing::AssertionResult Near(Pixel actual, Pixel expected, int toleran
 }
 
 inline Pixel PixelIn(const std::vector<std::uint8_t>& rgba, int width, int x, int y) {
-  const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+  const std::size_t at =
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
   return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
 }
 

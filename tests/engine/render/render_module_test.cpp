@@ -125,11 +125,26 @@ TEST_F(RenderModuleTest, FilledImagesShowTheirShare) {
       {"horizontal from right", Image::FillMethod::Horizontal, 1, 0.25f, true, {{22, 0}}, {{10, 0}, {-20, 0}}},
       {"vertical from bottom", Image::FillMethod::Vertical, 0, 0.5f, true, {{0, -20}}, {{0, 20}}},
       {"vertical from top", Image::FillMethod::Vertical, 1, 0.5f, true, {{0, 20}}, {{0, -20}}},
-      {"radial from bottom clockwise", Image::FillMethod::Radial360, 0, 0.25f, true, {{-15, -15}},
+      {"radial from bottom clockwise",
+       Image::FillMethod::Radial360,
+       0,
+       0.25f,
+       true,
+       {{-15, -15}},
        {{15, -15}, {15, 15}, {-15, 15}}},
-      {"radial from bottom counter-clockwise", Image::FillMethod::Radial360, 0, 0.25f, false, {{15, -15}},
+      {"radial from bottom counter-clockwise",
+       Image::FillMethod::Radial360,
+       0,
+       0.25f,
+       false,
+       {{15, -15}},
        {{-15, -15}, {15, 15}, {-15, 15}}},
-      {"radial from top, three quarters", Image::FillMethod::Radial360, 2, 0.75f, true, {{15, 15}, {15, -15}, {-15, -15}},
+      {"radial from top, three quarters",
+       Image::FillMethod::Radial360,
+       2,
+       0.75f,
+       true,
+       {{15, 15}, {15, -15}, {-15, -15}},
        {{-15, 15}}},
       {"radial empty", Image::FillMethod::Radial360, 0, 0.f, true, {}, {{15, 15}, {-15, -15}}},
   };
@@ -160,7 +175,7 @@ TEST_F(RenderModuleTest, SlicedSpriteKeepsItsCornersAtBorderSize) {
   Image* image = AddImage(canvas, "Panel", {0, 0}, {120, 60}, Color::white(), frameSprite);
   image->type = Image::Type::Sliced;
   Frame();
-  EXPECT_TRUE(Near(At(-55, 25), kRed));   // corner stays 10 × 10
+  EXPECT_TRUE(Near(At(-55, 25), kRed));  // corner stays 10 × 10
   EXPECT_TRUE(Near(At(55, -25), kRed));
   EXPECT_TRUE(Near(At(-45, 0), kBlue));   // stretched only in the middle
   EXPECT_TRUE(Near(At(-55, 0), kGreen));  // left edge
@@ -287,7 +302,8 @@ TEST_F(RenderModuleTest, CameraRenderFillsTheTargetTextureAndReadPixelsKeepsRgb)
   shot.Apply();
   ASSERT_EQ(shot.pixels.size(), static_cast<std::size_t>(kScreen.width * kScreen.height * 3));
   for (Vector2 p : {Vector2{-50, 0}, Vector2{50, 0}, Vector2{0, 30}}) {
-    const std::size_t i = static_cast<std::size_t>((50 - static_cast<int>(p.y)) * kScreen.width + 100 + static_cast<int>(p.x));
+    const std::size_t i =
+        static_cast<std::size_t>((50 - static_cast<int>(p.y)) * kScreen.width + 100 + static_cast<int>(p.x));
     const Pixel want = At(p.x, p.y);
     EXPECT_EQ(shot.pixels[i * 3], want.r);
     EXPECT_EQ(shot.pixels[i * 3 + 1], want.g);
@@ -313,7 +329,8 @@ TEST_F(RenderModuleTest, ScreenshotSavesTheLastFrame) {
   AddImage(canvas, "Red", {-30, 10}, {30, 20}, Color{1, 0, 0, 1});
   AddImage(canvas, "Half", {30, -10}, {30, 20}, Color{0, 0, 1, 0.5f});
   Frame();
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / ("tessaro_render_screenshot_" + std::to_string(::getpid()) + ".png");
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("tessaro_render_screenshot_" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(render->Screenshot(path.string()));
   SDL_Surface* loaded = IMG_Load(path.string().c_str());
   ASSERT_NE(loaded, nullptr);
@@ -374,15 +391,33 @@ TEST_F(RenderModuleTest, ARestingScreenIsKeptUntilSomethingItShowsChanges) {
     Pixel expected;
   };
   const std::vector<Change> changes = {
-      {"a move", [&] { image->transform().SetAnchoredPosition({-40, 0}); }, -40, 0, kRed},
+      {"a move",
+       [&] {
+         image->transform().SetAnchoredPosition({-40, 0});
+       },
+       -40, 0, kRed},
       {"a turn", [&] { image->transform().SetLocalRotation(90); }, -40, 0, kRed},
       // A turned sprite goes through the same triangles every frame: only the upload shows it.
-      {"the sprite's pixels", [&] { paint.Clear(Color{0, 0, 1, 1}), paint.CopyTo(*red); }, -40, 0, kBlue},
-      {"a tint", [&] { image->color = Color{0.5f, 0.5f, 0.5f, 1}; }, -40, 0, {0, 0, 128}},
+      {"the sprite's pixels",
+       [&] {
+         paint.Clear(Color{0, 0, 1, 1}), paint.CopyTo(*red);
+       },
+       -40, 0, kBlue},
+      {"a tint",
+       [&] {
+         image->color = Color{0.5f, 0.5f, 0.5f, 1};
+       },
+       -40,
+       0,
+       {0, 0, 128}},
       {"another sprite", [&] { image->sprite = SolidSprite("White", Color::white()); }, -40, 0, {128, 128, 128}},
       {"a group's alpha", [&] { fade->alpha = 0.5f; }, 60, 0, {0, 128, 0}},
       {"an object hidden", [&] { other->gameObject()->SetActive(false); }, 60, 0, kBlack},
-      {"the background", [&] { camera->backgroundColor = Color{0, 0, 1, 1}; }, 60, 0, kBlue},
+      {"the background",
+       [&] {
+         camera->backgroundColor = Color{0, 0, 1, 1};
+       },
+       60, 0, kBlue},
   };
   // Two frames settle the screen (the second makes the ready-tinted copies).
   Frame();
@@ -426,9 +461,21 @@ TEST_F(RenderModuleTest, WhatAnOpaqueFullScreenBackdropCoversIsNotDrawn) {
       {"an opaque backdrop", [] {}, true},
       {"a translucent backdrop", [&] { backdrop->color.a = 0.9f; }, false},
       {"a group that fades the backdrop", [&] { backdrop->color.a = 1, group->alpha = 0.99f; }, false},
-      {"a backdrop short of one edge", [&] { group->alpha = 1, backdrop->transform().sizeDelta = {200, 98}; }, false},
-      {"a turned backdrop", [&] { backdrop->transform().sizeDelta = {400, 400}, backdrop->transform().SetLocalRotation(10); }, false},
-      {"the backdrop again", [&] { backdrop->transform().sizeDelta = {200, 100}, backdrop->transform().SetLocalRotation(0); }, true},
+      {"a backdrop short of one edge",
+       [&] {
+         group->alpha = 1, backdrop->transform().sizeDelta = {200, 98};
+       },
+       false},
+      {"a turned backdrop",
+       [&] {
+         backdrop->transform().sizeDelta = {400, 400}, backdrop->transform().SetLocalRotation(10);
+       },
+       false},
+      {"the backdrop again",
+       [&] {
+         backdrop->transform().sizeDelta = {200, 100}, backdrop->transform().SetLocalRotation(0);
+       },
+       true},
       {"the backdrop hidden", [&] { backdrop->gameObject()->SetActive(false); }, false},
   };
   for (const Case& c : cases) {
@@ -449,7 +496,8 @@ TEST(PngTest, SaveAndLoadRoundTripKeepsEveryByte) {
   constexpr int w = 7, h = 5;
   std::vector<std::uint8_t> rgba(w * h * 4);
   for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<std::uint8_t>(i * 37 + 11);
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / ("tessaro_png_round_trip_" + std::to_string(::getpid()) + ".png");
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("tessaro_png_round_trip_" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(SavePng(path.string(), w, h, rgba));
   SpritePtr loaded = LoadSpriteFile(path.string(), "RoundTrip");
   ASSERT_NE(loaded, nullptr);

@@ -99,7 +99,8 @@ TEST(SpriteCanvasTest, SpritePixelsAreRgbaBytesAndVersionsAdvance) {
 
 // The coverage a shape must give each pixel: the share of its samples × samples points
 // (at (x + (i + 0.5) / samples, y + (j + 0.5) / samples)) that the shape's point test admits.
-std::vector<float> SampledCoverage(int width, int height, int samples, const std::function<bool(float, float)>& inside) {
+std::vector<float> SampledCoverage(int width, int height, int samples,
+                                   const std::function<bool(float, float)>& inside) {
   std::vector<float> coverage(static_cast<std::size_t>(width * height), 0.f);
   const float step = 1.f / static_cast<float>(samples);
   for (int y = 0; y < height; ++y) {
@@ -111,7 +112,8 @@ std::vector<float> SampledCoverage(int width, int height, int samples, const std
                          static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) * step);
         }
       }
-      coverage[static_cast<std::size_t>(y * width + x)] = static_cast<float>(hits) / static_cast<float>(samples * samples);
+      coverage[static_cast<std::size_t>(y * width + x)] =
+          static_cast<float>(hits) / static_cast<float>(samples * samples);
     }
   }
   return coverage;
@@ -165,7 +167,8 @@ TEST_P(SpriteCanvasCoverageTest, RunsCoverExactlyTheSamplesInside) {
     for (int x = 0; x < kSize; ++x) {
       const float got = canvas.GetPixel(x, y).a;
       if (std::abs(got - want[static_cast<std::size_t>(y * kSize + x)]) > 1e-6f && wrong++ < 5) {
-        ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << got << ", want " << want[static_cast<std::size_t>(y * kSize + x)];
+        ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << got << ", want "
+                      << want[static_cast<std::size_t>(y * kSize + x)];
       }
     }
   }
@@ -201,7 +204,8 @@ std::vector<CoverageCase> CoverageCases() {
     cases.push_back({std::move(name), 4, [=](SpriteCanvas& c) { c.FillRoundedRect(rect, radius, Color::white()); },
                      [=](float x, float y) {
                        const float r = std::clamp(radius, 0.f, std::min(rect.width, rect.height) / 2);
-                       const float left = rect.x, top = rect.y, right = rect.x + rect.width, bottom = rect.y + rect.height;
+                       const float left = rect.x, top = rect.y, right = rect.x + rect.width,
+                                   bottom = rect.y + rect.height;
                        if (x < left || x > right || y < top || y > bottom) return false;
                        const float dx = std::max({left + r - x, 0.f, x - (right - r)});
                        const float dy = std::max({top + r - y, 0.f, y - (bottom - r)});
@@ -215,7 +219,8 @@ std::vector<CoverageCase> CoverageCases() {
     cases.push_back({std::move(name), 4, [=](SpriteCanvas& c) { c.StrokePolygon(points, width, Color::white()); },
                      [=](float x, float y) {
                        for (std::size_t i = 0; i < points.size(); ++i) {
-                         if (SegmentDistance({x, y}, points[i], points[(i + 1) % points.size()]) <= width / 2) return true;
+                         if (SegmentDistance({x, y}, points[i], points[(i + 1) % points.size()]) <= width / 2)
+                           return true;
                        }
                        return false;
                      }});
@@ -235,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SpriteCanvasCoverageTest, ::testing::ValuesIn(C
 SpriteCanvas LayeredPicture() {
   SpriteCanvas canvas(70, 150);
   canvas.Clear(Color{0.1f, 0.2f, 0.3f, 0.5f});
-  canvas.FillPolygon(SpriteCanvas::Hexagon({35.f, 60.f}, 33.f), Paint::VerticalGradient(Color{1, 0, 0, 1}, Color{0, 0, 1, 0.6f}, 20.f, 110.f));
+  canvas.FillPolygon(SpriteCanvas::Hexagon({35.f, 60.f}, 33.f),
+                     Paint::VerticalGradient(Color{1, 0, 0, 1}, Color{0, 0, 1, 0.6f}, 20.f, 110.f));
   canvas.FillCircle({30.f, 95.f}, 22.f, Color{0, 1, 0, 0.5f});
   canvas.FillRoundedRect({5.f, 28.f, 60.f, 40.f}, 12.f, Color{1, 1, 1, 0.35f});
   canvas.StrokePolygon({{4.f, 4.f}, {66.f, 140.f}, {10.f, 146.f}}, 5.f, Color{1, 1, 0, 0.8f});

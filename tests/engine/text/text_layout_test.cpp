@@ -56,14 +56,14 @@ TEST(LineBreakingTest, BreakOpportunities) {
     bool breaks;
   };
   const std::vector<Case> cases = {
-      {U"ab cd", 3, true},         // after a space
-      {U"ab cd", 2, false},        // never before a space
-      {U"abcd", 2, false},         // inside a word
-      {U"\u65E5\u672C", 1, true},  // between ideographs
+      {U"ab cd", 3, true},          // after a space
+      {U"ab cd", 2, false},         // never before a space
+      {U"abcd", 2, false},          // inside a word
+      {U"\u65E5\u672C", 1, true},   // between ideographs
       {U"\u65E5\u3002", 1, false},  // not before an ideographic full stop
-      {U"\u0E01\u0E32", 1, true},  // between Thai letters
+      {U"\u0E01\u0E32", 1, true},   // between Thai letters
       {U"\u0E01\u0E34", 1, false},  // not before a Thai vowel mark
-      {U"ab\u65E5", 2, true},      // where Latin meets ideographs
+      {U"ab\u65E5", 2, true},       // where Latin meets ideographs
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(EncodeUtf8(c.text) + " at " + std::to_string(c.position));
@@ -108,7 +108,8 @@ TEST_F(RasterizerTest, JapaneseBreaksBetweenCharacters) {
   font.family = "Noto Sans CJK JP";
   font.script = "Hani";
   const TextRasterizer raster(font, 20);
-  const std::u32string text = DecodeUtf8("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE6\x96\x87\xE7\xAB\xA0\xE3\x81\xA7\xE3\x81\x99");
+  const std::u32string text =
+      DecodeUtf8("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE6\x96\x87\xE7\xAB\xA0\xE3\x81\xA7\xE3\x81\x99");
   const int width = raster.Measure(text.substr(0, 3));
   const auto lines = raster.Wrap(text, width);
   EXPECT_EQ(lines.size(), 3u);
@@ -127,7 +128,8 @@ TEST_F(RasterizerTest, RenderedLinesAlignInsideTheWidestOne) {
     int inkLeft = 0, inkRight = 0;
     for (int y = bitmap.height / 2 + 2; y < bitmap.height; ++y) {
       for (int x = 0; x < bitmap.width; ++x) {
-        if (bitmap.alpha[static_cast<std::size_t>(y * bitmap.width + x)] > 128) (x < bitmap.width / 2 ? inkLeft : inkRight)++;
+        if (bitmap.alpha[static_cast<std::size_t>(y * bitmap.width + x)] > 128)
+          (x < bitmap.width / 2 ? inkLeft : inkRight)++;
       }
     }
     EXPECT_GT(leftHalf ? inkLeft : inkRight, 0);

@@ -25,16 +25,26 @@ TEST(EaseTest, CurvesAtChosenFractions) {
     float expected;
   };
   const Case cases[] = {
-      {Ease::OutExpo, 0.f, 0.f},        {Ease::OutExpo, 0.1f, 0.5f},
-      {Ease::OutExpo, 0.5f, 0.96875f},  {Ease::OutExpo, 1.f, 1.f},
-      {Ease::InExpo, 0.5f, 0.03125f},   {Ease::InOutExpo, 0.25f, 0.015625f},
-      {Ease::Linear, 0.25f, 0.25f},     {Ease::Linear, 0.8f, 0.8f},
-      {Ease::OutBack, 0.5f, 1.0876975f}, {Ease::InBack, 0.2f, -0.04645056f},
-      {Ease::InOutBack, 0.25f, -0.09968184f}, {Ease::OutQuad, 0.5f, 0.75f},
-      {Ease::InQuad, 0.5f, 0.25f},      {Ease::InOutQuad, 0.25f, 0.125f},
-      {Ease::OutCubic, 0.5f, 0.875f},   {Ease::InOutCubic, 0.25f, 0.0625f},
-      {Ease::OutSine, 0.5f, 0.70710678f}, {Ease::InOutSine, 0.25f, 0.14644661f},
-      {Ease::OutElastic, 0.1f, 1.25f},  {Ease::OutBounce, 0.5f, 0.765625f},
+      {Ease::OutExpo, 0.f, 0.f},
+      {Ease::OutExpo, 0.1f, 0.5f},
+      {Ease::OutExpo, 0.5f, 0.96875f},
+      {Ease::OutExpo, 1.f, 1.f},
+      {Ease::InExpo, 0.5f, 0.03125f},
+      {Ease::InOutExpo, 0.25f, 0.015625f},
+      {Ease::Linear, 0.25f, 0.25f},
+      {Ease::Linear, 0.8f, 0.8f},
+      {Ease::OutBack, 0.5f, 1.0876975f},
+      {Ease::InBack, 0.2f, -0.04645056f},
+      {Ease::InOutBack, 0.25f, -0.09968184f},
+      {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InQuad, 0.5f, 0.25f},
+      {Ease::InOutQuad, 0.25f, 0.125f},
+      {Ease::OutCubic, 0.5f, 0.875f},
+      {Ease::InOutCubic, 0.25f, 0.0625f},
+      {Ease::OutSine, 0.5f, 0.70710678f},
+      {Ease::InOutSine, 0.25f, 0.14644661f},
+      {Ease::OutElastic, 0.1f, 1.25f},
+      {Ease::OutBounce, 0.5f, 0.765625f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "ease " << static_cast<int>(c.ease) << " at " << c.t);

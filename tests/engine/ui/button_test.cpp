@@ -50,8 +50,8 @@ TEST_F(ButtonTest, NoClickWhenNotInteractableOrInAGroupThatForbidsIt) {
     bool groupInteractable;
     int clicks;
   };
-  for (const Case c : {Case{"both allow", true, true, 1}, Case{"button off", false, true, 0},
-                       Case{"group off", true, false, 0}}) {
+  for (const Case c :
+       {Case{"both allow", true, true, 1}, Case{"button off", false, true, 0}, Case{"group off", true, false, 0}}) {
     SCOPED_TRACE(c.what);
     clicks = 0;
     button->interactable = c.interactable;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/render/camera.h"
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system_module.h"
 
@@ -31,7 +31,8 @@ TEST_P(CanvasScalerTest, CanvasAndCameraFitTheScreen) {
   scaler->matchWidthOrHeight = c.match;
   engine.Step();
 
-  EXPECT_NEAR(scaler->ScaleFactor(static_cast<float>(c.screen.width), static_cast<float>(c.screen.height)), c.scale, 1e-4f);
+  EXPECT_NEAR(scaler->ScaleFactor(static_cast<float>(c.screen.width), static_cast<float>(c.screen.height)), c.scale,
+              1e-4f);
   EXPECT_NEAR(scaler->scaleFactor(), c.scale, 1e-4f);
   EXPECT_NEAR(canvas->transform().size().x, c.canvasSize.x, 0.05f);
   EXPECT_NEAR(canvas->transform().size().y, c.canvasSize.y, 0.05f);
@@ -55,22 +56,22 @@ TEST_P(CanvasScalerTest, CanvasAndCameraFitTheScreen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, CanvasScalerTest,
-    ::testing::Values(
-        // A tall phone matched by width: the canvas grows taller than the reference.
-        ScreenCase{{1080, 2400}, 0.f, 1.f, {1080, 2400}},
-        // A tablet matched by height: the canvas grows wider.
-        ScreenCase{{1536, 2048}, 1.f, 2048.f / 1920.f, {1440, 1920}},
-        // The same tablet matched by width, for contrast.
-        ScreenCase{{1536, 2048}, 0.f, 1536.f / 1080.f, {1080, 2048.f * 1080.f / 1536.f}},
-        // Half-way: the geometric mean of the two ratios (2 and 1), not their average.
-        ScreenCase{{2160, 1920}, 0.5f, std::sqrt(2.f), {2160 / std::sqrt(2.f), 1920 / std::sqrt(2.f)}}),
-    [](const ::testing::TestParamInfo<ScreenCase>& info) {
-      const ScreenCase& c = info.param;
-      return std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height) + "_match" +
-             std::to_string(static_cast<int>(c.match * 100));
-    });
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerTest,
+                         ::testing::Values(
+                             // A tall phone matched by width: the canvas grows taller than the reference.
+                             ScreenCase{{1080, 2400}, 0.f, 1.f, {1080, 2400}},
+                             // A tablet matched by height: the canvas grows wider.
+                             ScreenCase{{1536, 2048}, 1.f, 2048.f / 1920.f, {1440, 1920}},
+                             // The same tablet matched by width, for contrast.
+                             ScreenCase{{1536, 2048}, 0.f, 1536.f / 1080.f, {1080, 2048.f * 1080.f / 1536.f}},
+                             // Half-way: the geometric mean of the two ratios (2 and 1), not their average.
+                             ScreenCase{
+                                 {2160, 1920}, 0.5f, std::sqrt(2.f), {2160 / std::sqrt(2.f), 1920 / std::sqrt(2.f)}}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
+                           const ScreenCase& c = info.param;
+                           return std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height) + "_match" +
+                                  std::to_string(static_cast<int>(c.match * 100));
+                         });
 
 TEST(CanvasGroupTest, AlphaMultipliesAndGatesCombineDownTheTree) {
   Engine engine(std::make_unique<VirtualBackend>());

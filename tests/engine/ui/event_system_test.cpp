@@ -70,9 +70,9 @@ TEST_F(EventSystemTest, PressGoesToTheTopmostRaycastTarget) {
   label->transform().Place({0.5f, 0.5f}, {0, 0}, {400, 400});
   label->AddComponent<Text>();
 
-  Tap({60, 0});    // both rectangles overlap here
-  Tap({-80, 0});   // only the lower one
-  Tap({400, 0});   // nothing
+  Tap({60, 0});   // both rectangles overlap here
+  Tap({-80, 0});  // only the lower one
+  Tap({400, 0});  // nothing
   EXPECT_EQ(calls, (Calls{"Above.Down", "Above.Up", "Above.Click", "Below.Down", "Below.Up", "Below.Click"}));
 
   const std::vector<RaycastResult> hits = events->RaycastAll(Screen({60, 0}));
@@ -264,8 +264,8 @@ TEST_F(EventSystemTest, MouseAndTouchesCarrySeparateGestures) {
   Up({-300, 0}, 0);
   Up({300, 0}, -1);
   engine.Step();
-  EXPECT_EQ(calls, (Calls{"Left.Down", "Right.Down", "Right.Down", "Right.Up", "Right.Click", "Left.Up",
-                          "Left.Click", "Right.Up", "Right.Click"}));
+  EXPECT_EQ(calls, (Calls{"Left.Down", "Right.Down", "Right.Down", "Right.Up", "Right.Click", "Left.Up", "Left.Click",
+                          "Right.Up", "Right.Click"}));
   EXPECT_FALSE(events->IsPointerPressed(0));
 }
 
@@ -279,8 +279,8 @@ TEST_F(EventSystemTest, CancelledTouchReleasesWithoutClick) {
 
 TEST_F(EventSystemTest, ScreenPositionsFollowTheCameraAfterTheScreenChanges) {
   Recorder* r = Target(canvas, "Corner", {-440, 860});  // top left of a 1080 × 1920 canvas
-  backend_->Resize({540, 960});                        // same shape, half the pixels
-  engine.Step();                                       // the module re-applies the scaler
+  backend_->Resize({540, 960});                         // same shape, half the pixels
+  engine.Step();                                        // the module re-applies the scaler
   PlatformEvent e;
   e.kind = PlatformEvent::Kind::Pointer;
   e.pointer = {PointerEvent::Phase::Down, {50, 50}, -1};  // 100 canvas units in from the corner

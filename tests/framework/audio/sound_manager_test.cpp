@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../framework_fixture.h"
 #include "engine/audio/audio_module.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -17,7 +18,6 @@
 #include "framework/audio/play_sound_on_click.h"
 #include "framework/audio/sound_manager_ui.h"
 #include "framework/core/zarnith.h"
-#include "../framework_fixture.h"
 
 namespace zarnith {
 namespace {
@@ -45,7 +45,8 @@ class SoundManagerTest : public FrameworkTest {
     if (trackCount > 0) {
       manager->musics.emplace();
       const float lengths[] = {1.f, 0.5f, 2.f, 1.f};
-      for (int i = 0; i < trackCount; ++i) manager->musics->push_back(Clip("track" + std::to_string(i), lengths[i % 4]));
+      for (int i = 0; i < trackCount; ++i)
+        manager->musics->push_back(Clip("track" + std::to_string(i), lengths[i % 4]));
     }
     manager->isLoop = loop;
     manager->isPlayingOnAwake = playOnAwake;

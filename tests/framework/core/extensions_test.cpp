@@ -59,10 +59,12 @@ TEST(ListExtensions, ForCallsEachElementThenTheCallback) {
   std::vector<int> list{1, 2, 3};
   std::vector<int> seen;
   bool called = false;
-  ListExtensions::For(list, [&](int& n) { seen.push_back(n); }, [&] {
-    called = true;
-    EXPECT_EQ(seen.size(), 3u);
-  });
+  ListExtensions::For(
+      list, [&](int& n) { seen.push_back(n); },
+      [&] {
+        called = true;
+        EXPECT_EQ(seen.size(), 3u);
+      });
   EXPECT_EQ(seen, list);
   EXPECT_TRUE(called);
   ListExtensions::For(list, [](int& n) { n *= 2; });
@@ -141,18 +143,14 @@ TEST_F(TransformExtensionsTest, ARootHasNoAncestorToTest) {
 }
 
 TEST_F(TransformExtensionsTest, AncestorsAreTestedButNotTheObjectItself) {
-  EXPECT_TRUE(TransformExtensions::TrueForAnyParent(leaf->transform(), [](const engine::Transform& t) {
-    return Named(t, "Canvas");
-  }));
-  EXPECT_FALSE(TransformExtensions::TrueForAnyParent(leaf->transform(), [](const engine::Transform& t) {
-    return Named(t, "Button");
-  }));
-  EXPECT_TRUE(TransformExtensions::TrueForAllParent(leaf->transform(), [](const engine::Transform& t) {
-    return !Named(t, "Button");
-  }));
-  EXPECT_FALSE(TransformExtensions::TrueForAllParent(leaf->transform(), [](const engine::Transform& t) {
-    return Named(t, "Panel");
-  }));
+  EXPECT_TRUE(TransformExtensions::TrueForAnyParent(leaf->transform(),
+                                                    [](const engine::Transform& t) { return Named(t, "Canvas"); }));
+  EXPECT_FALSE(TransformExtensions::TrueForAnyParent(leaf->transform(),
+                                                     [](const engine::Transform& t) { return Named(t, "Button"); }));
+  EXPECT_TRUE(TransformExtensions::TrueForAllParent(leaf->transform(),
+                                                    [](const engine::Transform& t) { return !Named(t, "Button"); }));
+  EXPECT_FALSE(TransformExtensions::TrueForAllParent(leaf->transform(),
+                                                     [](const engine::Transform& t) { return Named(t, "Panel"); }));
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "../framework_fixture.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "framework/core/zarnith.h"
-#include "../framework_fixture.h"
 
 namespace zarnith {
 namespace {
@@ -21,7 +21,8 @@ class PauseListenerTest : public FrameworkTest {
 };
 
 TEST_F(PauseListenerTest, OneButtonTogglesPauseAndTwoClicksLeaveItRunning) {
-  Zarnith::AddPauseListener(*pauseBtn, [&] { calls.push_back("in"); }, [&] { calls.push_back("out"); });
+  Zarnith::AddPauseListener(
+      *pauseBtn, [&] { calls.push_back("in"); }, [&] { calls.push_back("out"); });
   pauseBtn->Press();
   EXPECT_TRUE(Zarnith::IsPaused());
   EXPECT_EQ(engine::Time::timeScale, 0.f);
@@ -34,7 +35,8 @@ TEST_F(PauseListenerTest, OneButtonTogglesPauseAndTwoClicksLeaveItRunning) {
 }
 
 TEST_F(PauseListenerTest, TwoButtonsPauseHideAndResumeShow) {
-  Zarnith::AddPauseListener(*pauseBtn, *resumeBtn, [&] { calls.push_back("in"); }, [&] { calls.push_back("out"); });
+  Zarnith::AddPauseListener(
+      *pauseBtn, *resumeBtn, [&] { calls.push_back("in"); }, [&] { calls.push_back("out"); });
   pauseBtn->Press();
   EXPECT_TRUE(Zarnith::IsOnPause());
   EXPECT_FALSE(pauseBtn->gameObject()->activeSelf());
@@ -45,7 +47,8 @@ TEST_F(PauseListenerTest, TwoButtonsPauseHideAndResumeShow) {
 }
 
 TEST_F(PauseListenerTest, PausedTimeHoldsScaledSchedulesButNotRealTimeOnes) {
-  Zarnith::AddPauseListener(*pauseBtn, [] {}, [] {});
+  Zarnith::AddPauseListener(
+      *pauseBtn, [] {}, [] {});
   bool scaled = false;
   bool real = false;
   pauseBtn->Press();
@@ -61,7 +64,9 @@ TEST_F(PauseListenerTest, PausedTimeHoldsScaledSchedulesButNotRealTimeOnes) {
 
 TEST_F(PauseListenerTest, BothActionsAreRequired) {
   EXPECT_THROW(Zarnith::AddPauseListener(*pauseBtn, nullptr, [] {}), std::invalid_argument);
-  EXPECT_THROW(Zarnith::AddPauseListener(*pauseBtn, *resumeBtn, [] {}, nullptr), std::invalid_argument);
+  EXPECT_THROW(Zarnith::AddPauseListener(
+                   *pauseBtn, *resumeBtn, [] {}, nullptr),
+               std::invalid_argument);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/core/time.h"
 #include "../framework_fixture.h"
+#include "engine/core/time.h"
 
 namespace zarnith {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/time.h"
 #include "../framework_fixture.h"
+#include "engine/core/time.h"
 
 namespace zarnith {
 namespace {
@@ -35,8 +35,8 @@ TEST_F(SchedulingTest, ForRunsTheActionInsideTheCallThenEveryFrameUntilTheDurati
   Zarnith::For(0.5f, Mark("action"), Mark("callback"));
   EXPECT_EQ(calls, (std::vector<std::string>{"action@0"}));
   Frames(6);
-  EXPECT_EQ(calls, (std::vector<std::string>{"action@0", "action@1", "action@2", "action@3", "action@4",
-                                              "callback@5"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"action@0", "action@1", "action@2", "action@3", "action@4", "callback@5"}));
 }
 
 TEST_F(SchedulingTest, ForStandsStillWhileTimeIsStoppedAndForRealTimeGoesOn) {
@@ -45,8 +45,10 @@ TEST_F(SchedulingTest, ForStandsStillWhileTimeIsStoppedAndForRealTimeGoesOn) {
   bool scaledDone = false;
   bool unscaledDone = false;
   engine::Time::timeScale = 0.f;
-  Zarnith::For(0.3f, [&] { ++scaled; }, [&] { scaledDone = true; });
-  Zarnith::ForRealTime(0.3f, [&] { ++unscaled; }, [&] { unscaledDone = true; });
+  Zarnith::For(
+      0.3f, [&] { ++scaled; }, [&] { scaledDone = true; });
+  Zarnith::ForRealTime(
+      0.3f, [&] { ++unscaled; }, [&] { unscaledDone = true; });
   Frames(5);
   EXPECT_FALSE(scaledDone);
   EXPECT_EQ(scaled, 6);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "../framework_fixture.h"
 #include "engine/backend/headless_backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/effects/blending_shader.h"
-#include "../framework_fixture.h"
 
 namespace zarnith {
 namespace {
@@ -34,8 +34,9 @@ TexturePtr Uniform(Rgba colour, int size = 4) {
   texture->width = texture->height = size;
   texture->format = engine::Texture2D::Format::RGBA32;
   for (int i = 0; i < size * size; ++i) {
-    texture->pixels.insert(texture->pixels.end(), {static_cast<std::uint8_t>(colour.r), static_cast<std::uint8_t>(colour.g),
-                                                   static_cast<std::uint8_t>(colour.b), static_cast<std::uint8_t>(colour.a)});
+    texture->pixels.insert(texture->pixels.end(),
+                           {static_cast<std::uint8_t>(colour.r), static_cast<std::uint8_t>(colour.g),
+                            static_cast<std::uint8_t>(colour.b), static_cast<std::uint8_t>(colour.a)});
   }
   return texture;
 }
@@ -54,7 +55,8 @@ engine::RenderTexture Picture(int width, int height, Rgba left, Rgba right) {
 }
 
 Rgba At(const engine::RenderTexture& picture, int x, int y) {
-  const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4;
+  const std::size_t i =
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4;
   return {picture.rgba[i], picture.rgba[i + 1], picture.rgba[i + 2], picture.rgba[i + 3]};
 }
 

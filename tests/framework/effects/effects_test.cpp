@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "../framework_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -11,7 +12,6 @@
 #include "framework/effects/blending_shader.h"
 #include "framework/effects/skybox.h"
 #include "framework/effects/skybox_rotater.h"
-#include "../framework_fixture.h"
 
 namespace zarnith {
 namespace {

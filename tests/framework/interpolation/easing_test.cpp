@@ -32,43 +32,42 @@ TEST_P(EquationValues, MatchesPennersCurves) {
   EXPECT_NEAR(Easing::Equation(c.type, c.from, c.to, c.time), c.expected, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ChosenTimes, EquationValues,
-    ::testing::Values(EquationCase{EaseTypes::Linear, 0.f, 1.f, 0.3f, 0.3f},
-                      EquationCase{EaseTypes::QuadIn, 0.f, 10.f, 0.5f, 2.5f},
-                      EquationCase{EaseTypes::QuadOut, 0.f, 1.f, 0.5f, 0.75f},
-                      EquationCase{EaseTypes::QuadInOut, 0.f, 1.f, 0.25f, 0.125f},
-                      // Exactly half way the second branch applies: Out from its start.
-                      EquationCase{EaseTypes::QuadInOut, 0.f, 1.f, 0.5f, 0.5f},
-                      EquationCase{EaseTypes::QuadInOut, 0.f, 1.f, 0.75f, 0.875f},
-                      EquationCase{EaseTypes::QuadOutIn, 0.f, 1.f, 0.25f, 0.375f},
-                      EquationCase{EaseTypes::QuadOutIn, 0.f, 1.f, 0.75f, 0.625f},
-                      EquationCase{EaseTypes::CubicIn, 2.f, 4.f, 0.5f, 2.25f},
-                      EquationCase{EaseTypes::CubicOut, 0.f, 1.f, 0.5f, 0.875f},
-                      EquationCase{EaseTypes::QuartIn, 0.f, 1.f, 0.5f, 0.0625f},
-                      EquationCase{EaseTypes::QuintIn, 0.f, 1.f, 0.5f, 0.03125f},
-                      EquationCase{EaseTypes::QuintOut, 0.f, -1.f, 0.5f, -0.96875f},
-                      EquationCase{EaseTypes::SineIn, 0.f, 1.f, 0.5f, 0.29289322f},
-                      EquationCase{EaseTypes::SineOut, 0.f, 1.f, 0.5f, 0.70710678f},
-                      EquationCase{EaseTypes::ExpoIn, 0.f, 1.f, 0.5f, 0.03125f},
-                      EquationCase{EaseTypes::ExpoIn, 0.f, 1.f, 0.0001f, 0.00097724f},
-                      EquationCase{EaseTypes::ExpoOut, 0.f, 1.f, 0.5f, 0.96875f},
-                      EquationCase{EaseTypes::CircIn, 0.f, 1.f, 0.5f, 0.1339746f},
-                      EquationCase{EaseTypes::CircOut, 0.f, 1.f, 0.5f, 0.8660254f},
-                      EquationCase{EaseTypes::ElasticIn, 0.f, 1.f, 0.5f, -0.015625f},
-                      EquationCase{EaseTypes::ElasticOut, 0.f, 1.f, 0.5f, 1.015625f},
-                      EquationCase{EaseTypes::BackIn, 0.f, 1.f, 0.5f, -0.0876975f},
-                      EquationCase{EaseTypes::BackOut, 0.f, 1.f, 0.5f, 1.0876975f},
-                      // The in-out back keeps the overshoot 1.70158 in each half.
-                      EquationCase{EaseTypes::BackInOut, 0.f, 1.f, 0.25f, -0.04384875f},
-                      EquationCase{EaseTypes::BounceOut, 0.f, 1.f, 0.2f, 0.3025f},
-                      EquationCase{EaseTypes::BounceOut, 0.f, 1.f, 0.36363637f, 1.f},
-                      EquationCase{EaseTypes::BounceIn, 0.f, 1.f, 0.8f, 0.6975f},
-                      EquationCase{EaseTypes::BounceIn, 0.f, 1.f, 1.f - 0.36363637f, 0.f},
-                      // Undefined values ease linearly.
-                      EquationCase{static_cast<EaseTypes>(42), 0.f, 2.f, 0.25f, 0.5f},
-                      EquationCase{static_cast<EaseTypes>(-1), 0.f, 2.f, 0.25f, 0.5f},
-                      EquationCase{EaseTypes::Custom, 0.f, 2.f, 0.25f, 0.5f}));
+INSTANTIATE_TEST_SUITE_P(ChosenTimes, EquationValues,
+                         ::testing::Values(EquationCase{EaseTypes::Linear, 0.f, 1.f, 0.3f, 0.3f},
+                                           EquationCase{EaseTypes::QuadIn, 0.f, 10.f, 0.5f, 2.5f},
+                                           EquationCase{EaseTypes::QuadOut, 0.f, 1.f, 0.5f, 0.75f},
+                                           EquationCase{EaseTypes::QuadInOut, 0.f, 1.f, 0.25f, 0.125f},
+                                           // Exactly half way the second branch applies: Out from its start.
+                                           EquationCase{EaseTypes::QuadInOut, 0.f, 1.f, 0.5f, 0.5f},
+                                           EquationCase{EaseTypes::QuadInOut, 0.f, 1.f, 0.75f, 0.875f},
+                                           EquationCase{EaseTypes::QuadOutIn, 0.f, 1.f, 0.25f, 0.375f},
+                                           EquationCase{EaseTypes::QuadOutIn, 0.f, 1.f, 0.75f, 0.625f},
+                                           EquationCase{EaseTypes::CubicIn, 2.f, 4.f, 0.5f, 2.25f},
+                                           EquationCase{EaseTypes::CubicOut, 0.f, 1.f, 0.5f, 0.875f},
+                                           EquationCase{EaseTypes::QuartIn, 0.f, 1.f, 0.5f, 0.0625f},
+                                           EquationCase{EaseTypes::QuintIn, 0.f, 1.f, 0.5f, 0.03125f},
+                                           EquationCase{EaseTypes::QuintOut, 0.f, -1.f, 0.5f, -0.96875f},
+                                           EquationCase{EaseTypes::SineIn, 0.f, 1.f, 0.5f, 0.29289322f},
+                                           EquationCase{EaseTypes::SineOut, 0.f, 1.f, 0.5f, 0.70710678f},
+                                           EquationCase{EaseTypes::ExpoIn, 0.f, 1.f, 0.5f, 0.03125f},
+                                           EquationCase{EaseTypes::ExpoIn, 0.f, 1.f, 0.0001f, 0.00097724f},
+                                           EquationCase{EaseTypes::ExpoOut, 0.f, 1.f, 0.5f, 0.96875f},
+                                           EquationCase{EaseTypes::CircIn, 0.f, 1.f, 0.5f, 0.1339746f},
+                                           EquationCase{EaseTypes::CircOut, 0.f, 1.f, 0.5f, 0.8660254f},
+                                           EquationCase{EaseTypes::ElasticIn, 0.f, 1.f, 0.5f, -0.015625f},
+                                           EquationCase{EaseTypes::ElasticOut, 0.f, 1.f, 0.5f, 1.015625f},
+                                           EquationCase{EaseTypes::BackIn, 0.f, 1.f, 0.5f, -0.0876975f},
+                                           EquationCase{EaseTypes::BackOut, 0.f, 1.f, 0.5f, 1.0876975f},
+                                           // The in-out back keeps the overshoot 1.70158 in each half.
+                                           EquationCase{EaseTypes::BackInOut, 0.f, 1.f, 0.25f, -0.04384875f},
+                                           EquationCase{EaseTypes::BounceOut, 0.f, 1.f, 0.2f, 0.3025f},
+                                           EquationCase{EaseTypes::BounceOut, 0.f, 1.f, 0.36363637f, 1.f},
+                                           EquationCase{EaseTypes::BounceIn, 0.f, 1.f, 0.8f, 0.6975f},
+                                           EquationCase{EaseTypes::BounceIn, 0.f, 1.f, 1.f - 0.36363637f, 0.f},
+                                           // Undefined values ease linearly.
+                                           EquationCase{static_cast<EaseTypes>(42), 0.f, 2.f, 0.25f, 0.5f},
+                                           EquationCase{static_cast<EaseTypes>(-1), 0.f, 2.f, 0.25f, 0.5f},
+                                           EquationCase{EaseTypes::Custom, 0.f, 2.f, 0.25f, 0.5f}));
 
 TEST(EasingEnds, EveryTypeStartsAtFromAndEndsAtFromPlusChangeExactly) {
   const float from = 3.f;
@@ -155,8 +154,8 @@ TEST(EasingKinds, ComponentKindsEaseEachComponentWithTheSameCurve) {
   EXPECT_FLOAT_EQ(rect.y, -1.f);
   EXPECT_FLOAT_EQ(rect.width, 15.f);
   EXPECT_FLOAT_EQ(rect.height, 20.f);
-  const RectOffset offset = Easing::Ease(EaseTypes::Linear, RectOffset{0, 10, -10, 3}, RectOffset{10, 0, 10, 4}, 0.55f,
-                                         nullptr);
+  const RectOffset offset =
+      Easing::Ease(EaseTypes::Linear, RectOffset{0, 10, -10, 3}, RectOffset{10, 0, 10, 4}, 0.55f, nullptr);
   EXPECT_EQ(offset, (RectOffset{5, 4, 1, 3}));
 }
 
@@ -211,9 +210,8 @@ TEST_F(CustomCurve, ACurveBeyondOneStopsEveryKindAtTheEndValue) {
 TEST_F(CustomCurve, TheCurveValueNotTheTimeDecides) {
   EXPECT_FLOAT_EQ(Easing::Ease(EaseTypes::Custom, 0.f, 10.f, 0.9f, &halfWay), 5.f);
   EXPECT_EQ(Easing::Ease(EaseTypes::Custom, 0, 9, 0.9f, &halfWay), 4);
-  const Quaternion q =
-      Easing::Ease(EaseTypes::Custom, Quaternion::identity(), Quaternion::AroundZ(90.f), 0.1f, &halfWay,
-                   RotationModes::Fast);
+  const Quaternion q = Easing::Ease(EaseTypes::Custom, Quaternion::identity(), Quaternion::AroundZ(90.f), 0.1f,
+                                    &halfWay, RotationModes::Fast);
   EXPECT_NEAR(q.eulerAngles().z, 45.f, 1e-3f);
   EXPECT_NEAR(q.Length(), 1.f, 1e-6f);
 }
@@ -253,8 +251,8 @@ TEST(EasingRotations, FastEasesComponentsAndLeavesTheResultUnnormalised) {
 }
 
 TEST(EasingRotations, EulerAnglesRoundTrip) {
-  for (const engine::Vector3 angles : {engine::Vector3{10, 20, 30}, engine::Vector3{350, 0, 0},
-                                       engine::Vector3{0, 45, 270}}) {
+  for (const engine::Vector3 angles :
+       {engine::Vector3{10, 20, 30}, engine::Vector3{350, 0, 0}, engine::Vector3{0, 45, 270}}) {
     SCOPED_TRACE(std::to_string(angles.x) + "," + std::to_string(angles.y) + "," + std::to_string(angles.z));
     const engine::Vector3 back = Quaternion::Euler(angles).eulerAngles();
     EXPECT_NEAR(back.x, angles.x, 1e-3f);

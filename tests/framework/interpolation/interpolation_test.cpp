@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "../framework_fixture.h"
 #include "engine/core/time.h"
 #include "framework/core/zarnith.h"
-#include "../framework_fixture.h"
 
 namespace zarnith {
 namespace {
@@ -121,8 +121,8 @@ TEST_F(InterpolationTest, RepeatsRestartFromTheStartValueAndCompleteAfterEveryPa
   Make(0.f, 10.f, 0.2f)->SetRepeatCount(2).Start();
   Frames(10);
   EXPECT_EQ(trace.values.size(), 6u);
-  EXPECT_EQ(trace.events, (std::vector<std::string>{"start@1", "complete@2", "complete@4", "complete@6",
-                                                    "terminate@7"}));
+  EXPECT_EQ(trace.events,
+            (std::vector<std::string>{"start@1", "complete@2", "complete@4", "complete@6", "terminate@7"}));
   for (std::size_t i = 0; i < trace.values.size(); i += 2) {
     EXPECT_NEAR(trace.values[i], 5.f, 1e-5f);
     EXPECT_EQ(trace.values[i + 1], 10.f);
@@ -220,12 +220,16 @@ TEST_F(InterpolationTest, OtherKindsReachTheirEndValueToo) {
   Zarnith::To<engine::Vector3>({0, 0, 0}, {1, 2, 3}, 0.2f, [&](engine::Vector3 v) { position = v; })
       ->SetEaseType(EaseTypes::CubicOut)
       .Start();
-  Zarnith::To<engine::Color>(engine::Color::black(), engine::Color::white(), 0.2f, [&](engine::Color c) { color = c; })
-      ->Start();
+  Zarnith::To<engine::Color>(engine::Color::black(), engine::Color::white(), 0.2f, [&](engine::Color c) {
+    color = c;
+  })->Start();
   // The other argument order of To.
-  Zarnith::To<int>(0, [&](int v) { count = v; }, 7, 0.2f)->Start();
-  Zarnith::To<Quaternion>(Quaternion::identity(), Quaternion::AroundZ(90.f), 0.2f, [&](Quaternion q) { rotation = q; })
+  Zarnith::To<int>(
+      0, [&](int v) { count = v; }, 7, 0.2f)
       ->Start();
+  Zarnith::To<Quaternion>(Quaternion::identity(), Quaternion::AroundZ(90.f), 0.2f, [&](Quaternion q) {
+    rotation = q;
+  })->Start();
   Frames(3);
   EXPECT_EQ(position, (engine::Vector3{1, 2, 3}));
   EXPECT_EQ(color, engine::Color::white());

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "../framework_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "framework/core/zarnith.h"
-#include "../framework_fixture.h"
 
 namespace zarnith {
 namespace {
@@ -99,8 +99,9 @@ TEST_F(PoolManagerTest, PushedNamesFindTheirPoolByTheTextBeforeTheLastUnderscore
     const char* name;
     const char* tag;
   } cases[] = {
-      {"Bullet_[7]", "Bullet"}, {"Big_Bullet_[12]", "Big_Bullet"}, {"Crate]", "Crate]"},
-      {"Bullet_7", "Bullet_7"},  {"Plain", "Plain"},                 {"x_]", "x"},
+      {"Bullet_[7]", "Bullet"}, {"Big_Bullet_[12]", "Big_Bullet"},
+      {"Crate]", "Crate]"},     {"Bullet_7", "Bullet_7"},
+      {"Plain", "Plain"},       {"x_]", "x"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

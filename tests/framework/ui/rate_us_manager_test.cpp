@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "../framework_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/application.h"
 #include "engine/platform/player_prefs.h"
-#include "../framework_fixture.h"
 
 namespace zarnith {
 namespace {

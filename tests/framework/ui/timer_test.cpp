@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "../framework_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "../framework_fixture.h"
 
 namespace zarnith {
 namespace {
@@ -89,8 +89,7 @@ TEST_F(TimerTest, CountsWholeSecondsUpAndEndsOneFrameAfterTheBarIsFull) {
   EXPECT_EQ(bar->type, engine::Image::Type::Filled);
   const std::vector<Shown> shown = RunToEnd();
   ASSERT_EQ(ends.size(), 1u);
-  EXPECT_EQ(DistinctLabels(shown),
-            (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+  EXPECT_EQ(DistinctLabels(shown), (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
   const int full = FirstFrameAt(shown, 1.f);
   ASSERT_GT(full, 0);
   EXPECT_EQ(ends[0], full + 1);
@@ -110,8 +109,7 @@ TEST_F(TimerTest, ReversedCountsDownFromTheLengthAndEmptiesTheBar) {
   EXPECT_EQ(bar->fillAmount, 1.f);
   const std::vector<Shown> shown = RunToEnd();
   ASSERT_EQ(ends.size(), 1u);
-  EXPECT_EQ(DistinctLabels(shown),
-            (std::vector<std::string>{"9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}));
+  EXPECT_EQ(DistinctLabels(shown), (std::vector<std::string>{"9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}));
   EXPECT_EQ(ends[0], FirstFrameAt(shown, 0.f) + 1);
 }
 
@@ -230,7 +228,8 @@ TEST_F(TimerTest, NewTimerMakesAnUnstartedTimerObjectWithTheGivenParts) {
   auto* text = engine.scene().CreateRoot("Label", true)->AddComponent<engine::Text>();
   text->text = "untouched";
   int called = 0;
-  Timer* timer = Timer::NewTimer(progress, 1.f, text, [&] { ++called; }, false);
+  Timer* timer = Timer::NewTimer(
+      progress, 1.f, text, [&] { ++called; }, false);
   ASSERT_NE(timer, nullptr);
   EXPECT_EQ(timer->gameObject()->name, "Timer");
   EXPECT_EQ(timer->progressBar.get(), progress);

@@ -17,9 +17,9 @@ TEST(ToastPlacement, PlacesTheBoxAtEachOfTheNinePositions) {
     float x;
     float y;
   } cases[] = {
-      {Position::TopLeft, 0, 0},         {Position::TopRight, 780, 0},        {Position::TopCenter, 390, 0},
-      {Position::BottomLeft, 0, 1870},   {Position::BottomRight, 780, 1870},  {Position::BottomCenter, 390, 1870},
-      {Position::Center, 390, 935},      {Position::CenterLeft, 0, 935},      {Position::CenterRight, 780, 935},
+      {Position::TopLeft, 0, 0},       {Position::TopRight, 780, 0},       {Position::TopCenter, 390, 0},
+      {Position::BottomLeft, 0, 1870}, {Position::BottomRight, 780, 1870}, {Position::BottomCenter, 390, 1870},
+      {Position::Center, 390, 935},    {Position::CenterLeft, 0, 935},     {Position::CenterRight, 780, 935},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.where));
@@ -115,7 +115,8 @@ TEST_F(ToastTest, DrawsItsBoxInTheToastStyleWhereThePlacementSays) {
   EXPECT_GT(needed.x, style->padding.left + style->padding.right);
   EXPECT_EQ(toast->position.width, needed.x);
   EXPECT_EQ(toast->position.height, needed.y + 5.f);
-  const engine::Vector2 corner = Toast::Place(Position::Center, 1080, 1920, toast->position.width, toast->position.height);
+  const engine::Vector2 corner =
+      Toast::Place(Position::Center, 1080, 1920, toast->position.width, toast->position.height);
   EXPECT_EQ(toast->position.x, corner.x);
   EXPECT_EQ(toast->position.y, corner.y);
 

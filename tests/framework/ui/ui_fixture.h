@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "../framework_fixture.h"
 #include "engine/core/backend.h"
 #include "engine/core/input.h"
-#include "../framework_fixture.h"
 
 namespace zarnith::testing {
 

@@ -11,10 +11,10 @@ TEST(CellAddressTest, ReadsRowAndColumnFromTheSecondAndThirdPartsOfTheName) {
     int row, column;
   };
   const Case cases[] = {
-      {"Hex_3_5", 3, 5},     {"Hex_0_8", 0, 8},     {"Hex_12_40", 12, 40},
-      {"Hex_3_5_copy", 3, 5},                        // further parts are ignored
-      {"Hex_3", -1, -1},     {"Hex", -1, -1},       {"", -1, -1},  // fewer than three parts
-      {"Hex_a_5", -1, 5},    {"Hex_3_", 3, -1},     {"Hex_3_5x", 3, -1},
+      {"Hex_3_5", 3, 5},      {"Hex_0_8", 0, 8}, {"Hex_12_40", 12, 40},
+      {"Hex_3_5_copy", 3, 5},                                   // further parts are ignored
+      {"Hex_3", -1, -1},      {"Hex", -1, -1},   {"", -1, -1},  // fewer than three parts
+      {"Hex_a_5", -1, 5},     {"Hex_3_", 3, -1}, {"Hex_3_5x", 3, -1},
       {"TrashBtn", -1, -1},
   };
   for (const Case& c : cases) {

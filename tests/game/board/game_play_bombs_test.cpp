@@ -42,7 +42,7 @@ TEST_F(BombTest, NewBombsFollowTheMoveCountAndNeverPassTen) {
   struct Case {
     int moves, onBoard, added;
   };
-  const Case cases[] = {{4, 0, 0},  {5, 0, 1},  {50, 0, 1}, {51, 0, 0},  {55, 0, 2}, {100, 9, 1},
+  const Case cases[] = {{4, 0, 0},   {5, 0, 1},   {50, 0, 1},  {51, 0, 0},   {55, 0, 2}, {100, 9, 1},
                         {105, 0, 3}, {105, 8, 2}, {105, 9, 1}, {105, 10, 0}, {110, 7, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.moves << " moves, " << c.onBoard << " bombs");
@@ -54,7 +54,8 @@ TEST_F(BombTest, NewBombsFollowTheMoveCountAndNeverPassTen) {
     controller->PlaceBomb();
     EXPECT_EQ(static_cast<int>(controller->bombPlacingDetails.size()) - c.onBoard, c.added);
     std::set<std::pair<int, int>> cells;
-    for (const BombModedetails& bomb : controller->bombPlacingDetails) cells.insert({bomb.hex.rowId, bomb.hex.columnId});
+    for (const BombModedetails& bomb : controller->bombPlacingDetails)
+      cells.insert({bomb.hex.rowId, bomb.hex.columnId});
     EXPECT_EQ(cells.size(), controller->bombPlacingDetails.size()) << "one bomb per cell";
   }
 }

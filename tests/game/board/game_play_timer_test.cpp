@@ -120,13 +120,15 @@ TEST_F(TimerTest, NoCountdownRunsOnceTheGameIsLeftOrOver) {
   };
   const Case cases[] = {
       // Home from the quit-to-home dialog: the game is wiped and the screen set up again.
-      {"home", [](GameScene& s) {
+      {"home",
+       [](GameScene& s) {
          s.document->ResetGameData();
          s.trayManager->ResetGame();
          s.controller->ReSetGameUI();
        }},
       // The game-over screen opened: the time is set back to full.
-      {"game over", [](GameScene& s) {
+      {"game over",
+       [](GameScene& s) {
          s.controller->StartCoroutine("LoadGameOver", s.controller->LoadGameOver("over"));
          s.engine.Advance(3.5);
        }},

@@ -53,9 +53,9 @@ TEST_P(BoardStartTest, ResumedGameRestoresCellsBombsAndScoreFromTheDocument) {
   const engine::Color red{0.9f, 0.1f, 0.1f, 1.f};
   const engine::Color green{0.1f, 0.8f, 0.2f, 1.f};
   StoreCell(0, 4, red, 1);
-  StoreCell(0, 5, kDarkEmpty, 2);   // empty in either theme, whatever its sprite index
+  StoreCell(0, 5, kDarkEmpty, 2);  // empty in either theme, whatever its sprite index
   StoreCell(0, 6, kLightEmpty, 0);
-  StoreCell(0, 7, green, 99);       // filled, keeps its current sprite
+  StoreCell(0, 7, green, 99);  // filled, keeps its current sprite
   StoreCell(4, 4, red, 0);
   document->createBombElement(4, 4, 7);
   document->createBombElement(5, 5, 3);  // no cell entry: no bomb
@@ -71,12 +71,9 @@ TEST_P(BoardStartTest, ResumedGameRestoresCellsBombsAndScoreFromTheDocument) {
     engine::SpritePtr sprite;
   };
   const Expect cells[] = {
-      {0, 4, true, red, controller->hexSprite[1]},
-      {0, 5, false, Empty(), emptySprite},
-      {0, 6, false, Empty(), emptySprite},
-      {0, 7, true, green, emptySprite},
-      {1, 4, false, Empty(), emptySprite},
-      {4, 4, true, engine::Color::white(), controller->bombImage},
+      {0, 4, true, red, controller->hexSprite[1]}, {0, 5, false, Empty(), emptySprite},
+      {0, 6, false, Empty(), emptySprite},         {0, 7, true, green, emptySprite},
+      {1, 4, false, Empty(), emptySprite},         {4, 4, true, engine::Color::white(), controller->bombImage},
       {5, 5, false, Empty(), emptySprite},
   };
   for (const Expect& e : cells) {

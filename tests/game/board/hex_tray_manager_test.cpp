@@ -26,7 +26,9 @@ class HexTrayManagerTest : public GameFixture {
     for (int k = 0; k < 3; ++k) names.push_back(PieceIn(k) ? PieceIn(k)->name : "");
     return names;
   }
-  void SetWeight(const std::string& name, int weight) { Template(name)->GetComponent<Hex>()->blockProbability = weight; }
+  void SetWeight(const std::string& name, int weight) {
+    Template(name)->GetComponent<Hex>()->blockProbability = weight;
+  }
   /// Takes the piece of slot k out as a placement does, then refills.
   void Use(int k) {
     recover->SetSceneObjectInPool(PieceIn(k));

@@ -53,9 +53,9 @@ TEST_F(GameDataManagerTest, NewDocumentHasTheEightFixedElementsInOrder) {
     const char* value;
   };
   const std::vector<Fixed> expected{
-      {"trashNum", "trashNum", "0"},        {"totalScore", "score", ""},
-      {"currentScore", "score", "0"},       {"timerValue", "time", ""},
-      {"currentMode", "modeId", ""},        {"suggestedObject1", "objectName", ""},
+      {"trashNum", "trashNum", "0"},          {"totalScore", "score", ""},
+      {"currentScore", "score", "0"},         {"timerValue", "time", ""},
+      {"currentMode", "modeId", ""},          {"suggestedObject1", "objectName", ""},
       {"suggestedObject2", "objectName", ""}, {"suggestedObject3", "objectName", ""},
   };
   const pugi::xml_node root = manager->GameDoc.document_element();
@@ -131,7 +131,8 @@ TEST_F(GameDataManagerTest, TintComponentsUseSevenSignificantDigitsWhateverTheGl
     float value;
     const char* text;
   };
-  const Case cases[] = {{0.5f, "0.5"}, {1.f, "1"}, {0.f, "0"}, {0.123456789f, "0.1234568"}, {60.f / 255.f, "0.2352941"}};
+  const Case cases[] = {
+      {0.5f, "0.5"}, {1.f, "1"}, {0.f, "0"}, {0.123456789f, "0.1234568"}, {60.f / 255.f, "0.2352941"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     manager->createHexElement(1, 1, {c.value, 0.f, 0.f, 1.f}, nullptr);

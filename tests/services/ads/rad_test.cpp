@@ -113,8 +113,8 @@ TEST_F(LaterRunAdTest, ContinuesFromTheStoredNumberPlusOne) {
 
 struct FillCase {
   const char* name;
-  std::string fill;     // which units fill: "high", "middle", "all" stand for the units
-  std::string shown;    // the unit whose advertisement is shown; empty when none
+  std::string fill;   // which units fill: "high", "middle", "all" stand for the units
+  std::string shown;  // the unit whose advertisement is shown; empty when none
 };
 
 void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
@@ -129,9 +129,7 @@ std::string UnitsOf(const std::string& fill, const RAD& rad) {
 
 class AdFillTest : public AdScene, public ::testing::WithParamInterface<FillCase> {
  protected:
-  AdFillTest() : AdScene("none") {
-    network->settings().ParseFill(UnitsOf(GetParam().fill, *rad));
-  }
+  AdFillTest() : AdScene("none") { network->settings().ParseFill(UnitsOf(GetParam().fill, *rad)); }
 };
 
 TEST_P(AdFillTest, TheLoadedAdvertisementOfHighestPriorityIsShown) {
@@ -157,7 +155,8 @@ TEST_P(AdFillTest, TheLoadedAdvertisementOfHighestPriorityIsShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, AdFillTest,
-                         ::testing::Values(FillCase{"Every", "all", "high"}, FillCase{"OnlyTheLowest", "lowest", "lowest"},
+                         ::testing::Values(FillCase{"Every", "all", "high"},
+                                           FillCase{"OnlyTheLowest", "lowest", "lowest"},
                                            FillCase{"OnlyTheMiddle", "middle", "middle"},
                                            FillCase{"MiddleAndLowest", "middle+lowest", "middle"},
                                            FillCase{"None", "none", ""}),

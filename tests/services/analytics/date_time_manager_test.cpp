@@ -87,8 +87,8 @@ TEST(DeviceDateFormatTest, TheCLocaleWritesMonthDayYearAtMidnight) {
 }
 
 TEST(DeviceDateFormatTest, WrittenDatesReadBackAndOthersDoNot) {
-  for (const sys_days date : {kToday, sys_days{std::chrono::year{2024} / 2 / 29}, sys_days{std::chrono::year{2027} / 1 / 1},
-                              sys_days{std::chrono::year{1999} / 12 / 31}}) {
+  for (const sys_days date : {kToday, sys_days{std::chrono::year{2024} / 2 / 29},
+                              sys_days{std::chrono::year{2027} / 1 / 1}, sys_days{std::chrono::year{1999} / 12 / 31}}) {
     SCOPED_TRACE(DeviceDateFormat::Format(date));
     EXPECT_EQ(DeviceDateFormat::Parse(DeviceDateFormat::Format(date)), date);
   }
