@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/pad_buttons.h"
+
 namespace app {
 namespace {
 bool IsNumber(const std::string& text) {
@@ -33,6 +35,7 @@ ScriptGrammar::ScriptGrammar() {
   Add("drag-object", {2, 3, {false, false, true}, {}});
   Add("key", {1, 1, {}, {}});
   Add("focus", {1, 1, {}, {"lost", "gained"}});
+  Add("pad", {1, 2, {}, {engine::kPadButtons.begin(), engine::kPadButtons.end()}});
   Add("quit", {0, 0, {}, {}});
   Add("abort", {0, 0, {}, {}});
   Add("screenshot", {1, 1, {}, {}});
@@ -86,6 +89,9 @@ std::optional<Script> Script::Parse(const std::string& text, const ScriptGrammar
         list += (list.empty() ? "" : "|") + c;
       }
       if (!ok) return fail("'" + cmd.verb + "' takes " + list + ", got '" + cmd.args[0] + "'");
+    }
+    if (cmd.verb == "pad" && n == 2 && cmd.args[1] != "down" && cmd.args[1] != "up") {
+      return fail("'pad' takes down|up after the button, got '" + cmd.args[1] + "'");
     }
     if (cmd.verb == "wait" && cmd.Number(0) < 0) return fail("'wait' needs a duration of 0 or more seconds");
     script.commands.push_back(std::move(cmd));

@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "app/scene_dump.h"
+#include "engine/core/pad_buttons.h"
 #include "engine/render/camera.h"
 
 namespace app {
@@ -76,6 +77,24 @@ ScriptRunner::ScriptRunner(engine::Engine& engine, engine::VirtualBackend& backe
     up.kind = PlatformEvent::Kind::KeyUp;
     r.backend_.Inject(up);
     r.Frame();
+    return true;
+  });
+  SetHandler("pad", [](const ScriptCommand& c, ScriptRunner& r, std::string&) {
+    // A bare button is pressed and let go, as `key` does; "down" and "up" hold it.
+    const bool press = c.args.size() < 2 || c.args[1] == "down";
+    const bool release = c.args.size() < 2 || c.args[1] == "up";
+    PlatformEvent e;
+    e.key = engine::PadKey(c.args[0]);
+    if (press) {
+      e.kind = PlatformEvent::Kind::KeyDown;
+      r.backend_.Inject(e);
+      r.Frame();
+    }
+    if (release) {
+      e.kind = PlatformEvent::Kind::KeyUp;
+      r.backend_.Inject(e);
+      r.Frame();
+    }
     return true;
   });
   SetHandler("focus", [](const ScriptCommand& c, ScriptRunner& r, std::string&) {

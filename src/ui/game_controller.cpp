@@ -8,12 +8,12 @@
 #include "engine/platform/application.h"
 #include "engine/platform/player_prefs.h"
 #include "ui/input_manager.h"
+#include "ui/keyboard_play.h"
 #include "ui/quitconfirm_game.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kBackKey = "Escape";
 constexpr const char* kLaunchCountKey = "LaunchCount";
 }  // namespace
 
@@ -37,12 +37,12 @@ void GameController::Start() {
 }
 
 void GameController::Update() {
-  if (lastFixedFrame_ != engine::Time::frameCount && engine::Input::GetKeyDown(kBackKey)) backKeyPending_ = true;
+  if (lastFixedFrame_ != engine::Time::frameCount && BackKeyDown()) backKeyPending_ = true;
 }
 
 void GameController::FixedUpdate() {
   if (instance != this) return;
-  const bool backKey = engine::Input::GetKeyDown(kBackKey) || backKeyPending_;
+  const bool backKey = BackKeyDown() || backKeyPending_;
   backKeyPending_ = false;
   lastFixedFrame_ = engine::Time::frameCount;
   if (!backKey) return;

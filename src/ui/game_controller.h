@@ -10,7 +10,7 @@
 namespace game {
 
 /// The application controller: counts launches, caps the frame rate, keeps the stack of
-/// opened windows and turns the back key (Escape) into the quit-game confirmation.
+/// opened windows and turns the back key (Escape, gamepad B) into the quit-game confirmation.
 class GameController : public engine::Component {
  public:
   static inline GameController* instance = nullptr;

@@ -2,12 +2,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
+#include "ui/keyboard_play.h"
 
 namespace game {
-
-namespace {
-constexpr const char* kBackKey = "Escape";
-}  // namespace
 
 void InputManager::Awake() {
   if (instance && instance != this) {
@@ -35,7 +32,7 @@ void InputManager::FixedUpdate() {
       default: break;
     }
   }
-  if (engine::Input::GetKeyDown(kBackKey) && OnBackButtonPressedEvent.listenerCount() > 0) {
+  if (BackKeyDown() && OnBackButtonPressedEvent.listenerCount() > 0) {
     OnBackButtonPressedEvent.Invoke();
   }
 }

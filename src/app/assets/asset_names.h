@@ -30,6 +30,9 @@ inline constexpr const char* kTimerModePicture = "Tour/Timer";
 inline constexpr const char* kClick = "Sfx/Click";
 inline constexpr const char* kPlace = "Sfx/Place";
 inline constexpr const char* kGameOver = "Sfx/GameOver";
+inline constexpr const char* kFocusRing = "Ui/FocusRing";
+inline constexpr const char* kCannotPlace = "Sfx/CannotPlace";
+inline constexpr const char* kNewBest = "Sfx/NewBest";
 inline constexpr const char* kMusic = "Music/Calm";
 
 }  // namespace app::asset_names

@@ -4,6 +4,7 @@
 #include "app/assets/cell_sprites.h"
 #include "app/assets/game_sounds.h"
 #include "app/assets/mode_pictures.h"
+#include "app/assets/play_sprites.h"
 #include "app/assets/shell_icons.h"
 #include "app/assets/ui_sprites.h"
 #include "app/scene/theme_palette.h"
@@ -45,6 +46,8 @@ std::vector<Maker> SpriteMakers() {
   all.emplace_back([] { return ShellIcons::Close(names::kCloseIcon); });
   all.emplace_back([] { return ShellIcons::Play(names::kPlayIcon); });
   all.emplace_back([] { return ShellIcons::Globe(names::kGlobeIcon); });
+  for (int i = 0; i < PlaySprites::kMarkCount; ++i) all.emplace_back([i] { return PlaySprites::Mark(i); });
+  all.emplace_back([] { return PlaySprites::FocusRing(names::kFocusRing); });
   all.emplace_back([] { return ModePictures::Logo(names::kLogo); });
   all.emplace_back([] { return ModePictures::Hex(names::kHexModePicture); });
   all.emplace_back([] { return ModePictures::Bomb(names::kBombModePicture); });

@@ -17,6 +17,8 @@ constexpr double kSingleLineSeconds = 1.2;
 constexpr double kDoubleLineSeconds = 1.6;
 constexpr double kMultiLineSeconds = 2.2;
 constexpr double kGameOverSeconds = 3.0;
+constexpr double kCannotPlaceSeconds = 0.22;
+constexpr double kNewBestSeconds = 1.4;
 
 constexpr const char* kDoubleLineName = "Sfx/Line-2";
 constexpr const char* kMultiLineName = "Sfx/Line-3";
@@ -86,6 +88,32 @@ engine::AudioClipPtr GameSounds::Place() {
   buffer.Note(knock);
   buffer.Noise(0.0, 0.04, 0.25f, 0.008f, 2500.f, 11u);
   return buffer.ToClip(asset_names::kPlace, 0.6f);
+}
+
+engine::AudioClipPtr GameSounds::CannotPlace() {
+  SynthBuffer buffer(kCannotPlaceSeconds);
+  // Two dull knocks a step apart, lower than a placement: "not there".
+  for (int k = 0; k < 2; ++k) {
+    SynthNote knock;
+    knock.start = 0.09 * k;
+    knock.frequency = k == 0 ? 180 : 150;
+    knock.glide = 0.7f;
+    knock.length = 0.09;
+    knock.decay = 0.03f;
+    knock.amplitude = 0.45f;
+    knock.partials = {{1.f, 1.f}, {1.5f, 0.2f}};
+    buffer.Note(knock);
+  }
+  return buffer.ToClip(asset_names::kCannotPlace, 0.45f);
+}
+
+engine::AudioClipPtr GameSounds::NewBest() {
+  SynthBuffer buffer(kNewBestSeconds);
+  // A quick major arpeggio up to a held octave, brighter than the line chimes.
+  Run(buffer, {76, 79, 84, 88}, 0.08, 0.35f);
+  buffer.Note(Bell(0.34, 91, 0.22f, 0.5f, 0.f));
+  buffer.PingPongDelay(0.16, 0.3f, 0.3f);
+  return buffer.ToClip(asset_names::kNewBest, 0.6f);
 }
 
 engine::AudioClipPtr GameSounds::Blast(int variant) {
@@ -236,7 +264,9 @@ std::vector<GameSounds::Recipe> GameSounds::Effects() {
                           {asset_names::kPlace, kPlaceSeconds, made(&Place)},
                           {asset_names::kGameOver, kGameOverSeconds, made(&GameOver)},
                           {kDoubleLineName, kDoubleLineSeconds, made(&DoubleLine)},
-                          {kMultiLineName, kMultiLineSeconds, made(&MultiLine)}};
+                          {kMultiLineName, kMultiLineSeconds, made(&MultiLine)},
+                          {asset_names::kCannotPlace, kCannotPlaceSeconds, made(&CannotPlace)},
+                          {asset_names::kNewBest, kNewBestSeconds, made(&NewBest)}};
   for (int v = 0; v < kBlastVariants; ++v)
     all.push_back({BlastName(v), kBlastSeconds, [v](std::stop_token) { return Blast(v); }});
   for (int v = 0; v < kSingleLineVariants; ++v) {

@@ -25,7 +25,8 @@ class GameSounds {
     double seconds = 0;
     std::function<engine::AudioClipPtr(std::stop_token stop)> make;
   };
-  /// Every effect: click, place, game over, double line, multi line, the blasts, the single lines.
+  /// Every effect: click, place, game over, double line, multi line, cannot place, new best, the blasts, the single
+  /// lines.
   [[nodiscard]] static std::vector<Recipe> Effects();
   /// The music loop.
   [[nodiscard]] static Recipe MusicRecipe();
@@ -41,6 +42,10 @@ class GameSounds {
   [[nodiscard]] static engine::AudioClipPtr SingleLine(int variant);
   [[nodiscard]] static engine::AudioClipPtr DoubleLine();
   [[nodiscard]] static engine::AudioClipPtr MultiLine();
+  /// Two dull knocks: a piece that does not fit where the keyboard cursor stands.
+  [[nodiscard]] static engine::AudioClipPtr CannotPlace();
+  /// A bright rising flourish: the best score beaten for the first time in a game.
+  [[nodiscard]] static engine::AudioClipPtr NewBest();
   /// A gentle descending motif.
   [[nodiscard]] static engine::AudioClipPtr GameOver();
   /// A calm 24-second loop of pads, bass and a soft arpeggio that loops without a seam.

@@ -32,8 +32,10 @@
 #include "services/share_manager.h"
 #include "services/take_shot.h"
 #include "ui/canvas_fit.h"
+#include "ui/focus_ring.h"
 #include "ui/game_controller.h"
 #include "ui/input_manager.h"
+#include "ui/keyboard_play.h"
 #include "ui/music.h"
 #include "ui/sound.h"
 #include "ui/theme_manager.h"
@@ -114,6 +116,15 @@ void BuildAudio(engine::Scene& scene, const GameAssets::Options& assets) {
   scene.AddRoot(std::move(musicObject));
 }
 
+// Keys and gamepad: play on the board, and the focus ring over the controls in front.
+void BuildKeyboardPlay(engine::Scene& scene, const GameAssets::Options& assets) {
+  auto* keys = scene.CreateRoot("KeyboardPlay")->AddComponent<game::KeyboardPlay>();
+  keys->cannotPlaceClip = GameAssets::Clip(names::kCannotPlace, assets);
+  auto* ring = scene.CreateRoot("FocusRing")->AddComponent<game::FocusRing>();
+  ring->ringSprite = GameAssets::Sprite(names::kFocusRing);
+  ring->ringColor = PieceColours()[4].base;
+}
+
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
@@ -176,6 +187,8 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   ServiceObjects::Build(scene, canvasObject.get());
   GameObject* canvas = scene.AddRoot(std::move(canvasObject));
   shell->UICanvas = canvas->GetComponent<engine::Canvas>();
+
+  BuildKeyboardPlay(scene, assets);
 
   scene.CreateRoot("TakeShot")->AddComponent<game::TakeShot>();
   auto* share = scene.CreateRoot("ShareManager")->AddComponent<game::ShareManager>();

@@ -33,6 +33,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, ScreenSiz
     return nullptr;
   }
   backend->videoStarted_ = true;
+  backend->controllers_.Start();
   const std::vector<DisplayArea> displays = UsableDisplayAreas();
   WindowGeometry g;
   if (place) {
@@ -96,7 +97,7 @@ void SdlBackend::PollEvents(std::vector<PlatformEvent>& out) {
         default: break;
       }
     }
-    translator_.Translate(event, screenSize(), out);
+    if (!controllers_.Translate(event, out)) translator_.Translate(event, screenSize(), out);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/backend/render_surface.h"
 #include "engine/backend/sdl_event_translator.h"
+#include "engine/backend/sdl_game_controllers.h"
 #include "engine/backend/window_memory.h"
 #include "engine/core/backend.h"
 
@@ -83,6 +84,7 @@ class SdlBackend : public Backend, public RenderSurface {
   std::uint64_t startCounter_ = 0;
   double counterFrequency_ = 1.0;
   SdlEventTranslator translator_;
+  SdlGameControllers controllers_;
   // The window's place outside full screen, kept up to date as it moves and resizes.
   WindowGeometry windowed_;
   std::optional<WindowMemory> memory_;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/sprite.h"
+
+namespace app {
+
+/// Sprites of keyboard play and colour marks, white on transparent (tinted where used).
+class PlaySprites {
+ public:
+  /// The number of colour-mark glyphs, one per piece colour.
+  static constexpr int kMarkCount = 7;
+  /// The name of the glyph of piece colour `index`.
+  [[nodiscard]] static std::string MarkName(int index);
+  /// The glyph of piece colour `index`: circle, triangle, square, diamond, star, cross, bar.
+  [[nodiscard]] static engine::SpritePtr Mark(int index);
+  /// A rounded outline for the keyboard focus; nine-sliced.
+  [[nodiscard]] static engine::SpritePtr FocusRing(const std::string& name);
+};
+
+}  // namespace app
