@@ -47,6 +47,9 @@ struct R3 {
     static inline const OmuString TxtBomb{"TxtBomb"};
     static inline const OmuString TxtBombIntro{"TxtBombIntro"};
     static inline const OmuString TxtClear{"TxtClear"};
+    static inline const OmuString TxtComboAmazing{"TxtComboAmazing"};
+    static inline const OmuString TxtComboDouble{"TxtComboDouble"};
+    static inline const OmuString TxtComboTriple{"TxtComboTriple"};
     static inline const OmuString TxtDelete{"TxtDelete"};
     static inline const OmuString TxtGameOver{"TxtGameOver"};
     static inline const OmuString TxtGameWillBeOver{"TxtGameWillBeOver"};
@@ -61,6 +64,7 @@ struct R3 {
     static inline const OmuString TxtIntro03{"TxtIntro03"};
     static inline const OmuString TxtMoregame{"TxtMoregame"};
     static inline const OmuString TxtMusic{"TxtMusic"};
+    static inline const OmuString TxtNewBest{"TxtNewBest"};
     static inline const OmuString TxtOpenLink{"TxtOpenLink"};
     static inline const OmuString TxtPlusModeIntro{"TxtPlusModeIntro"};
     static inline const OmuString TxtPlusModeTitle{"TxtPlusModeTitle"};
@@ -79,8 +83,8 @@ struct R3 {
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
     /// All 62 text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 62>& All() {
-      static const std::array<const OmuString*, 62> all = {
+    [[nodiscard]] static const std::array<const OmuString*, 66>& All() {
+      static const std::array<const OmuString*, 66> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -113,6 +117,9 @@ struct R3 {
           &TxtBomb,
           &TxtBombIntro,
           &TxtClear,
+          &TxtComboAmazing,
+          &TxtComboDouble,
+          &TxtComboTriple,
           &TxtDelete,
           &TxtGameOver,
           &TxtGameWillBeOver,
@@ -127,6 +134,7 @@ struct R3 {
           &TxtIntro03,
           &TxtMoregame,
           &TxtMusic,
+          &TxtNewBest,
           &TxtOpenLink,
           &TxtPlusModeIntro,
           &TxtPlusModeTitle,

@@ -50,6 +50,9 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtBomb",
     "TxtBombIntro",
     "TxtClear",
+    "TxtComboAmazing",
+    "TxtComboDouble",
+    "TxtComboTriple",
     "TxtDelete",
     "TxtGameOver",
     "TxtGameWillBeOver",
@@ -64,6 +67,7 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtIntro03",
     "TxtMoregame",
     "TxtMusic",
+    "TxtNewBest",
     "TxtOpenLink",
     "TxtPlusModeIntro",
     "TxtPlusModeTitle",
@@ -101,7 +105,7 @@ TEST(R3Test, EachMemberNamesItsOwnKey) {
     EXPECT_EQ(member->key, name);
   }
   std::set<const OmuString*> distinct(R3::strings::All().begin(), R3::strings::All().end());
-  EXPECT_EQ(distinct.size(), 62u);
+  EXPECT_EQ(distinct.size(), 66u);
   EXPECT_EQ(std::vector<std::string>(R3::audios::All().begin(), R3::audios::All().end()),
             (std::vector<std::string>{"Hello"}));
   EXPECT_EQ(std::vector<std::string>(R3::sprites::All().begin(), R3::sprites::All().end()),

@@ -5,6 +5,7 @@
 #include "app/assets/game_assets.h"
 #include "app/assets/shape_canvas.h"
 #include "app/scene/board_layout.h"
+#include "app/scene/feedback_layer.h"
 #include "app/scene/localized_label.h"
 #include "app/scene/push_window_on_show.h"
 #include "app/scene/scene_layout.h"
@@ -183,6 +184,7 @@ game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas,
   BuildBoard(content, look);
   engine::GameObject* copyLayer = UiBuilder::Stretched(content, "ClearingLayer");
   engine::GameObject* sampleHex = BuildSampleHex(copyLayer);
+  FeedbackLayer::Build(content, timerBar);
 
   engine::Button* undo =
       UiBuilder::Button(content, "UndoBtn", GameAssets::Sprite(names::kPanel), Dark().panel, L::kUndo,

@@ -117,9 +117,9 @@ void BuildAudio(engine::Scene& scene, const GameAssets::Options& assets) {
 }
 
 // Keys and gamepad: play on the board, and the focus ring over the controls in front.
-void BuildKeyboardPlay(engine::Scene& scene, const GameAssets::Options& assets) {
+void BuildKeyboardPlay(engine::Scene& scene) {
   auto* keys = scene.CreateRoot("KeyboardPlay")->AddComponent<game::KeyboardPlay>();
-  keys->cannotPlaceClip = GameAssets::Clip(names::kCannotPlace, assets);
+  keys->cannotPlaceClip = engine::AudioClipLibrary::Find(names::kCannotPlace);
   auto* ring = scene.CreateRoot("FocusRing")->AddComponent<game::FocusRing>();
   ring->ringSprite = GameAssets::Sprite(names::kFocusRing);
   ring->ringColor = PieceColours()[4].base;
@@ -188,7 +188,7 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   GameObject* canvas = scene.AddRoot(std::move(canvasObject));
   shell->UICanvas = canvas->GetComponent<engine::Canvas>();
 
-  BuildKeyboardPlay(scene, assets);
+  BuildKeyboardPlay(scene);
 
   scene.CreateRoot("TakeShot")->AddComponent<game::TakeShot>();
   auto* share = scene.CreateRoot("ShareManager")->AddComponent<game::ShareManager>();

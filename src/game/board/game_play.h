@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/event.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/text.h"
@@ -77,6 +78,11 @@ class GamePlay : public engine::Component,
   engine::Ref<engine::GameObject> sampleHex;
   std::int32_t Score = 0;
   std::int32_t BestScore = 0;
+  /// Told when a placement's full lines are found, just before they clear: how many, and the
+  /// world point at the centre of their cells. Feedback and records listen; nothing waits.
+  engine::Event<std::int32_t, engine::Vector2> OnLinesFound;
+  /// Told once when a game ends (no move left, a bomb, the time), as its presentation starts.
+  engine::Event<> OnGameEnded;
   engine::Ref<engine::Text> txtScore;
   engine::Ref<engine::Text> txtBestScore;
 

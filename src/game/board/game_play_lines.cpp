@@ -41,6 +41,20 @@ Line WalkLine(const RowColumnData& record) {
   }
   return line;
 }
+// The middle of the cells' on-screen places.
+engine::Vector2 CentreOf(const std::vector<Line>& lines) {
+  engine::Vector2 sum{};
+  int count = 0;
+  for (const Line& line : lines) {
+    for (const auto& [row, column] : line) {
+      const HexData* cell = FindHexData(row, column);
+      if (!cell || !cell->hexImg) continue;
+      sum = sum + cell->hexImg->gameObject()->transform().position().xy();
+      ++count;
+    }
+  }
+  return count > 0 ? sum * (1.f / static_cast<float>(count)) : sum;
+}
 }  // namespace
 
 engine::Routine GamePlay::CheckForRowColumn() {
@@ -67,6 +81,7 @@ engine::Routine GamePlay::CheckForRowColumn() {
   if (n == 0) co_return;
 
   if (Sound* sound = Sound::instance) sound->PlayLineBlastSound(n);
+  if (OnLinesFound.listenerCount() > 0) OnLinesFound.Invoke(n, CentreOf(lines));
   for (const Line& line : lines) {
     for (const auto& [row, column] : line) {
       ClearCell(row, column);

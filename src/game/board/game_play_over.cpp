@@ -35,6 +35,7 @@ void GamePlay::CheckForRestObjectPlacing() {
 
 engine::Routine GamePlay::LoadGameOver(std::string reason) {
   EndGameInPlay();
+  OnGameEnded.Invoke();
   if (Sound* sound = Sound::instance) sound->PlayGameOverSound();
   engine::Ref<engine::GameObject> panel;
   if (txtGameOverReason) {
