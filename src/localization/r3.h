@@ -25,6 +25,7 @@ struct R3 {
     static inline const OmuString BtnNextTime{"BtnNextTime"};
     static inline const OmuString BtnOk{"BtnOk"};
     static inline const OmuString BtnPlay{"BtnPlay"};
+    static inline const OmuString BtnReset{"BtnReset"};
     static inline const OmuString BtnRestart{"BtnRestart"};
     static inline const OmuString BtnRetry{"BtnRetry"};
     static inline const OmuString BtnShare{"BtnShare"};
@@ -47,6 +48,7 @@ struct R3 {
     static inline const OmuString TxtBomb{"TxtBomb"};
     static inline const OmuString TxtBombIntro{"TxtBombIntro"};
     static inline const OmuString TxtClear{"TxtClear"};
+    static inline const OmuString TxtColorMarks{"TxtColorMarks"};
     static inline const OmuString TxtComboAmazing{"TxtComboAmazing"};
     static inline const OmuString TxtComboDouble{"TxtComboDouble"};
     static inline const OmuString TxtComboTriple{"TxtComboTriple"};
@@ -62,6 +64,16 @@ struct R3 {
     static inline const OmuString TxtHexIntro02{"TxtHexIntro02"};
     static inline const OmuString TxtIntro02{"TxtIntro02"};
     static inline const OmuString TxtIntro03{"TxtIntro03"};
+    static inline const OmuString TxtKeyBack{"TxtKeyBack"};
+    static inline const OmuString TxtKeyFocus{"TxtKeyFocus"};
+    static inline const OmuString TxtKeyHelp{"TxtKeyHelp"};
+    static inline const OmuString TxtKeyMove{"TxtKeyMove"};
+    static inline const OmuString TxtKeyPick{"TxtKeyPick"};
+    static inline const OmuString TxtKeyPlace{"TxtKeyPlace"};
+    static inline const OmuString TxtKeySettings{"TxtKeySettings"};
+    static inline const OmuString TxtKeyTrash{"TxtKeyTrash"};
+    static inline const OmuString TxtKeyUndo{"TxtKeyUndo"};
+    static inline const OmuString TxtKeysTitle{"TxtKeysTitle"};
     static inline const OmuString TxtMoregame{"TxtMoregame"};
     static inline const OmuString TxtMusic{"TxtMusic"};
     static inline const OmuString TxtNewBest{"TxtNewBest"};
@@ -73,6 +85,15 @@ struct R3 {
     static inline const OmuString TxtRateDetail{"TxtRateDetail"};
     static inline const OmuString TxtSettings{"TxtSettings"};
     static inline const OmuString TxtSound{"TxtSound"};
+    static inline const OmuString TxtStatAverage{"TxtStatAverage"};
+    static inline const OmuString TxtStatBest{"TxtStatBest"};
+    static inline const OmuString TxtStatGames{"TxtStatGames"};
+    static inline const OmuString TxtStatLines{"TxtStatLines"};
+    static inline const OmuString TxtStatLongest{"TxtStatLongest"};
+    static inline const OmuString TxtStatMostLines{"TxtStatMostLines"};
+    static inline const OmuString TxtStatReset{"TxtStatReset"};
+    static inline const OmuString TxtStatTime{"TxtStatTime"};
+    static inline const OmuString TxtStatistics{"TxtStatistics"};
     static inline const OmuString TxtThemes{"TxtThemes"};
     static inline const OmuString TxtTimeMode{"TxtTimeMode"};
     static inline const OmuString TxtTimeModeIntro1{"TxtTimeModeIntro1"};
@@ -83,8 +104,8 @@ struct R3 {
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
     /// All 62 text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 66>& All() {
-      static const std::array<const OmuString*, 66> all = {
+    [[nodiscard]] static const std::array<const OmuString*, 87>& All() {
+      static const std::array<const OmuString*, 87> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -95,6 +116,7 @@ struct R3 {
           &BtnNextTime,
           &BtnOk,
           &BtnPlay,
+          &BtnReset,
           &BtnRestart,
           &BtnRetry,
           &BtnShare,
@@ -117,6 +139,7 @@ struct R3 {
           &TxtBomb,
           &TxtBombIntro,
           &TxtClear,
+          &TxtColorMarks,
           &TxtComboAmazing,
           &TxtComboDouble,
           &TxtComboTriple,
@@ -132,6 +155,16 @@ struct R3 {
           &TxtHexIntro02,
           &TxtIntro02,
           &TxtIntro03,
+          &TxtKeyBack,
+          &TxtKeyFocus,
+          &TxtKeyHelp,
+          &TxtKeyMove,
+          &TxtKeyPick,
+          &TxtKeyPlace,
+          &TxtKeySettings,
+          &TxtKeyTrash,
+          &TxtKeyUndo,
+          &TxtKeysTitle,
           &TxtMoregame,
           &TxtMusic,
           &TxtNewBest,
@@ -143,6 +176,15 @@ struct R3 {
           &TxtRateDetail,
           &TxtSettings,
           &TxtSound,
+          &TxtStatAverage,
+          &TxtStatBest,
+          &TxtStatGames,
+          &TxtStatLines,
+          &TxtStatLongest,
+          &TxtStatMostLines,
+          &TxtStatReset,
+          &TxtStatTime,
+          &TxtStatistics,
           &TxtThemes,
           &TxtTimeMode,
           &TxtTimeModeIntro1,

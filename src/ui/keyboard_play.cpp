@@ -15,6 +15,7 @@
 #include "ui/rules_reading.h"
 #include "ui/screen_controls.h"
 #include "ui/sound.h"
+#include "ui/statistics_screen.h"
 
 namespace game {
 namespace {
@@ -65,7 +66,9 @@ bool KeyboardPlay::ClaimsBackKey() {
   return self && (self->HoldsPiece() || self->backClaimFrame_ == engine::Time::frameCount);
 }
 
-bool BackKeyDown() { return play_keys::Down(play_keys::kBack) && !KeyboardPlay::ClaimsBackKey(); }
+bool BackKeyDown() {
+  return play_keys::Down(play_keys::kBack) && !KeyboardPlay::ClaimsBackKey() && !StatisticsScreen::ClaimsBackKey();
+}
 
 void KeyboardPlay::Update() {
   GamePlay* controller = GamePlay::instance;

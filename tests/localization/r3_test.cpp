@@ -28,6 +28,7 @@ const std::vector<std::string> kKeysInOrder = {
     "BtnNextTime",
     "BtnOk",
     "BtnPlay",
+    "BtnReset",
     "BtnRestart",
     "BtnRetry",
     "BtnShare",
@@ -50,6 +51,7 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtBomb",
     "TxtBombIntro",
     "TxtClear",
+    "TxtColorMarks",
     "TxtComboAmazing",
     "TxtComboDouble",
     "TxtComboTriple",
@@ -65,6 +67,16 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtHexIntro02",
     "TxtIntro02",
     "TxtIntro03",
+    "TxtKeyBack",
+    "TxtKeyFocus",
+    "TxtKeyHelp",
+    "TxtKeyMove",
+    "TxtKeyPick",
+    "TxtKeyPlace",
+    "TxtKeySettings",
+    "TxtKeyTrash",
+    "TxtKeyUndo",
+    "TxtKeysTitle",
     "TxtMoregame",
     "TxtMusic",
     "TxtNewBest",
@@ -76,6 +88,15 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtRateDetail",
     "TxtSettings",
     "TxtSound",
+    "TxtStatAverage",
+    "TxtStatBest",
+    "TxtStatGames",
+    "TxtStatLines",
+    "TxtStatLongest",
+    "TxtStatMostLines",
+    "TxtStatReset",
+    "TxtStatTime",
+    "TxtStatistics",
     "TxtThemes",
     "TxtTimeMode",
     "TxtTimeModeIntro1",
@@ -105,7 +126,7 @@ TEST(R3Test, EachMemberNamesItsOwnKey) {
     EXPECT_EQ(member->key, name);
   }
   std::set<const OmuString*> distinct(R3::strings::All().begin(), R3::strings::All().end());
-  EXPECT_EQ(distinct.size(), 66u);
+  EXPECT_EQ(distinct.size(), 87u);
   EXPECT_EQ(std::vector<std::string>(R3::audios::All().begin(), R3::audios::All().end()),
             (std::vector<std::string>{"Hello"}));
   EXPECT_EQ(std::vector<std::string>(R3::sprites::All().begin(), R3::sprites::All().end()),

@@ -31,6 +31,7 @@ inline constexpr const char* kClick = "Sfx/Click";
 inline constexpr const char* kPlace = "Sfx/Place";
 inline constexpr const char* kGameOver = "Sfx/GameOver";
 inline constexpr const char* kFocusRing = "Ui/FocusRing";
+inline constexpr const char* kStatsIcon = "Ui/StatsIcon";
 inline constexpr const char* kCannotPlace = "Sfx/CannotPlace";
 inline constexpr const char* kNewBest = "Sfx/NewBest";
 inline constexpr const char* kMusic = "Music/Calm";

@@ -47,6 +47,21 @@ engine::SpritePtr PlaySprites::Mark(int index) {
   return canvas.ToSprite(MarkName(index));
 }
 
+engine::SpritePtr PlaySprites::StatsIcon(const std::string& name) {
+  ShapeCanvas canvas(96, 96);
+  const float heights[3] = {26.f, 44.f, 62.f};
+  for (int i = 0; i < 3; ++i) {
+    const float x = 24.f + 24.f * static_cast<float>(i);
+    const float h = heights[i];
+    canvas.FillSolid(
+        [x, h](Vector2 p) {
+          return sdf::RoundedRect(p, {x, 80.f - h / 2.f}, {8.f, h / 2.f}, 3.f);
+        },
+        Color::white());
+  }
+  return canvas.ToSprite(name);
+}
+
 engine::SpritePtr PlaySprites::FocusRing(const std::string& name) {
   ShapeCanvas canvas(96, 96);
   canvas.FillSolid(

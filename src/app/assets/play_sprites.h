@@ -15,6 +15,8 @@ class PlaySprites {
   [[nodiscard]] static std::string MarkName(int index);
   /// The glyph of piece colour `index`: circle, triangle, square, diamond, star, cross, bar.
   [[nodiscard]] static engine::SpritePtr Mark(int index);
+  /// Three rising bars on a 96 px square, for the statistics button.
+  [[nodiscard]] static engine::SpritePtr StatsIcon(const std::string& name);
   /// A rounded outline for the keyboard focus; nine-sliced.
   [[nodiscard]] static engine::SpritePtr FocusRing(const std::string& name);
 };

@@ -16,6 +16,7 @@
 #include "app/scene/rate_us_window.h"
 #include "app/scene/service_objects.h"
 #include "app/scene/settings_screen.h"
+#include "app/scene/statistics_window.h"
 #include "app/scene/store_settings.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
@@ -34,6 +35,7 @@
 #include "ui/canvas_fit.h"
 #include "ui/focus_ring.h"
 #include "ui/game_controller.h"
+#include "ui/game_statistics.h"
 #include "ui/input_manager.h"
 #include "ui/keyboard_play.h"
 #include "ui/music.h"
@@ -120,6 +122,7 @@ void BuildAudio(engine::Scene& scene, const GameAssets::Options& assets) {
 void BuildKeyboardPlay(engine::Scene& scene) {
   auto* keys = scene.CreateRoot("KeyboardPlay")->AddComponent<game::KeyboardPlay>();
   keys->cannotPlaceClip = engine::AudioClipLibrary::Find(names::kCannotPlace);
+  scene.CreateRoot("GameStatistics")->AddComponent<game::GameStatistics>();
   auto* ring = scene.CreateRoot("FocusRing")->AddComponent<game::FocusRing>();
   ring->ringSprite = GameAssets::Sprite(names::kFocusRing);
   ring->ringColor = PieceColours()[4].base;
@@ -182,6 +185,7 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   GameOverScreen::Build(canvasObject.get(), *look);
   TourScreen::Build(canvasObject.get(), *look);
   LanguagePickerScreen::Build(canvasObject.get(), *look);
+  StatisticsWindow::Build(canvasObject.get(), *look);
   // The screen the game opens on is drawn over the other screens.
   MainScreenLayout::Build(canvasObject.get(), *look);
   ServiceObjects::Build(scene, canvasObject.get());

@@ -12,7 +12,10 @@
 #include "app/scene/ui_builder.h"
 #include "engine/core/engine.h"
 #include "game/board/game_mode.h"
+#include "ui/input_manager.h"
 #include "ui/main_screen.h"
+#include "ui/sound.h"
+#include "ui/statistics_screen.h"
 
 namespace app {
 
@@ -123,6 +126,20 @@ game::MainScreen* MainScreenLayout::Build(engine::GameObject* canvas, ThemedLook
                                                });
   look.Add(language->targetGraphic.get(), dark.panel, light.panel);
   look.Add(language->gameObject()->Find("Icon")->GetComponent<engine::Image>(), dark.text, light.text);
+
+  // Beside it, the statistics.
+  engine::Button* stats = UiBuilder::Button(
+      content, "StatsBtn", GameAssets::Sprite(names::kCircle), dark.panel,
+      {-SettingsScreen::kMenuButtonX + SettingsScreen::kMenuButtonSize + 36.f, SettingsScreen::kMenuButtonY},
+      {SettingsScreen::kMenuButtonSize, SettingsScreen::kMenuButtonSize}, GameAssets::Sprite(names::kStatsIcon),
+      dark.text, [] {
+        game::StatisticsScreen* screen = game::StatisticsScreen::instance;
+        if (!screen || !game::PassesInputGate(0.5f)) return;
+        if (game::Sound* sound = game::Sound::instance) sound->PlayButtonSound();
+        screen->UIShow();
+      });
+  look.Add(stats->targetGraphic.get(), dark.panel, light.panel);
+  look.Add(stats->gameObject()->Find("Icon")->GetComponent<engine::Image>(), dark.text, light.text);
 
   auto* main = screen->AddComponent<game::MainScreen>();
   main->MainUI = content;

@@ -1,0 +1,96 @@
+#include "app/scene/statistics_window.h"
+
+#include <array>
+
+#include "app/assets/asset_names.h"
+#include "app/assets/game_assets.h"
+#include "app/scene/dialog_frame.h"
+#include "app/scene/localized_label.h"
+#include "app/scene/theme_palette.h"
+#include "app/scene/themed_look.h"
+#include "app/scene/ui_builder.h"
+#include "ui/input_manager.h"
+#include "ui/statistics_screen.h"
+
+namespace app {
+namespace {
+using engine::Vector2;
+constexpr Vector2 kPanel{940.f, 1360.f};
+constexpr float kFirstRowY = 250.f;
+constexpr float kRowStep = 106.f;
+constexpr std::array<const char*, game::StatisticsScreen::kRows> kRowKeys{
+    "TxtStatGames",     "TxtStatBest",    "TxtStatAverage", "TxtStatLines",
+    "TxtStatMostLines", "TxtStatLongest", "TxtStatTime"};
+
+const ThemePalette& Dark() { return ThemePalette::Dark(); }
+const ThemePalette& Light() { return ThemePalette::Light(); }
+
+// A round button with an arrow drawn as text, for the pages.
+void PageButton(engine::GameObject* panel, const char* name, const char* arrow, float x, ThemedLook& look,
+                std::function<void()> onClick) {
+  engine::Button* button = UiBuilder::Button(panel, name, GameAssets::Sprite(asset_names::kCircle), Dark().emptyCell,
+                                             {x, 420.f}, {110.f, 110.f}, nullptr, Dark().text, std::move(onClick));
+  look.Add(button->targetGraphic.get(), Dark().emptyCell, Light().emptyCell);
+  engine::Text* label = UiBuilder::Label(button->gameObject(), "Arrow", arrow, 64, Dark().text, {0.f, 4.f},
+                                         {100.f, 100.f}, engine::TextAnchor::MiddleCenter, true);
+  label->raycastTarget = false;
+  look.Add(label, Dark().text, Light().text);
+}
+
+void Gated(void (game::StatisticsScreen::*action)()) {
+  game::StatisticsScreen* screen = game::StatisticsScreen::instance;
+  if (screen && game::PassesInputGate(0.5f)) (screen->*action)();
+}
+}  // namespace
+
+game::StatisticsScreen* StatisticsWindow::Build(engine::GameObject* canvas, ThemedLook& look) {
+  const DialogParts parts = DialogFrame::Build(canvas, "Statistics-Screen", kPanel, look);
+  auto* screen = parts.root->AddComponent<game::StatisticsScreen>();
+  screen->MainUI = parts.mainUI;
+  engine::GameObject* p = parts.panel;
+  DialogFrame::Title(p, "TxtStatistics", 570.f, look);
+
+  engine::Text* mode = FollowLanguageFont(UiBuilder::Label(p, "ModeTitle", "", 54, Dark().text, {0.f, 420.f},
+                                                           {560.f, 110.f}, engine::TextAnchor::MiddleCenter, true));
+  look.Add(mode, Dark().text, Light().text);
+  screen->modeTitle = mode;
+  PageButton(p, "PreviousPage", "<", -360.f, look, [] {
+    if (game::StatisticsScreen* s = game::StatisticsScreen::instance) s->NextPage(-1);
+  });
+  PageButton(p, "NextPage", ">", 360.f, look, [] {
+    if (game::StatisticsScreen* s = game::StatisticsScreen::instance) s->NextPage(1);
+  });
+
+  for (int i = 0; i < game::StatisticsScreen::kRows; ++i) {
+    const float y = kFirstRowY - kRowStep * static_cast<float>(i);
+    engine::GameObject* row = UiBuilder::Rect(p, std::string("Row-") + kRowKeys[static_cast<std::size_t>(i)], {0.f, y},
+                                              {kPanel.x - 100.f, 96.f});
+    engine::Image* strip = UiBuilder::Image(row, "Strip", GameAssets::Sprite(asset_names::kPanel), Dark().emptyCell,
+                                            {0.f, 0.f}, {kPanel.x - 100.f, 92.f});
+    look.Add(strip, Dark().emptyCell, Light().emptyCell);
+    engine::Text* label = UiBuilder::Label(row, "Label", "", 40, Dark().textMuted, {-120.f, 0.f}, {560.f, 90.f},
+                                           engine::TextAnchor::MiddleLeft);
+    Localize(label, kRowKeys[static_cast<std::size_t>(i)]);
+    look.Add(label, Dark().textMuted, Light().textMuted);
+    engine::Text* value = UiBuilder::Label(row, "Value", "0", 46, Dark().text, {290.f, 0.f}, {200.f, 90.f},
+                                           engine::TextAnchor::MiddleRight, true);
+    look.Add(value, Dark().text, Light().text);
+    screen->values[static_cast<std::size_t>(i)] = value;
+  }
+  DialogFrame::TextButton(p, "ResetBtn", "BtnReset", {-210.f, -560.f}, {380.f, 124.f}, false, look,
+                          [] { Gated(&game::StatisticsScreen::AskReset); });
+  DialogFrame::TextButton(p, "CloseBtn", "BtnClose", {210.f, -560.f}, {380.f, 124.f}, true, look,
+                          [] { Gated(&game::StatisticsScreen::UIHide); });
+
+  const DialogParts confirm = DialogFrame::Build(canvas, "Statistics-Reset-Confirm", {820.f, 600.f}, look);
+  screen->ConfirmUI = confirm.mainUI;
+  DialogFrame::Title(confirm.panel, "TxtStatistics", 170.f, look);
+  DialogFrame::Message(confirm.panel, "TxtStatReset", 10.f, 160.f, look);
+  DialogFrame::TextButton(confirm.panel, "CloseBtn", "BtnClose", {-185.f, -180.f}, {320.f, 120.f}, false, look,
+                          [] { Gated(&game::StatisticsScreen::CancelReset); });
+  DialogFrame::TextButton(confirm.panel, "OkBtn", "BtnReset", {185.f, -180.f}, {320.f, 120.f}, true, look,
+                          [] { Gated(&game::StatisticsScreen::ConfirmReset); });
+  return screen;
+}
+
+}  // namespace app

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/ui/event.h"
+#include "game/board/game_mode.h"
+
+namespace game {
+
+/// The record of every finished game of one mode, kept in the settings store as
+/// "stats_<mode>_<name>" integers.
+struct ModeStatistics {
+  std::int32_t played = 0;
+  std::int32_t bestScore = 0;
+  /// The sum of all final scores; the average is this over `played`.
+  std::int32_t totalScore = 0;
+  std::int32_t totalLines = 0;
+  std::int32_t mostLinesInOneMove = 0;
+  std::int32_t longestGameInMoves = 0;
+  /// Seconds of play, counted while the game screen is up and running.
+  std::int32_t totalSeconds = 0;
+
+  [[nodiscard]] std::int32_t averageScore() const { return played > 0 ? totalScore / played : 0; }
+
+  [[nodiscard]] static ModeStatistics Read(GameMode mode);
+  void Write(GameMode mode) const;
+  /// Forgets the record of the mode.
+  static void Reset(GameMode mode);
+  /// "stats_<mode>_<name>".
+  [[nodiscard]] static std::string Key(GameMode mode, const std::string& name);
+};
+
+/// Follows the game being played (moves, lines, time) and adds it to its mode's record when
+/// it ends. A game left for the next launch keeps its counts in the store (with the focus
+/// save), so a resumed game counts once, whole.
+class GameStatistics : public engine::Component {
+ public:
+  static inline GameStatistics* instance = nullptr;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void Update() override;
+  void OnApplicationFocus(bool hasFocus) override;
+
+ private:
+  struct Run {
+    std::int32_t moves = 0;
+    std::int32_t lines = 0;
+    std::int32_t mostLines = 0;
+    float seconds = 0.f;
+  };
+  void Begin(GameMode mode);
+  void Record();
+  void KeepRun() const;
+  void ForgetRun() const;
+
+  engine::ListenerId linesListener_ = 0;
+  engine::ListenerId endListener_ = 0;
+  bool running_ = false;
+  bool ended_ = false;
+  GameMode mode_ = GameMode::hex;
+  Run run_;
+  std::int32_t lastTotalMoves_ = 0;
+};
+
+}  // namespace game

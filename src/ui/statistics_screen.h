@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/ui/text.h"
+#include "game/board/game_mode.h"
+
+namespace game {
+
+/// The statistics screen, opened from the main screen: a page per mode with the record of
+/// its finished games, arrows between the pages, and a reset of the page's record after a
+/// confirmation. The back key closes the confirmation, then the screen.
+class StatisticsScreen : public engine::Component {
+ public:
+  static inline StatisticsScreen* instance = nullptr;
+  static constexpr int kRows = 7;
+
+  /// The screen's root, and the confirmation's root (a window of its own).
+  engine::Ref<engine::GameObject> MainUI;
+  engine::Ref<engine::GameObject> ConfirmUI;
+  engine::Ref<engine::Text> modeTitle;
+  /// Games played, best, average, lines, most lines in a move, longest game, time played.
+  std::array<engine::Ref<engine::Text>, kRows> values;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  /// Raises the screen and shows the page of the mode last played.
+  void UIShow();
+  void UIHide();
+  /// The page of the next or previous mode (wrapping round).
+  void NextPage(int step);
+  [[nodiscard]] GameMode page() const { return page_; }
+  /// Asks whether to reset the page's record; `ConfirmReset` answers yes.
+  void AskReset();
+  void ConfirmReset();
+  void CancelReset();
+  /// Writes the page's record into the labels.
+  void Refresh();
+
+  [[nodiscard]] bool shown() const;
+  [[nodiscard]] bool asking() const;
+  /// Whether this frame's back key was the screen's (so it does not also ask to quit).
+  [[nodiscard]] static bool ClaimsBackKey();
+
+  /// Seconds as h:mm:ss, or m:ss under an hour.
+  [[nodiscard]] static std::string Duration(std::int32_t seconds);
+
+ private:
+  GameMode page_ = GameMode::hex;
+  int backClaimFrame_ = -1;
+};
+
+}  // namespace game
