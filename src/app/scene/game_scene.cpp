@@ -5,6 +5,7 @@
 #include "app/assets/asset_names.h"
 #include "app/assets/game_assets.h"
 #include "app/assets/game_sounds.h"
+#include "app/assets/play_sprites.h"
 #include "app/scene/game_over_screen.h"
 #include "app/scene/game_play_screen.h"
 #include "app/scene/language_picker_screen.h"
@@ -33,6 +34,7 @@
 #include "services/share_manager.h"
 #include "services/take_shot.h"
 #include "ui/canvas_fit.h"
+#include "ui/colour_marks.h"
 #include "ui/focus_ring.h"
 #include "ui/game_controller.h"
 #include "ui/game_statistics.h"
@@ -118,11 +120,18 @@ void BuildAudio(engine::Scene& scene, const GameAssets::Options& assets) {
   scene.AddRoot(std::move(musicObject));
 }
 
-// Keys and gamepad: play on the board, and the focus ring over the controls in front.
+// Keys and gamepad play with the focus ring, the statistics, the colour marks.
 void BuildKeyboardPlay(engine::Scene& scene) {
   auto* keys = scene.CreateRoot("KeyboardPlay")->AddComponent<game::KeyboardPlay>();
   keys->cannotPlaceClip = engine::AudioClipLibrary::Find(names::kCannotPlace);
   scene.CreateRoot("GameStatistics")->AddComponent<game::GameStatistics>();
+  auto* marks = scene.CreateRoot("ColourMarks")->AddComponent<game::ColourMarks>();
+  const auto& colours = PieceColours();
+  for (int i = 0; i < game::ColourMarks::kColours && i < static_cast<int>(colours.size()); ++i) {
+    marks->marks[static_cast<std::size_t>(i)] = GameAssets::Sprite(PlaySprites::MarkName(i));
+    marks->cellSprites[static_cast<std::size_t>(i)] =
+        GameAssets::Sprite(colours[static_cast<std::size_t>(i)].spriteName());
+  }
   auto* ring = scene.CreateRoot("FocusRing")->AddComponent<game::FocusRing>();
   ring->ringSprite = GameAssets::Sprite(names::kFocusRing);
   ring->ringColor = PieceColours()[4].base;

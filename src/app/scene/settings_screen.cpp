@@ -23,6 +23,7 @@
 #include "engine/ui/horizontal_layout_group.h"
 #include "services/app_button.h"
 #include "services/random_apps_manager.h"
+#include "ui/colour_marks_button.h"
 #include "ui/music_button.h"
 #include "ui/settings.h"
 #include "ui/settings_manager.h"
@@ -45,10 +46,13 @@ const ThemePalette& Light() { return ThemePalette::Light(); }
 
 // The drop-down hangs from its top-right corner just under the menu button.
 constexpr Vector2 kDropDownCorner{SettingsScreen::kMenuButtonX + 60.f, SettingsScreen::kMenuButtonY - 82.f};
-constexpr Vector2 kDropDownSize{660.f, 960.f};
-constexpr float kRowTop = 300.f;
+// Four switch rows; the whole menu is centred on its middle, so what lies above the rows
+// sits half a row higher than with three, and what lies below half a row lower.
+constexpr Vector2 kDropDownSize{660.f, 1075.f};
+constexpr float kHalfRow = 57.5f;
+constexpr float kRowTop = 300.f + kHalfRow;
 constexpr float kRowStep = 115.f;
-constexpr float kPageRowY = -95.f;
+constexpr float kPageRowY = -95.f - kHalfRow;
 constexpr Vector2 kSwitchSize{150.f, 78.f};
 constexpr float kKnobTravel = 36.f;
 constexpr Vector2 kAppButtonSize{132.f, 176.f};
@@ -183,7 +187,8 @@ engine::Recipe AppButtonRecipe() {
 // The manager sits on `owner`, which is always active, so the buttons are built at start-up
 // and not the first time the drop-down unfolds.
 void BuildCrossPromotion(GameObject* owner, GameObject* drop, ThemedLook& look) {
-  GameObject* promotion = UiBuilder::Rect(drop, "CrossPromotion", {0.f, -300.f}, {kDropDownSize.x - 40.f, 300.f});
+  GameObject* promotion =
+      UiBuilder::Rect(drop, "CrossPromotion", {0.f, -300.f - kHalfRow}, {kDropDownSize.x - 40.f, 300.f});
   engine::Text* help = UiBuilder::Label(promotion, "Help", "", 38, Dark().textMuted, {0.f, 100.f}, {560.f, 84.f},
                                         engine::TextAnchor::MiddleCenter, true);
   Localize(help, "TxtTryThis");
@@ -238,7 +243,7 @@ game::SettingsManager* SettingsScreen::Build(GameObject* canvas, ThemedLook& loo
   GameObject* drop = dropPanel->gameObject();
   drop->transform().pivot = {1.f, 1.f};
   drop->AddComponent<engine::CanvasGroup>();
-  engine::Text* title = UiBuilder::Label(drop, "Title", "", 56, Dark().text, {0.f, 405.f}, {560.f, 120.f},
+  engine::Text* title = UiBuilder::Label(drop, "Title", "", 56, Dark().text, {0.f, 405.f + kHalfRow}, {560.f, 120.f},
                                          engine::TextAnchor::MiddleCenter, true);
   Localize(title, "TxtSettings");
   look.Add(title, Dark().text, Light().text);
@@ -247,8 +252,10 @@ game::SettingsManager* SettingsScreen::Build(GameObject* canvas, ThemedLook& loo
   auto* music = AddSwitch<game::MusicButton>(SwitchRow(drop, "Music", menu::kNote, "TxtMusic", 1, look), "MusicBtn");
   auto* theme =
       AddSwitch<game::ThemeButton>(SwitchRow(drop, "Theme", menu::kContrast, "TxtThemes", 2, look), "ThemeBtn");
-  sound->OnColor = music->OnColor = PieceColours()[1].base;
-  sound->OffColor = music->OffColor = kSwitchOff;
+  auto* marks = AddSwitch<game::ColourMarksButton>(
+      SwitchRow(drop, "ColourMarks", menu::kStar, "TxtColorMarks", 3, look), "ColourMarksBtn");
+  sound->OnColor = music->OnColor = marks->OnColor = PieceColours()[1].base;
+  sound->OffColor = music->OffColor = marks->OffColor = kSwitchOff;
   // The theme switch's track is in the accent colour either way: its knob tells the theme.
   look.Add(theme->gameObject()->GetComponent<engine::Image>(), Dark().accent, Light().accent);
   settings->SoundBtn = sound->gameObject();
@@ -256,7 +263,7 @@ game::SettingsManager* SettingsScreen::Build(GameObject* canvas, ThemedLook& loo
   settings->ThemeBtn = theme->gameObject();
 
   engine::Image* divider = UiBuilder::Image(drop, "Divider", GameAssets::Sprite(names::kPanel), Dark().emptyCell,
-                                            {0.f, -12.f}, {kDropDownSize.x - 80.f, 5.f});
+                                            {0.f, -12.f - kHalfRow}, {kDropDownSize.x - 80.f, 5.f});
   look.Add(divider, Dark().emptyCell, Light().emptyCell);
 
   GameObject* social = SocialButtons(drop, settings, look);
