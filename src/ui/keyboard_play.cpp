@@ -11,6 +11,7 @@
 #include "game/board/hex_data.h"
 #include "game/board/hex_manager.h"
 #include "game/board/hex_tray_manager.h"
+#include "ui/help_overlay.h"
 #include "ui/play_keys.h"
 #include "ui/rules_reading.h"
 #include "ui/screen_controls.h"
@@ -67,7 +68,8 @@ bool KeyboardPlay::ClaimsBackKey() {
 }
 
 bool BackKeyDown() {
-  return play_keys::Down(play_keys::kBack) && !KeyboardPlay::ClaimsBackKey() && !StatisticsScreen::ClaimsBackKey();
+  return play_keys::Down(play_keys::kBack) && !KeyboardPlay::ClaimsBackKey() && !StatisticsScreen::ClaimsBackKey() &&
+         !HelpOverlay::ClaimsBackKey();
 }
 
 void KeyboardPlay::Update() {

@@ -32,6 +32,7 @@ inline constexpr const char* kPlace = "Sfx/Place";
 inline constexpr const char* kGameOver = "Sfx/GameOver";
 inline constexpr const char* kFocusRing = "Ui/FocusRing";
 inline constexpr const char* kStatsIcon = "Ui/StatsIcon";
+inline constexpr const char* kArrowKeys = "Ui/ArrowKeys";
 inline constexpr const char* kCannotPlace = "Sfx/CannotPlace";
 inline constexpr const char* kNewBest = "Sfx/NewBest";
 inline constexpr const char* kMusic = "Music/Calm";

@@ -49,6 +49,7 @@ std::vector<Maker> SpriteMakers() {
   for (int i = 0; i < PlaySprites::kMarkCount; ++i) all.emplace_back([i] { return PlaySprites::Mark(i); });
   all.emplace_back([] { return PlaySprites::FocusRing(names::kFocusRing); });
   all.emplace_back([] { return PlaySprites::StatsIcon(names::kStatsIcon); });
+  all.emplace_back([] { return PlaySprites::Arrows(names::kArrowKeys); });
   all.emplace_back([] { return ModePictures::Logo(names::kLogo); });
   all.emplace_back([] { return ModePictures::Hex(names::kHexModePicture); });
   all.emplace_back([] { return ModePictures::Bomb(names::kBombModePicture); });

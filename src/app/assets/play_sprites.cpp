@@ -62,6 +62,26 @@ engine::SpritePtr PlaySprites::StatsIcon(const std::string& name) {
   return canvas.ToSprite(name);
 }
 
+engine::SpritePtr PlaySprites::Arrows(const std::string& name) {
+  ShapeCanvas canvas(256, 64);
+  // Left, up, right, down: a head and a short shaft each, 64 px apart.
+  const Vector2 directions[4] = {{-1.f, 0.f}, {0.f, -1.f}, {1.f, 0.f}, {0.f, 1.f}};
+  for (int i = 0; i < 4; ++i) {
+    const Vector2 c{32.f + 64.f * static_cast<float>(i), 32.f};
+    const Vector2 d = directions[i];
+    const Vector2 side{-d.y, d.x};
+    const Vector2 tip = c + d * 22.f;
+    const Vector2 back = c + d * 2.f;
+    canvas.FillSolid(
+        [tip, back, side](Vector2 p) {
+          return sdf::Polygon(p, {tip, back + side * 16.f, back - side * 16.f});
+        },
+        Color::white());
+    canvas.FillSolid([c, d](Vector2 p) { return sdf::Segment(p, c - d * 20.f, c + d * 4.f, 5.f); }, Color::white());
+  }
+  return canvas.ToSprite(name);
+}
+
 engine::SpritePtr PlaySprites::FocusRing(const std::string& name) {
   ShapeCanvas canvas(96, 96);
   canvas.FillSolid(

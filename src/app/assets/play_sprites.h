@@ -17,6 +17,8 @@ class PlaySprites {
   [[nodiscard]] static engine::SpritePtr Mark(int index);
   /// Three rising bars on a 96 px square, for the statistics button.
   [[nodiscard]] static engine::SpritePtr StatsIcon(const std::string& name);
+  /// The four arrow keys in a row (left, up, right, down), 256 x 64.
+  [[nodiscard]] static engine::SpritePtr Arrows(const std::string& name);
   /// A rounded outline for the keyboard focus; nine-sliced.
   [[nodiscard]] static engine::SpritePtr FocusRing(const std::string& name);
 };

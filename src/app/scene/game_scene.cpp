@@ -8,6 +8,7 @@
 #include "app/assets/play_sprites.h"
 #include "app/scene/game_over_screen.h"
 #include "app/scene/game_play_screen.h"
+#include "app/scene/help_window.h"
 #include "app/scene/language_picker_screen.h"
 #include "app/scene/link_window.h"
 #include "app/scene/main_screen_layout.h"
@@ -195,6 +196,7 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   TourScreen::Build(canvasObject.get(), *look);
   LanguagePickerScreen::Build(canvasObject.get(), *look);
   StatisticsWindow::Build(canvasObject.get(), *look);
+  HelpWindow::Build(canvasObject.get(), *look);
   // The screen the game opens on is drawn over the other screens.
   MainScreenLayout::Build(canvasObject.get(), *look);
   ServiceObjects::Build(scene, canvasObject.get());
