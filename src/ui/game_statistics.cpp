@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/time.h"
-#include "engine/platform/application.h"
 #include "engine/platform/player_prefs.h"
 #include "game/board/game_play.h"
 #include "game/state/game_data_manager.h"
@@ -106,7 +105,7 @@ void GameStatistics::Update() {
   }
   run_.moves = SafeAdd(run_.moves, controller->TotalMoves - lastTotalMoves_);
   lastTotalMoves_ = controller->TotalMoves;
-  if (inPlay && !controller->isGamePaused && engine::Application::isFocused()) {
+  if (inPlay && !controller->isGamePaused && focused_) {
     run_.seconds += engine::Time::unscaledDeltaTime;
   }
   if (inPlay) return;
@@ -132,6 +131,7 @@ void GameStatistics::Record() {
 }
 
 void GameStatistics::OnApplicationFocus(bool hasFocus) {
+  focused_ = hasFocus;
   if (!hasFocus && running_) KeepRun();
 }
 

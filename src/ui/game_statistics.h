@@ -65,6 +65,8 @@ class GameStatistics : public engine::Component {
   GameMode mode_ = GameMode::hex;
   Run run_;
   std::int32_t lastTotalMoves_ = 0;
+  // Time away from the window is not play.
+  bool focused_ = true;
 };
 
 }  // namespace game
