@@ -14,7 +14,15 @@ void SetAlpha(engine::GameObject* object, float alpha) {
   if (!object) return;
   std::vector<engine::Text*> texts;
   object->GetComponentsInChildren(texts, true);
-  for (engine::Text* text : texts) text->color.a = alpha;
+  // Shadows are named so and stay fainter than the words they lie under.
+  for (engine::Text* text : texts) text->color.a = text->gameObject()->name == "Shadow" ? 0.45f * alpha : alpha;
+}
+// Every text under the object (a label and its shadow) says the same.
+void SetTexts(engine::GameObject* object, const std::string& words) {
+  if (!object) return;
+  std::vector<engine::Text*> texts;
+  object->GetComponentsInChildren(texts, true);
+  for (engine::Text* text : texts) text->text = words;
 }
 }  // namespace
 
@@ -42,13 +50,11 @@ void PlayFeedback::ShowLines(std::int32_t lines, engine::Vector2 world) {
   if (popups.empty() || lines <= 0) return;
   engine::GameObject* popup = popups[nextPopup_++ % popups.size()].get();
   if (!popup) return;
-  if (engine::GameObject* points = popup->Find("Points")) {
-    if (auto* text = points->GetComponent<engine::Text>()) text->text = "+" + std::to_string(LinePoints(lines));
-  }
+  SetTexts(popup->Find("Points"), "+" + std::to_string(LinePoints(lines)));
   if (engine::GameObject* word = popup->Find("Word")) {
     const char* key = ComboWordKey(lines);
     word->SetActive(key != nullptr);
-    if (auto* text = word->GetComponent<engine::Text>(); text && key) text->text = LocalizedText(key);
+    if (key) SetTexts(word, LocalizedText(key));
   }
   engine::Tweens::Kill(popup);
   const engine::Vector3 from{world.x, world.y, 0.f};
@@ -86,23 +92,20 @@ void PlayFeedback::CelebrateNewBest() {
   celebrated_ = true;
   ++newBestShown_;
   if (Sound* sound = Sound::instance; sound && newBestClip) sound->PlayOneShotClip(newBestClip);
-  engine::Text* label = newBest.get();
-  if (!label) return;
-  engine::GameObject* object = label->gameObject();
-  label->text = LocalizedText("TxtNewBest");
-  label->color.a = 1.f;
+  engine::GameObject* object = newBest.get();
+  if (!object) return;
+  SetTexts(object, LocalizedText("TxtNewBest"));
+  SetAlpha(object, 1.f);
   engine::Tweens::Kill(object);
   object->transform().SetLocalScale({0.4f, 0.4f, 1.f});
   object->SetActive(true);
   engine::Tweens::Scale(object, {1.f, 1.f, 1.f}, 0.45f).SetEase(engine::Ease::OutBack);
-  engine::Ref<engine::Text> target = label;
+  engine::Ref<engine::GameObject> target = object;
   engine::Tweens::Value(object, 0.f, 1.f, kNewBestSeconds)
       .SetEase(engine::Ease::Linear)
-      .OnUpdate([target](float t) {
-        if (engine::Text* text = target.get()) text->color.a = t < 0.75f ? 1.f : 4.f * (1.f - t);
-      })
+      .OnUpdate([target](float t) { SetAlpha(target.get(), t < 0.75f ? 1.f : 4.f * (1.f - t)); })
       .OnComplete([target] {
-        if (engine::Text* text = target.get()) text->gameObject()->SetActive(false);
+        if (engine::GameObject* p = target.get()) p->SetActive(false);
       });
 }
 

@@ -24,8 +24,9 @@ class PlayFeedback : public engine::Component {
 
   /// Popups, reused in turn: each an object with a "Points" and a "Word" text child.
   std::vector<engine::Ref<engine::GameObject>> popups;
-  /// The "New best!" label (its object shown while it plays).
-  engine::Ref<engine::Text> newBest;
+  /// "New best!": an object whose texts (the label and its shadow) all show the words; it
+  /// is shown while it plays.
+  engine::Ref<engine::GameObject> newBest;
   engine::AudioClipPtr newBestClip;
 
   void Start() override;

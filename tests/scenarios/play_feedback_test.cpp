@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/render/render_module.h"
 #include "engine/ui/text.h"
 #include "game_harness.h"
 #include "session_harness.h"
@@ -31,7 +33,7 @@ class PopupTest : public GameHarness {
     return shown;
   }
   [[nodiscard]] static std::string TextOf(engine::GameObject* popup, const char* part) {
-    return popup->Find(part)->GetComponent<engine::Text>()->text;
+    return popup->Find(std::string(part) + "/Text")->GetComponent<engine::Text>()->text;
   }
 
   // Two rows full but for the pair that closes both; the frames at which the filled cells
@@ -105,7 +107,7 @@ TEST_F(NewBestTest, BeatingTheBestCelebratesOnceAGameWithItsSound) {
   engine.Advance(0.5);
   EXPECT_EQ(feedback().newBestShown(), 1);
   EXPECT_TRUE(label->activeSelf());
-  EXPECT_EQ(label->GetComponent<engine::Text>()->text, "New best!");
+  EXPECT_EQ(label->Find("Label/Text")->GetComponent<engine::Text>()->text, "New best!");
   // Two placements' knocks and the flourish.
   EXPECT_EQ(sound->audioSource->playCount() - sounds, 3);
   PutPiece(0, "Piece-Dot");
@@ -184,6 +186,50 @@ TEST_F(TimerFocusTest, AMinimisedWindowHoldsTheGameAndTheMenusPauseStaysTheMenus
   Inject(engine::PlatformEvent::Kind::FocusLost);
   Inject(engine::PlatformEvent::Kind::FocusGained);
   EXPECT_TRUE(controller().isGamePaused);
+}
+
+}  // namespace
+}  // namespace app::testing
+
+namespace app::testing {
+namespace {
+
+// The popup and "New best!" as drawn; the pictures go to $TMPDIR/tessaro-play-look/.
+class FeedbackLookTest : public GameHarness {
+ protected:
+  FeedbackLookTest() : GameHarness(HarnessOptions{.render = true, .size = {540, 960}}) {}
+};
+
+TEST_F(FeedbackLookTest, ThePopupAndNewBestShowInGoldOverTheBoard) {
+  engine::PlayerPrefs::SetInt("bestscore_hex", 50);
+  Launch({.render = true, .size = {540, 960}, .freshStore = false});
+  for (const auto& a : BoardLayout::Cells()) {
+    if (a.row == 4 && a.column != 4 && a.column != 5) Fill(a.row, a.column);
+  }
+  PutPiece(0, "Piece-Pair-Row");
+  std::string error;
+  PieceDragger drag(*runner);
+  ASSERT_TRUE(drag.PickUp(0, error)) << error;
+  ASSERT_TRUE(drag.HoverOver(4, 4, error)) << error;
+  drag.LetGo();
+  engine.Advance(0.45);
+  auto* render = engine.owner->GetModule<engine::RenderModule>();
+  ASSERT_NE(render, nullptr);
+  engine.Step();
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tessaro-play-look";
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(render->Screenshot((folder / "popup_and_new_best.png").string()));
+  const engine::GameObject* layer = engine.scene().Find("Canvas/GamePlay/GamePlay-Content/FeedbackLayer");
+  EXPECT_TRUE(layer->Find("NewBest")->activeSelf());
+  int shown = 0;
+  for (int i = 0; i < layer->childCount(); ++i) {
+    const engine::GameObject* child = layer->GetChild(i);
+    if (child->name == "Popup" && child->activeSelf()) {
+      ++shown;
+      EXPECT_EQ(child->Find("Points/Text")->GetComponent<engine::Text>()->text, "+100");
+    }
+  }
+  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace

@@ -19,6 +19,20 @@ engine::Text* Unpressable(engine::Text* text) {
   text->raycastTarget = false;
   return text;
 }
+// A bold label over a dark copy of itself a little lower: legible on both themes' boards.
+// The copy takes the name "Shadow" inside an object named after the label.
+void Shadowed(engine::GameObject* parent, const char* name, int size, engine::Color colour, engine::Vector2 at,
+              engine::Vector2 box, bool localized) {
+  engine::GameObject* holder = UiBuilder::Rect(parent, name, at, box);
+  engine::Text* shadow = Unpressable(UiBuilder::Label(holder, "Shadow", "", size, engine::Color{0.f, 0.f, 0.f, 0.45f},
+                                                      {3.f, -5.f}, box, engine::TextAnchor::MiddleCenter, true));
+  engine::Text* label = Unpressable(
+      UiBuilder::Label(holder, "Text", "", size, colour, {0.f, 0.f}, box, engine::TextAnchor::MiddleCenter, true));
+  if (localized) {
+    FollowLanguageFont(shadow);
+    FollowLanguageFont(label);
+  }
+}
 }  // namespace
 
 void FeedbackLayer::Build(engine::GameObject* content, engine::GameObject* timerBar) {
@@ -27,17 +41,15 @@ void FeedbackLayer::Build(engine::GameObject* content, engine::GameObject* timer
   auto* feedback = layer->AddComponent<game::PlayFeedback>();
   for (int i = 0; i < kPopupCount; ++i) {
     engine::GameObject* popup = UiBuilder::Rect(layer, "Popup", L::kBoardCentre, {600.f, 220.f});
-    Unpressable(UiBuilder::Label(popup, "Points", "", 96, kGold, {0.f, 40.f}, {600.f, 120.f},
-                                 engine::TextAnchor::MiddleCenter, true));
-    FollowLanguageFont(Unpressable(UiBuilder::Label(popup, "Word", "", 64, engine::Color::white(), {0.f, -55.f},
-                                                    {900.f, 100.f}, engine::TextAnchor::MiddleCenter, true)));
+    Shadowed(popup, "Points", 96, kGold, {0.f, 40.f}, {600.f, 120.f}, false);
+    Shadowed(popup, "Word", 64, engine::Color::white(), {0.f, -55.f}, {900.f, 100.f}, true);
     popup->SetActive(false);
     feedback->popups.emplace_back(popup);
   }
-  engine::Text* best = FollowLanguageFont(
-      Unpressable(UiBuilder::Label(layer, "NewBest", "", 92, kGold, L::kBoardCentre + engine::Vector2{0.f, 330.f},
-                                   {1000.f, 140.f}, engine::TextAnchor::MiddleCenter, true)));
-  best->gameObject()->SetActive(false);
+  engine::GameObject* best =
+      UiBuilder::Rect(layer, "NewBest", L::kBoardCentre + engine::Vector2{0.f, 330.f}, {1000.f, 140.f});
+  Shadowed(best, "Label", 92, kGold, {0.f, 0.f}, {1000.f, 140.f}, true);
+  best->SetActive(false);
   feedback->newBest = best;
   feedback->newBestClip = engine::AudioClipLibrary::Find(asset_names::kNewBest);
 
