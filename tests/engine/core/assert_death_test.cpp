@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <utility>
+
 #include "engine/core/assert.h"
 #include "engine/core/engine.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 namespace {
@@ -36,6 +40,22 @@ TEST_F(AssertDeathTest, DestroyingAnObjectOutsideTheSceneAborts) {
   Engine engine{std::make_unique<VirtualBackend>()};
   GameObject detached("Detached");
   EXPECT_DEATH(engine.scene().Destroy(&detached), "scene\\.cpp:[0-9]+: assertion failed.*outside this scene");
+}
+
+TEST_F(AssertDeathTest, APublishedSpriteBelongsToTheMainThread) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = "Test/Worker";
+  sprite->width = sprite->height = 2;
+  // Made and painted on a worker before anyone else can see it: allowed.
+  std::thread([&] {
+    sprite->PaintLater([](Sprite& s) { s.pixels().assign(4, 0xff0000ffu); });
+    (void)std::as_const(*sprite).pixels();
+  }).join();
+  SpriteLibrary::Register(sprite);
+  EXPECT_EQ(std::as_const(*sprite).pixels().size(), 4u);
+  EXPECT_DEATH(std::thread([&] { (void)std::as_const(*sprite).pixels(); }).join(),
+               "sprite\\.cpp:[0-9]+: assertion failed.*off the main thread");
+  SpriteLibrary::Clear();
 }
 
 }  // namespace
