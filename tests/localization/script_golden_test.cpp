@@ -43,8 +43,11 @@ struct ScriptCase {
 
 void PrintTo(const ScriptCase& c, std::ostream* out) { *out << c.name; }
 
+// Found from the source tree's root, not from __FILE__: a compiler cache may make that
+// relative to the build folder, which is not where the tests run.
 std::string GoldenPath(const std::string& name) {
-  return (std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".png")).string();
+  return (std::filesystem::path(TESSARO_ASSET_DIR).parent_path() / "tests/localization/golden" / (name + ".png"))
+      .string();
 }
 
 class ScriptGoldenTest : public testing::LocalizationFixture, public ::testing::WithParamInterface<ScriptCase> {};
