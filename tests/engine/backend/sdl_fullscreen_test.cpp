@@ -62,12 +62,15 @@ class BareXServer {
     ::close(ready[0]);
     if (!started || number.empty()) return;
     display_ = ":" + number;
-    for (const char* name : {"DISPLAY", "SDL_VIDEODRIVER"}) {
+    for (const char* name : {"DISPLAY", "SDL_VIDEODRIVER", "DBUS_SESSION_BUS_ADDRESS"}) {
       const char* value = std::getenv(name);
       saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
     }
     ::setenv("DISPLAY", display_.c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    // SDL's X11 driver would reach for the session bus (input methods, the screen saver), and
+    // libdbus keeps an allocation for the life of the process.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   }
   ~BareXServer() {
     for (const auto& [name, value] : saved_) {
