@@ -43,12 +43,9 @@ struct ScriptCase {
 
 void PrintTo(const ScriptCase& c, std::ostream* out) { *out << c.name; }
 
-// From the source tree's root: __FILE__ may be relative to the build folder (a shared
-// compiler cache rewrites paths), and the tests run from another folder.
+// From the source folder the build names, not __FILE__, which a compiler cache may make relative.
 std::string GoldenPath(const std::string& name) {
-  return (std::filesystem::path(TESSARO_ASSET_DIR).parent_path() / "tests" / "localization" / "golden" /
-          (name + ".png"))
-      .string();
+  return (std::filesystem::path(TESSARO_TESTS_DIR) / "localization" / "golden" / (name + ".png")).string();
 }
 
 class ScriptGoldenTest : public testing::LocalizationFixture, public ::testing::WithParamInterface<ScriptCase> {};
