@@ -52,6 +52,7 @@ struct R3 {
     static inline const OmuString TxtComboAmazing{"TxtComboAmazing"};
     static inline const OmuString TxtComboDouble{"TxtComboDouble"};
     static inline const OmuString TxtComboTriple{"TxtComboTriple"};
+    static inline const OmuString TxtDarkTheme{"TxtDarkTheme"};
     static inline const OmuString TxtDelete{"TxtDelete"};
     static inline const OmuString TxtGameOver{"TxtGameOver"};
     static inline const OmuString TxtGameWillBeOver{"TxtGameWillBeOver"};
@@ -103,9 +104,9 @@ struct R3 {
     static inline const OmuString TxtWarning{"TxtWarning"};
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
-    /// All 62 text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 87>& All() {
-      static const std::array<const OmuString*, 87> all = {
+    /// All 63 text keys in the table's order.
+    [[nodiscard]] static const std::array<const OmuString*, 88>& All() {
+      static const std::array<const OmuString*, 88> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -143,6 +144,7 @@ struct R3 {
           &TxtComboAmazing,
           &TxtComboDouble,
           &TxtComboTriple,
+          &TxtDarkTheme,
           &TxtDelete,
           &TxtGameOver,
           &TxtGameWillBeOver,
