@@ -86,7 +86,9 @@ TEST(ComboWordTest, EachCountHasItsWord) {
     SCOPED_TRACE(lines);
     const char* word = game::ComboWordKey(lines);
     EXPECT_EQ(word == nullptr, key == nullptr);
-    if (word && key) EXPECT_STREQ(word, key);
+    if (word && key) {
+      EXPECT_STREQ(word, key);
+    }
   }
 }
 

@@ -117,9 +117,13 @@ TEST_P(StatisticsPerModeTest, ThreeGamesAddUpInTheirModeOnly) {
   EXPECT_EQ(s.mostLinesInOneMove, most);
   EXPECT_EQ(s.longestGameInMoves, longest);
   EXPECT_GT(s.totalSeconds, 0);
-  if (GetParam() == GameMode::timer) EXPECT_GE(s.totalSeconds, 3 * 119) << "each timer game lasts its 120 s";
+  if (GetParam() == GameMode::timer) {
+    EXPECT_GE(s.totalSeconds, 3 * 119) << "each timer game lasts its 120 s";
+  }
   for (GameMode other : {GameMode::hex, GameMode::bomb, GameMode::timer}) {
-    if (other != GetParam()) EXPECT_EQ(ModeStatistics::Read(other).played, 0);
+    if (other != GetParam()) {
+      EXPECT_EQ(ModeStatistics::Read(other).played, 0);
+    }
   }
 }
 
