@@ -43,8 +43,8 @@ struct ScriptCase {
 
 void PrintTo(const ScriptCase& c, std::ostream* out) { *out << c.name; }
 
+// From the source folder the build names, not __FILE__, which a compiler cache may make relative.
 std::string GoldenPath(const std::string& name) {
-  // From the source folder the build names, not __FILE__, which a compiler cache may make relative.
   return (std::filesystem::path(TESSARO_TESTS_DIR) / "localization" / "golden" / (name + ".png")).string();
 }
 
