@@ -67,6 +67,8 @@ void GamePlay::OnDrag(engine::PointerEventData& eventData) { Drag(eventData.worl
 void GamePlay::OnPointerUp(engine::PointerEventData& eventData) { Release(); }
 
 void GamePlay::Press(engine::GameObject* objectUnderPointer, engine::Vector2 pointerWorld) {
+  // Once the game has ended (the presentation runs), the tray is only to look at.
+  if (!gameInPlay_) return;
   if (!NameContains(objectUnderPointer, "objcontainer") || objectUnderPointer->childCount() < 1) return;
   hexSelected = true;
   SelectedObject = objectUnderPointer->GetChild(0);
@@ -108,10 +110,22 @@ void GamePlay::Release() {
     return;
   }
   if (hit && NameContains(hit.gameObject, "Hex_") && CheckForEmptyHexs(hit.gameObject)) {
-    StartCoroutine("PlaceObject", PlaceObject(hit.gameObject));
+    placements_.push_back(StartCoroutine("PlaceObject", PlaceObject(hit.gameObject)));
     return;
   }
   ReturnSelectedToSlot();
+}
+
+void GamePlay::DropHeldPiece() {
+  ResetHexColor();
+  if (hexSelected && SelectedObject) ReturnSelectedToSlot();
+  hexSelected = false;
+  SelectedObject = nullptr;
+}
+
+bool GamePlay::PlacementInFlight() {
+  std::erase_if(placements_, [this](engine::RoutineId id) { return !IsRunning(id); });
+  return !placements_.empty();
 }
 
 void GamePlay::ReturnSelectedToSlot() {
