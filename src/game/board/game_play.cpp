@@ -110,6 +110,7 @@ void GamePlay::Release() {
     return;
   }
   if (hit && NameContains(hit.gameObject, "Hex_") && CheckForEmptyHexs(hit.gameObject)) {
+    ForgetFinishedPlacements();
     placements_.push_back(StartCoroutine("PlaceObject", PlaceObject(hit.gameObject)));
     return;
   }
@@ -123,8 +124,12 @@ void GamePlay::DropHeldPiece() {
   SelectedObject = nullptr;
 }
 
-bool GamePlay::PlacementInFlight() {
+void GamePlay::ForgetFinishedPlacements() {
   std::erase_if(placements_, [this](engine::RoutineId id) { return !IsRunning(id); });
+}
+
+bool GamePlay::PlacementInFlight() {
+  ForgetFinishedPlacements();
   return !placements_.empty();
 }
 

@@ -198,6 +198,7 @@ class GamePlay : public engine::Component,
   void DropHeldPiece();
   // A placement routine is still running (its clearing, its score).
   [[nodiscard]] bool PlacementInFlight();
+  void ForgetFinishedPlacements();
   // The time-out, once the move already made has played out.
   engine::Routine EndOnTimeAfterMoves();
   // The score label at its final value and the best score kept, as a finished count does.
