@@ -236,7 +236,9 @@ engine::Routine GamePlay::PlaceObject(engine::Ref<engine::GameObject> HexToCheck
   if (HexTrayManager* tray = HexTrayManager::instance) tray->OnPlacingHex();
   CheckForRestObjectPlacing();
   TotalMoves += 1;
-  if (GamePlayMode == GameMode::bomb) BombCounter();
+  // A move that left no room has ended the game: its bombs no longer count down, so the board
+  // stays as the game ended and the game ends once.
+  if (GamePlayMode == GameMode::bomb && gameInPlay_) BombCounter();
 }
 
 void GamePlay::SaveBoardData() {
