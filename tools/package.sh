@@ -10,7 +10,7 @@ for p in dpkg-dev file; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -eq 0 ] || { echo "package.sh needs: sudo apt-get install -y ${missing[*]}" >&2; exit 1; }
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get install -o DPkg::Lock::Timeout=300 -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 tools/setup.sh --quiet release tessaro_install_set
 rm -f build/release/tessaro_*.deb
