@@ -71,13 +71,14 @@ if [ "$root" = yes ]; then
   DEBIAN_FRONTEND=noninteractive apt-get remove -o DPkg::Lock::Timeout=300 -y -qq tessaro >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log"; exit 1; }
   dpkg-query -W -f='${Status}' tessaro 2>/dev/null | grep -q "install ok installed" && fail "still installed"
-  # Nothing the package owned is left, and nothing new under /usr that no package owns (the
-  # shared folders it used, /usr/share/icons and the like, belong to others and stay).
+  # Nothing the package owned is left, and nothing new of ours under /usr that no package
+  # owns (the shared folders it used, /usr/share/icons and the like, belong to others and
+  # stay; other installs on the machine meanwhile are no concern of ours).
   while read -r path; do
     [ -e "$path" ] && [ ! -d "$path" ] && fail "left after removal: $path"
   done <"$work/owned"
   find /usr | sort >"$work/after"
-  comm -13 "$work/before" "$work/after" | while read -r path; do
+  comm -13 "$work/before" "$work/after" | { grep -i -e tessaro -e "$id" || true; } | while read -r path; do
     dpkg -S "$path" >/dev/null 2>&1 || echo "$path"
   done >"$work/left"
   [ -s "$work/left" ] && fail "left under /usr after removal: $(cat "$work/left")"
