@@ -190,7 +190,7 @@ std::string InstallId() {
   if (std::string stored = ReadTrimmed(file.string()); !stored.empty()) return stored;
   if (!state.unsavedInstallId.empty()) return state.unsavedInstallId;
 
-  const std::string made = RandomHex(16);
+  std::string made = RandomHex(16);
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   // Written beside and renamed, so a crash never leaves half an id.

@@ -25,7 +25,7 @@ std::string NotifySend::FindOnPath(const std::string& name, const std::string& p
   while (std::getline(folders, folder, ':')) {
     // An empty or relative entry means a folder that depends on where the game was started.
     if (folder.empty() || folder[0] != '/') continue;
-    const std::string candidate = folder + "/" + name;
+    std::string candidate = folder + "/" + name;
     struct stat info {};
     if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(candidate.c_str(), X_OK) == 0) {
       return candidate;
