@@ -64,7 +64,10 @@ file "$work/shot.png" | grep -q 'PNG image data' || fail "no screenshot from the
 [ -n "$keep_shot" ] && [ -f "$work/shot.png" ] && cp "$work/shot.png" "$keep_shot"
 
 if [ "$root" = yes ]; then
-  [ "$(man -w tessaro)" = /usr/share/man/man6/tessaro.6.gz ] || fail "man -w tessaro: $(man -w tessaro 2>&1)"
+  if grep -qs 'path-exclude.*/usr/share/man' /etc/dpkg/dpkg.cfg.d/*; then
+    fail "dpkg leaves manual pages out on this machine (path-exclude in /etc/dpkg/dpkg.cfg.d)"
+  fi
+  [ "$(man -w tessaro 2>&1)" = /usr/share/man/man6/tessaro.6.gz ] || fail "man -w tessaro: $(man -w tessaro 2>&1)"
   man_warnings=$(MANPAGER=cat man --warnings tessaro 2>&1 >/dev/null)
   [ -z "$man_warnings" ] || fail "man tessaro: $man_warnings"
 
