@@ -99,8 +99,7 @@ std::optional<std::string> OmuLocalization::FormatValueOf(std::string_view key, 
   // A table text whose placeholders do not fit is a translation slip: the player still
   // reads the text, unfilled, and the log says which key to fix.
   zarnith::Debugger::LogError("The text of \"{0}\" does not fit its {1} argument(s): {2}",
-                              InstanceReference ? InstanceReference->gameObject() : nullptr, key, data.size(),
-                              *text);
+                              InstanceReference ? InstanceReference->gameObject() : nullptr, key, data.size(), *text);
   return text;
 }
 

@@ -1,11 +1,7 @@
 #include "engine/platform/application.h"
 
-#include <fcntl.h>
 #include <ifaddrs.h>
 #include <pwd.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,15 +14,13 @@
 #include <sstream>
 #include <string_view>
 #include <system_error>
-#include <thread>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/child_process.h"
 #include "engine/platform/language_names.h"
 #include "engine/platform/network_reachability.h"
 #include "engine/platform/sha256.h"
-
-extern char** environ;
 
 namespace engine {
 namespace {
@@ -124,39 +118,11 @@ std::string Printable(std::string_view text) {
 }
 
 bool StartBrowser(const std::string& url) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  // The browser should not inherit signals the game blocks or ignores.
-  sigset_t none;
-  sigemptyset(&none);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
-  sigaddset(&defaults, SIGINT);
-  sigaddset(&defaults, SIGTERM);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-  std::string program = "xdg-open";
-  std::string argument = url;
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv, environ);
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) {
-    LogWarning(kCategory, "cannot start xdg-open for '{}': {}", Printable(url), std::strerror(rc));
+  std::string error;
+  if (!ChildProcess::SpawnDetached({"xdg-open", url}, true, error)) {
+    LogWarning(kCategory, "cannot start xdg-open for '{}': {}", Printable(url), error);
     return false;
   }
-  // Reaped in the background so no zombie is left, however long xdg-open takes.
-  std::thread([pid] {
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }).detach();
   return true;
 }
 
@@ -230,20 +196,34 @@ bool Application::OpenURL(const std::string& url) {
 }
 
 std::string Application::systemLanguage() {
-  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+  const std::vector<std::string> languages = systemLanguages();
+  return languages.empty() ? "Unknown" : languages.front();
+}
+
+std::vector<std::string> Application::systemLanguages() {
+  std::vector<std::string> languages;
+  const auto add = [&languages](std::string_view locale) {
+    if (locale.empty()) return;
+    std::string name = LanguageNameOfLocale(locale);
+    if (name == "Unknown" || std::find(languages.begin(), languages.end(), name) != languages.end()) return;
+    languages.push_back(std::move(name));
+  };
+  // LANGUAGE is a list of fallbacks, "nb:es:en"; each is tried before the locale itself.
+  if (const char* list = std::getenv("LANGUAGE")) {
+    const std::string_view entries = list;
+    for (std::size_t start = 0; start <= entries.size();) {
+      const std::size_t end = std::min(entries.find(':', start), entries.size());
+      add(entries.substr(start, end - start));
+      start = end + 1;
+    }
+  }
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(variable);
     if (!value || !*value) continue;
-    std::string_view locale = value;
-    if (std::strcmp(variable, "LANGUAGE") == 0) {
-      // A list of preferences, "fr_FR:fr:en"; the first is the one the user wants.
-      const auto first = locale.find_first_not_of(':');
-      if (first == std::string_view::npos) continue;
-      locale = locale.substr(first);
-      locale = locale.substr(0, locale.find(':'));
-    }
-    return LanguageNameOfLocale(locale);
+    add(value);
+    break;
   }
-  return "Unknown";
+  return languages;
 }
 
 std::string Application::deviceUniqueIdentifier() {
