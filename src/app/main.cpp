@@ -124,8 +124,12 @@ int main(int argc, char** argv) {
     std::cerr << "tessaro: could not open a window; try --headless\n";
     return 1;
   }
-  std::signal(SIGTERM, OnTerminate);
-  std::signal(SIGINT, OnTerminate);
+  // Every signal that asks the program to end leaves the normal way, saving the game: a
+  // closed terminal or an ended session (SIGHUP) as much as Ctrl+C or a shutdown. One the
+  // caller chose to ignore (nohup) stays ignored.
+  for (const int ending : {SIGTERM, SIGINT, SIGQUIT, SIGHUP}) {
+    if (std::signal(ending, OnTerminate) == SIG_IGN) std::signal(ending, SIG_IGN);
+  }
   engine->AddModule(std::make_unique<QuitKeys>());
   engine::Application::dryRunOpenURL = config.headless;
 

@@ -329,7 +329,7 @@ TEST_F(GameOverFlowTest, AFinishedGameIsNotResumedAtTheNextLaunch) {
   engine.owner->SendFocus(true);
   engine.Advance(3.2);
   ASSERT_TRUE(game::GameOver::instance->GameOverUI->activeSelf());
-  EXPECT_EQ(game::GameOver::instance->txtBestScore->text, "Best : 20");
+  EXPECT_EQ(game::GameOver::instance->txtBestScore->text, "Best: 20");
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("TessaroGameData")) << "the game-over screen discarded it";
   EXPECT_TRUE(game::GameDataManager::instance->lastMoveData.empty());
   // The app loses the focus and is closed on the game-over screen, then started again.

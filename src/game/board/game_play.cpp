@@ -67,6 +67,8 @@ void GamePlay::OnDrag(engine::PointerEventData& eventData) { Drag(eventData.worl
 void GamePlay::OnPointerUp(engine::PointerEventData& eventData) { Release(); }
 
 void GamePlay::Press(engine::GameObject* objectUnderPointer, engine::Vector2 pointerWorld) {
+  // Once the game has ended (the presentation runs), the tray is only to look at.
+  if (!gameInPlay_) return;
   if (!NameContains(objectUnderPointer, "objcontainer") || objectUnderPointer->childCount() < 1) return;
   hexSelected = true;
   SelectedObject = objectUnderPointer->GetChild(0);
@@ -108,10 +110,27 @@ void GamePlay::Release() {
     return;
   }
   if (hit && NameContains(hit.gameObject, "Hex_") && CheckForEmptyHexs(hit.gameObject)) {
-    StartCoroutine("PlaceObject", PlaceObject(hit.gameObject));
+    ForgetFinishedPlacements();
+    placements_.push_back(StartCoroutine("PlaceObject", PlaceObject(hit.gameObject)));
     return;
   }
   ReturnSelectedToSlot();
+}
+
+void GamePlay::DropHeldPiece() {
+  ResetHexColor();
+  if (hexSelected && SelectedObject) ReturnSelectedToSlot();
+  hexSelected = false;
+  SelectedObject = nullptr;
+}
+
+void GamePlay::ForgetFinishedPlacements() {
+  std::erase_if(placements_, [this](engine::RoutineId id) { return !IsRunning(id); });
+}
+
+bool GamePlay::PlacementInFlight() {
+  ForgetFinishedPlacements();
+  return !placements_.empty();
 }
 
 void GamePlay::ReturnSelectedToSlot() {
@@ -217,7 +236,9 @@ engine::Routine GamePlay::PlaceObject(engine::Ref<engine::GameObject> HexToCheck
   if (HexTrayManager* tray = HexTrayManager::instance) tray->OnPlacingHex();
   CheckForRestObjectPlacing();
   TotalMoves += 1;
-  if (GamePlayMode == GameMode::bomb) BombCounter();
+  // A move that left no room has ended the game: its bombs no longer count down, so the board
+  // stays as the game ended and the game ends once.
+  if (GamePlayMode == GameMode::bomb && gameInPlay_) BombCounter();
 }
 
 void GamePlay::SaveBoardData() {

@@ -138,7 +138,11 @@ class GamePlay : public engine::Component,
 
   /// Tries every tray piece on every free cell; ends the game when none fits.
   void CheckForRestObjectPlacing();
-  /// The game-over presentation: the reason on the board, then the game-over screen.
+  /// Ends the game for the reason of this localization key: the picture to share, then the
+  /// game-over presentation. A game ends once: a second reason meanwhile changes nothing.
+  void StartGameOver(std::string_view reasonKey);
+  /// The game-over presentation: the score settles on its final value, the picture to share
+  /// is taken, then the reason grows on the board, then the game-over screen.
   engine::Routine LoadGameOver(std::string reason);
 
   /// The move save: scores into the document, snapshots shifted, undo offered.
@@ -196,8 +200,19 @@ class GamePlay : public engine::Component,
   void ClearCell(std::int32_t row, std::int32_t column);
   void DefuseBombAt(std::int32_t row, std::int32_t column);
   void ThrowSelectedIntoTrash();
+  // The piece held when the game ends goes back to its slot.
+  void DropHeldPiece();
+  // A placement routine is still running (its clearing, its score).
+  [[nodiscard]] bool PlacementInFlight();
+  void ForgetFinishedPlacements();
+  // The time-out, once the move already made has played out.
+  engine::Routine EndOnTimeAfterMoves();
+  // The score label at its final value and the best score kept, as a finished count does.
+  void ShowFinalScore();
 
   bool gameInPlay_ = false;
+  std::vector<engine::RoutineId> placements_;
+  engine::RoutineId gameOverRoutine_ = 0;
 };
 
 /// The record of the cell at an address in the board's list, or null.

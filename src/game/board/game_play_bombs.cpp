@@ -55,8 +55,7 @@ void GamePlay::BombCounter() {
         engine::Engine::current()->scene().Destroy(cell->hexImg->gameObject()->GetChild(0));
       }
       bombPlacingDetails.clear();
-      if (TakeShot* shot = TakeShot::Instance) shot->ShotToShare();
-      StartCoroutine("LoadGameOver", LoadGameOver(LocalizedText("TipsBombOver")));
+      StartGameOver("TipsBombOver");
       return;
     }
   }

@@ -155,9 +155,13 @@ engine::Routine GamePlay::UpdateScore(std::int32_t ScoreToUpdate) {
     if (label) label->text = std::to_string(count);
     co_await engine::WaitForSeconds(0.001f);
   }
-  if (label) {
-    label->text = std::to_string(Score);
-    label->gameObject()->transform().SetLocalScale({1.f, 1.f, 1.f});
+  ShowFinalScore();
+}
+
+void GamePlay::ShowFinalScore() {
+  if (txtScore) {
+    txtScore->text = std::to_string(Score);
+    txtScore->gameObject()->transform().SetLocalScale({1.f, 1.f, 1.f});
   }
   if (Score > BestScore) {
     BestScore = Score;

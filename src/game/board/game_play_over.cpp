@@ -29,19 +29,31 @@ void GamePlay::CheckForRestObjectPlacing() {
       if (CheckForEmptyHexs(cell.hexImg->gameObject())) return;
     }
   }
+  StartGameOver("TipsNoPlace");
+}
+
+void GamePlay::StartGameOver(std::string_view reasonKey) {
+  if (IsRunning(gameOverRoutine_)) return;
   if (TakeShot* shot = TakeShot::Instance) shot->ShotToShare();
-  StartCoroutine("LoadGameOver", LoadGameOver(LocalizedText("TipsNoPlace")));
+  gameOverRoutine_ = StartCoroutine("LoadGameOver", LoadGameOver(LocalizedText(reasonKey)));
 }
 
 engine::Routine GamePlay::LoadGameOver(std::string reason) {
   EndGameInPlay();
   OnGameEnded.Invoke();
+  // The picture to share, rendered at the end of this frame or the next, shows the score the
+  // screen will show, not a count on its way there.
+  StopCoroutine("UpdateScore");
+  ShowFinalScore();
   if (Sound* sound = Sound::instance) sound->PlayGameOverSound();
   engine::Ref<engine::GameObject> panel;
   if (txtGameOverReason) {
     txtGameOverReason->text = reason;
     panel = txtGameOverReason->gameObject()->parent();
   }
+  // The reason grows over the board only once the picture is taken: the picture shows the
+  // board as the player last saw it, never a label caught a few pixels high.
+  while (TakeShot::Instance && TakeShot::Instance->IsCapturing()) co_await engine::NextFrame();
   if (panel) engine::Tweens::Scale(panel.get(), {1.f, 1.f, 1.f}, 0.7f);
   co_await engine::WaitForSeconds(2.f);
   if (panel) engine::Tweens::Scale(panel.get(), {0.f, 0.f, 0.f}, 0.7f);

@@ -45,12 +45,21 @@ void GamePlay::BarProgress(float progress) {
 }
 
 void GamePlay::OnBarCompelete() {
-  if (TakeShot* shot = TakeShot::Instance) shot->ShotToShare();
-  StartCoroutine("LoadGameOver", LoadGameOver(LocalizedText("TipsTimeOut")));
+  // Time is up: nothing more is picked up or dropped, but a piece already dropped plays out
+  // its clearing and scores before the game ends, so the end shows its final score.
+  gameInPlay_ = false;
+  DropHeldPiece();
+  StartCoroutine("EndOnTimeAfterMoves", EndOnTimeAfterMoves());
+}
+
+engine::Routine GamePlay::EndOnTimeAfterMoves() {
+  while (PlacementInFlight()) co_await engine::NextFrame();
+  StartGameOver("TipsTimeOut");
 }
 
 void GamePlay::EndGameInPlay() {
   gameInPlay_ = false;
+  DropHeldPiece();
   if (GamePlayMode == GameMode::timer) engine::Tweens::Kill(gameObject());
 }
 
