@@ -365,10 +365,11 @@ class GameScene {
     return nullptr;
   }
 
-  /// Replaces the piece of slot k by a piece of the named template.
-  engine::GameObject* PutPiece(int k, const std::string& name) {
+  /// Replaces the piece of slot k by a piece of the named template, in the given colour (an
+  /// index into the dark colour table; −1 draws one).
+  engine::GameObject* PutPiece(int k, const std::string& name, std::int32_t colour = -1) {
     if (engine::GameObject* old = PieceIn(k)) recover->SetSceneObjectInPool(old);
-    engine::GameObject* piece = trayManager->PutNewPiece(Slot(k), Template(name));
+    engine::GameObject* piece = trayManager->PutNewPiece(Slot(k), Template(name), colour);
     trayManager->WriteTrayRecord();
     return piece;
   }
