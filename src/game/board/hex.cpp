@@ -1,13 +1,12 @@
 #include "game/board/hex.h"
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "game/board/game_hex_colors.h"
-#include "game/board/game_rules.h"
-#include "rules/tray_rules.h"
 #include "ui/theme_manager.h"
 
 namespace game {
@@ -34,7 +33,11 @@ void Hex::DrawColor() {
   const auto& dark = colors->DarkThemeHexColorData;
   std::int32_t pick = dealtColour;
   dealtColour = -1;
-  if (pick < 0 || pick >= static_cast<std::int32_t>(dark.size())) pick = rules::DrawColour(dark.size(), GameRandom());
+  if (pick < 0 || pick >= static_cast<std::int32_t>(dark.size())) {
+    // Not dealt by the tray (a copy just made, before the tray colours it): a look only.
+    pick = static_cast<std::int32_t>(
+        std::uniform_int_distribution<std::size_t>(0, dark.size() - 1)(engine::Engine::current()->random()));
+  }
   thisBlockColorName = dark[static_cast<std::size_t>(pick)].hexColorName;
   for (const colorData& entry : dark) {
     if (entry.hexColorName == thisBlockColorName) {
@@ -44,6 +47,13 @@ void Hex::DrawColor() {
       break;
     }
   }
+}
+
+void Hex::TakeDealtColour() {
+  if (dealtColour < 0) return;
+  DrawColor();
+  ThemeManager* theme = ThemeManager::instance();
+  ThemeManager_OnThemeChangedEvent(theme ? theme->isDarkTheme : true);
 }
 
 std::int32_t Hex::ColourIndex() const {

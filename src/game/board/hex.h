@@ -36,6 +36,8 @@ class Hex : public engine::Component {
   /// The colour the tray dealt for this piece (an index into the dark colour table), taken
   /// when the piece is next shown; −1 lets the piece draw one itself.
   std::int32_t dealtColour = -1;
+  /// Shows the dealt colour now, for a piece that was already shown when it was dealt.
+  void TakeDealtColour();
   /// The index of `thisBlockColorName`'s entry in the dark colour table, or −1.
   [[nodiscard]] std::int32_t ColourIndex() const;
   /// The piece's cells as the rules see them, rebuilt only when `objectBlocksids` changes.

@@ -105,8 +105,11 @@ engine::GameObject* HexTrayManager::PutNewPiece(engine::GameObject* slot, engine
   t.SetLocalPosition({0.f, -60.f, 0.f});
   t.SetLocalScale({0.6f, 0.6f, 1.f});
   piece->name = original->name;
-  if (Hex* hex = piece->GetComponent<Hex>()) hex->dealtColour = colour;
+  Hex* hex = piece->GetComponent<Hex>();
+  if (hex) hex->dealtColour = colour;
   piece->SetActive(true);
+  // A copy made just now was shown as it was made, before it had its colour.
+  if (hex) hex->TakeDealtColour();
   return piece;
 }
 
