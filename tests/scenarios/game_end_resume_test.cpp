@@ -10,16 +10,22 @@ namespace {
 
 class GameEndResumeScenario : public SessionHarness {
  protected:
-  // Ends the open game the way its mode ends one, after a first placement scored.
+  // Ends the open game the way its mode ends one, after a first placement has scored and
+  // been saved into the document.
   void EndTheGame(const std::string& mode) {
+    const Cells lone = OnePerLine();
+    const Cell first = lone.count({4, 4}) ? Cell{4, 5} : Cell{4, 4};
+    ASSERT_FALSE(lone.count(first));
+    PlaceDot(first.first, first.second);
+    engine().Advance(0.5);
     if (mode == "hex") {
       // One lone free cell on every line and a free pair: the pair-row piece goes there and
       // the pieces left in the tray fit nowhere.
-      const Cells lone = OnePerLine();
       Cell pair{-1, -1};
       for (const game::HexData& cell : board().HexList) {
         const Cell right{cell.rowId, cell.columnId + 1};
-        if (lone.count({cell.rowId, cell.columnId}) || lone.count(right) || !board().Find(right.first, right.second)) {
+        if (lone.count({cell.rowId, cell.columnId}) || lone.count(right) || !board().Find(right.first, right.second) ||
+            Data(cell.rowId, cell.columnId).isFilled || Data(right.first, right.second).isFilled) {
           continue;
         }
         pair = {cell.rowId, cell.columnId};
@@ -38,9 +44,8 @@ class GameEndResumeScenario : public SessionHarness {
       Fill(2, 2);
       controller().bombPlacingDetails.emplace_back(Data(2, 2), 1);
       document().createBombElement(2, 2, 1);
-      PlaceDot(4, 4);
+      PlaceDot(6, 3);
     } else {
-      PlaceDot(4, 4);
       controller().RestartTimer(1);
       engine().Advance(1.1);
     }
@@ -67,10 +72,14 @@ TEST_F(GameEndResumeScenario, AWindowClosedDuringTheGameOverPresentationIsNotRes
 
 TEST_F(GameEndResumeScenario, AGameLeftRunningAfterAFocusSaveIsForgottenOnceItEnds) {
   LaunchAndSettle("hex");
-  PlaceDot(3, 3);
+  PlaceDot(8, 4);
   engine().Advance(0.5);
   LoseFocus();
   ASSERT_FALSE(engine::PlayerPrefs::GetString("TessaroGameData", "").empty());
+  engine::PlatformEvent back;
+  back.kind = engine::PlatformEvent::Kind::FocusGained;
+  static_cast<engine::VirtualBackend&>(engine().backend()).Inject(back);
+  engine().Step();
   EndTheGame("hex");
   engine().Advance(0.5);
   Quit();
@@ -83,6 +92,7 @@ TEST_F(GameEndResumeScenario, AStoredBombAtZeroOrBelowHasGoneOffAndIsNotResumed)
     SCOPED_TRACE(counter);
     LaunchAndSettle("bomb");
     PlaceDot(4, 4);
+    engine().Advance(0.5);
     Fill(2, 2);
     controller().bombPlacingDetails.emplace_back(Data(2, 2), counter);
     document().createBombElement(2, 2, counter);
