@@ -35,7 +35,7 @@ void BM_RulesPlacementFourLineClear(benchmark::State& state) {
     lines += outcome.clearedLines.size();
     benchmark::DoNotOptimize(p.filled);
   }
-  if (lines != 4 * state.iterations()) state.SkipWithError("the four lines were not cleared");
+  if (lines != 4 * static_cast<std::size_t>(state.iterations())) state.SkipWithError("the four lines were not cleared");
 }
 BENCHMARK(BM_RulesPlacementFourLineClear);
 

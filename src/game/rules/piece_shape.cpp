@@ -21,6 +21,11 @@ PieceShape::PieceShape(std::vector<Offset> offsets) : offsets_(std::move(offsets
     onBoard_ |= geometry::Bit(anchor);
     covers_[static_cast<std::size_t>(anchor)] = covers;
     needsFree_[static_cast<std::size_t>(anchor)] = covers | geometry::Bit(anchor);
+    std::uint32_t lines = 0;
+    for (int k = 0; k < geometry::kLineCount; ++k) {
+      if ((geometry::Lines()[static_cast<std::size_t>(k)].mask & covers) != 0) lines |= std::uint32_t{1} << k;
+    }
+    lines_[static_cast<std::size_t>(anchor)] = lines;
   }
 }
 

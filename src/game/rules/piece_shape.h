@@ -30,6 +30,8 @@ class PieceShape {
   [[nodiscard]] std::uint64_t NeedsFree(int anchor) const { return needsFree_[static_cast<std::size_t>(anchor)]; }
   /// The cells of the piece, in the order of its offsets.
   [[nodiscard]] std::uint64_t Covers(int anchor) const { return covers_[static_cast<std::size_t>(anchor)]; }
+  /// The lines (bit k: `geometry::Lines()[k]`) through the cells of the piece.
+  [[nodiscard]] std::uint32_t LinesThrough(int anchor) const { return lines_[static_cast<std::size_t>(anchor)]; }
   /// Placement points: 10 for each cell of the piece.
   [[nodiscard]] std::int32_t Points() const { return static_cast<std::int32_t>(10 * offsets_.size()); }
 
@@ -38,6 +40,7 @@ class PieceShape {
   std::uint64_t onBoard_ = 0;
   std::array<std::uint64_t, geometry::kCellCount> needsFree_{};
   std::array<std::uint64_t, geometry::kCellCount> covers_{};
+  std::array<std::uint32_t, geometry::kCellCount> lines_{};
 };
 
 }  // namespace rules

@@ -108,19 +108,44 @@ StoredCell ReadCell(const pugi::xml_document& document, int row, int column, con
   return cell;
 }
 
+// The first entry of each address among the root's children named `element`, by cell number
+// (as `Entry` finds them), in one walk over the document.
+std::array<pugi::xml_node, geometry::kCellCount> EntriesByCell(const pugi::xml_document& document,
+                                                               const char* element) {
+  std::array<pugi::xml_node, geometry::kCellCount> entries{};
+  for (pugi::xml_node node = document.document_element().child(element); node; node = node.next_sibling(element)) {
+    const std::string_view row = node.attribute("row").value();
+    const std::string_view column = node.attribute("col").value();
+    // Only the decimal form Entry matches: no sign, no leading zero, no spaces.
+    auto canonical = [](std::string_view text) { return IsInteger(text) && text == std::to_string(ParseInt(text)); };
+    if (!canonical(row) || !canonical(column)) continue;
+    const int cell = geometry::IndexOf(ParseInt(row), ParseInt(column));
+    if (cell >= 0 && !entries[static_cast<std::size_t>(cell)]) entries[static_cast<std::size_t>(cell)] = node;
+  }
+  return entries;
+}
+
 StoredGame ReadGame(const pugi::xml_document& document, const LookTable& looks) {
   StoredGame game;
   Position& position = game.position;
+  const auto hexes = EntriesByCell(document, "hex");
+  const auto bombs = EntriesByCell(document, "bomb");
   for (int i = 0; i < geometry::kCellCount; ++i) {
-    const Address at = geometry::AddressOf(i);
-    const StoredCell cell = ReadCell(document, at.row, at.column, looks);
-    if (cell.filled) {
+    const pugi::xml_node hex = hexes[static_cast<std::size_t>(i)];
+    if (!hex) continue;
+    const pugi::xml_node color = hex.child("color");
+    const Tint tint{ParseFloat(color.attribute("r").value()), ParseFloat(color.attribute("g").value()),
+                    ParseFloat(color.attribute("b").value())};
+    const int sprite = ParseInt(hex.child("sprite").attribute("sn").value(), kNoLook);
+    if (!SameTint(tint, looks.emptyTints[0]) && !SameTint(tint, looks.emptyTints[1])) {
       position.filled |= geometry::Bit(i);
-      const bool known = cell.spriteNumber >= 0 && cell.spriteNumber < static_cast<int>(looks.lookTints.size());
-      position.looks[static_cast<std::size_t>(i)] = known ? static_cast<Look>(cell.spriteNumber) : kNoLook;
+      const bool known = sprite >= 0 && sprite < static_cast<int>(looks.lookTints.size());
+      position.looks[static_cast<std::size_t>(i)] = known ? static_cast<Look>(sprite) : kNoLook;
     }
-    // A bomb sits on a filled cell; the cell's own entry says so through its tint.
-    if (cell.hasBomb) position.bombs.push_back({i, cell.bombCounter});
+    // A bomb counts only beside its cell's entry, as the board reads it.
+    if (const pugi::xml_node bomb = bombs[static_cast<std::size_t>(i)]) {
+      position.bombs.push_back({i, ParseInt(bomb.attribute("number").value())});
+    }
   }
   position.score = FixedInt(document, "currentScore", "score");
   position.trash = FixedInt(document, "trashNum", "trashNum");
@@ -139,15 +164,24 @@ void WriteGame(pugi::xml_document& document, const StoredGame& game, const LookT
   MakeNew(document);
   const Position& position = game.position;
   const Tint empty = looks.emptyTints[static_cast<std::size_t>(theme == 1 ? 1 : 0)];
+  pugi::xml_node root = document.document_element();
+  // A new document has no entries yet: each is appended, in scan order, as WriteCell would.
   for (int i = 0; i < geometry::kCellCount; ++i) {
     const Address at = geometry::AddressOf(i);
     const Look look = position.looks[static_cast<std::size_t>(i)];
     const bool drawn = position.Filled(i) && look < looks.lookTints.size();
-    WriteCell(document, at.row, at.column, drawn ? looks.lookTints[look] : empty, drawn ? look : kNoLook);
+    pugi::xml_node entry = root.append_child("hex");
+    entry.append_attribute("row") = at.row;
+    entry.append_attribute("col") = at.column;
+    WriteTint(entry.append_child("color"), drawn ? looks.lookTints[look] : empty);
+    entry.append_child("sprite").append_attribute("sn") = drawn ? look : kNoLook;
   }
   for (const Bomb& bomb : position.bombs) {
     const Address at = geometry::AddressOf(bomb.cell);
-    WriteBomb(document, at.row, at.column, bomb.counter);
+    pugi::xml_node entry = root.append_child("bomb");
+    entry.append_attribute("row") = at.row;
+    entry.append_attribute("col") = at.column;
+    entry.append_attribute("number") = bomb.counter;
   }
   SetFixed(document, "trashNum", "trashNum", std::to_string(position.trash));
   SetFixed(document, "totalScore", "score", std::to_string(game.bestScore));
