@@ -41,12 +41,12 @@ Tables Build() {
   }
   std::size_t k = 0;
   for (int c = 0; c < kScanColumns; ++c, ++k) {
-    const Address span = DownRightSpan(c);
-    for (int r = span.row; r <= span.column; ++r) Append(t.lines[k], at(r, c));
+    const RowSpan span = DownRightSpan(c);
+    for (int r = span.first; r <= span.last; ++r) Append(t.lines[k], at(r, c));
   }
   for (int sum = 4; sum <= 12; ++sum, ++k) {
-    const Address span = DownLeftSpan(sum);
-    for (int r = span.row; r <= span.column; ++r) Append(t.lines[k], at(r, sum - r));
+    const RowSpan span = DownLeftSpan(sum);
+    for (int r = span.first; r <= span.last; ++r) Append(t.lines[k], at(r, sum - r));
   }
   for (int r = 0; r < kScanRows; ++r, ++k) {
     for (int c = 0; c < kScanColumns; ++c) {
@@ -62,9 +62,9 @@ const Tables& Get() {
 }
 }  // namespace
 
-Address DownRightSpan(int column) { return {std::max(0, 4 - column), std::min(kScanRows - 1, 12 - column)}; }
+RowSpan DownRightSpan(int column) { return {std::max(0, 4 - column), std::min(kScanRows - 1, 12 - column)}; }
 
-Address DownLeftSpan(int sum) { return {std::max(0, sum - (kScanColumns - 1)), std::min(kScanRows - 1, sum)}; }
+RowSpan DownLeftSpan(int sum) { return {std::max(0, sum - (kScanColumns - 1)), std::min(kScanRows - 1, sum)}; }
 
 int IndexOf(int row, int column) {
   if (!Exists(row, column)) return -1;

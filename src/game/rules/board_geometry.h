@@ -53,10 +53,15 @@ struct Line {
 /// walked top to bottom; the nine rows top to bottom, each walked left to right.
 [[nodiscard]] const std::array<Line, kLineCount>& Lines();
 
-/// The first and last row of the down-right line of a column, and of the down-left line
-/// whose row + column is `sum`: the walks the authored line records describe.
-[[nodiscard]] Address DownRightSpan(int column);
-[[nodiscard]] Address DownLeftSpan(int sum);
+/// The rows a line walks, from `first` to `last`.
+struct RowSpan {
+  int first = 0;
+  int last = 0;
+};
+/// The rows of the down-right line of a column, and of the down-left line whose row + column
+/// is `sum`: the walks the authored line records describe.
+[[nodiscard]] RowSpan DownRightSpan(int column);
+[[nodiscard]] RowSpan DownLeftSpan(int sum);
 
 /// The bit of a cell in a board mask.
 [[nodiscard]] constexpr std::uint64_t Bit(int index) { return std::uint64_t{1} << index; }
