@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/assert.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -67,6 +68,7 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent) {
 
 void Scene::Destroy(GameObject* object) {
   if (!object || object->pendingDestroy_) return;
+  TESSARO_ASSERT(object->scene() == this, "Destroy of an object outside this scene");
   object->pendingDestroy_ = true;
   pendingObjects_.push_back(object->handle());
 }
@@ -141,6 +143,7 @@ void Scene::RunStarts() {
   for (std::size_t i = 0; i < count && i < live_.size(); ++i) {
     auto* c = static_cast<Component*>(Object::Resolve(live_[i]));
     if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+    TESSARO_ASSERT(c->awakened_ && c->enableCalled_, "Start before Awake and OnEnable");
     c->started_ = true;
     c->Start();
   }
