@@ -24,7 +24,7 @@ engine::Routine GamePlay::CheckForRowColumn() {
 
   if (Sound* sound = Sound::instance) sound->PlayLineBlastSound(n);
   for (const int line : lines) {
-    for (const std::int8_t cell : rules::geometry::Lines()[static_cast<std::size_t>(line)].Cells()) {
+    for (const std::uint8_t cell : rules::geometry::Lines()[static_cast<std::size_t>(line)].Cells()) {
       const rules::Address at = rules::geometry::AddressOf(cell);
       ClearCell(at.row, at.column);
       if (Sound* sound = Sound::instance) sound->PlayBlastSound();

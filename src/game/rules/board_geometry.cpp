@@ -12,7 +12,7 @@ struct Tables {
 };
 
 void Append(Line& line, int index) {
-  line.cells[static_cast<std::size_t>(line.size++)] = static_cast<std::int8_t>(index);
+  line.cells[static_cast<std::size_t>(line.size++)] = static_cast<std::uint8_t>(index);
   line.mask |= Bit(index);
 }
 

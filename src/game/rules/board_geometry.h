@@ -42,10 +42,10 @@ inline constexpr int kLongestLine = 9;
 
 /// One straight line: its cells in the order a clearing walks them.
 struct Line {
-  std::array<std::int8_t, kLongestLine> cells{};
+  std::array<std::uint8_t, kLongestLine> cells{};
   int size = 0;
   std::uint64_t mask = 0;
-  [[nodiscard]] std::span<const std::int8_t> Cells() const { return {cells.data(), static_cast<std::size_t>(size)}; }
+  [[nodiscard]] std::span<const std::uint8_t> Cells() const { return {cells.data(), static_cast<std::size_t>(size)}; }
 };
 
 /// The 27 lines in the order the game checks and clears them: the nine down-right lines left

@@ -49,7 +49,7 @@ PlacementOutcome Place(Position& position, const PieceShape& piece, int anchor, 
   outcome.clearedLines = FullLines(position);
   const auto& lines = geometry::Lines();
   for (int k : outcome.clearedLines) {
-    for (const std::int8_t cell : lines[static_cast<std::size_t>(k)].Cells()) {
+    for (const std::uint8_t cell : lines[static_cast<std::size_t>(k)].Cells()) {
       position.filled &= ~geometry::Bit(cell);
       position.looks[static_cast<std::size_t>(cell)] = kNoLook;
       auto bomb =

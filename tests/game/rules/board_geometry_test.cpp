@@ -67,7 +67,10 @@ TEST(BoardGeometry, LinesComeInClearingOrderAndCoverEveryCellThreeTimes) {
   std::array<int, kCellCount> seen{};
   for (const Line& line : lines) {
     std::uint64_t mask = 0;
-    for (std::int8_t cell : line.Cells()) ++seen[static_cast<std::size_t>(cell)], mask |= Bit(cell);
+    for (const std::uint8_t cell : line.Cells()) {
+      ++seen[cell];
+      mask |= Bit(cell);
+    }
     EXPECT_EQ(mask, line.mask);
   }
   for (int n : seen) EXPECT_EQ(n, 3);
