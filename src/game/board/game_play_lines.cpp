@@ -18,14 +18,23 @@
 namespace game {
 engine::Routine GamePlay::CheckForRowColumn() {
   if (!HexManager::instance) co_return;
-  const std::vector<int> lines = rules::FullLines(BoardPosition());
+  // The cells each full line walks, taken now: the board's list may be rebuilt (an undo)
+  // while the clearing waits between cells. A board that lacks a cell skips it.
+  std::vector<std::vector<rules::Address>> lines;
+  for (const int line : rules::FullLines(BoardPosition())) {
+    std::vector<rules::Address> cells;
+    for (const std::uint8_t cell : rules::geometry::Lines()[static_cast<std::size_t>(line)].Cells()) {
+      const rules::Address at = rules::geometry::AddressOf(cell);
+      if (FindHexData(at.row, at.column)) cells.push_back(at);
+    }
+    if (!cells.empty()) lines.push_back(std::move(cells));
+  }
   const auto n = static_cast<std::int32_t>(lines.size());
   if (n == 0) co_return;
 
   if (Sound* sound = Sound::instance) sound->PlayLineBlastSound(n);
-  for (const int line : lines) {
-    for (const std::uint8_t cell : rules::geometry::Lines()[static_cast<std::size_t>(line)].Cells()) {
-      const rules::Address at = rules::geometry::AddressOf(cell);
+  for (const std::vector<rules::Address>& line : lines) {
+    for (const rules::Address& at : line) {
       ClearCell(at.row, at.column);
       if (Sound* sound = Sound::instance) sound->PlayBlastSound();
       co_await engine::WaitForSeconds(0.025f);
