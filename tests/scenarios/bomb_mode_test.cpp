@@ -22,7 +22,7 @@ TEST_F(BombScenario, TheFirstBombComesRightAfterTheFifthPlacementAndNeverEarlier
     SCOPED_TRACE(p);
     PlaceDot(cells[p - 1].first, cells[p - 1].second);
     EXPECT_EQ(controller().TotalMoves, p);
-    EXPECT_EQ(controller().bombPlacingDetails.size(), p < 5 ? 0u : 1u);
+    ASSERT_EQ(controller().bombPlacingDetails.size(), p < 5 ? 0u : 1u);
   }
   const game::BombModedetails& bomb = controller().bombPlacingDetails[0];
   EXPECT_TRUE(Data(bomb.hex.rowId, bomb.hex.columnId).isFilled) << "on one of the placed cells";
