@@ -1,8 +1,12 @@
 #include "ui/rules_reading.h"
 
 #include "game/board/game_play.h"
+#include "game/board/game_rules.h"
+#include "game/board/hex.h"
 #include "game/board/hex_data.h"
 #include "game/board/hex_manager.h"
+#include "game/rules/board_geometry.h"
+#include "game/rules/moves.h"
 
 namespace game {
 
@@ -13,11 +17,12 @@ engine::GameObject* BoardCellObject(std::int32_t row, std::int32_t column) {
 }
 
 bool SelectedPieceFits(std::int32_t row, std::int32_t column) {
-  GamePlay* controller = GamePlay::instance;
-  engine::GameObject* cell = BoardCellObject(row, column);
-  return controller && cell && controller->CheckForEmptyHexs(cell);
+  const GamePlay* controller = GamePlay::instance;
+  Hex* piece = controller ? controller->SelectedHex() : nullptr;
+  if (!piece || !BoardCellObject(row, column)) return false;
+  return rules::Fits(BoardPosition(), ShapeOf(*piece), rules::geometry::IndexOf(row, column));
 }
 
-std::int32_t LinePoints(std::int32_t lines) { return lines > 0 ? (lines * 50 + 50) * lines : 0; }
+std::int32_t LinePoints(std::int32_t lines) { return lines > 0 ? rules::LinePoints(lines) : 0; }
 
 }  // namespace game

@@ -323,9 +323,9 @@ TEST_F(GameOverFlowTest, AFinishedGameIsNotResumedAtTheNextLaunch) {
   PrepareNearlyFullBoard();
   DrawOnly({"Piece-Three-Row"});
   ASSERT_EQ(Place(0, pair_.first, pair_.second), DropResult::Placed);
-  // Left while the reason shows on the board, the game is saved like any running game.
+  // Left while the reason shows on the board, the finished game is not stored.
   engine.owner->SendFocus(false);
-  EXPECT_FALSE(engine::PlayerPrefs::GetString("TessaroGameData", "").empty());
+  EXPECT_TRUE(engine::PlayerPrefs::GetString("TessaroGameData", "").empty());
   engine.owner->SendFocus(true);
   engine.Advance(3.2);
   ASSERT_TRUE(game::GameOver::instance->GameOverUI->activeSelf());

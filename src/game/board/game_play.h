@@ -19,6 +19,7 @@
 #include "game/board/game_mode.h"
 #include "game/board/row_column_data.h"
 #include "game/board/upcoming_hex_fill_mode_hex.h"
+#include "rules/timer_rules.h"
 
 namespace game {
 
@@ -42,7 +43,7 @@ class GamePlay : public engine::Component,
   /// The mode of the game being played or about to be opened.
   static inline GameMode GamePlayMode = GameMode::hex;
   /// Width of the full time bar, in canvas units.
-  static constexpr float kFullBarWidth = 555.f;
+  static constexpr float kFullBarWidth = rules::timer::kFullBarWidth;
 
   // Board look (authored).
   /// Sprite of an empty cell.
@@ -162,6 +163,9 @@ class GamePlay : public engine::Component,
   /// The game has ended or is being wiped: the time bar stops and no countdown starts until
   /// the screen opens the next game.
   void EndGameInPlay();
+  /// The game on the screen has ended (its game-over presentation may still run): such a
+  /// game is never stored for resuming. False again once the screen opens the next game.
+  [[nodiscard]] bool HasGameEnded() const { return gameEnded_; }
 
   // The timer mode's bar.
   /// Adds seconds (clamped to the full time) and restarts the countdown: the bar eases from
@@ -213,6 +217,7 @@ class GamePlay : public engine::Component,
   bool gameInPlay_ = false;
   std::vector<engine::RoutineId> placements_;
   engine::RoutineId gameOverRoutine_ = 0;
+  bool gameEnded_ = false;
 };
 
 /// The record of the cell at an address in the board's list, or null.
