@@ -89,9 +89,14 @@ int main(int argc, char** argv) {
     std::cout << "tessaro " << TESSARO_VERSION << '\n';
     return 0;
   }
+  // From here a SIGTERM or Ctrl+C leaves the normal way, at the next frame.
+  std::signal(SIGTERM, OnTerminate);
+  std::signal(SIGINT, OnTerminate);
   engine::Log::SetLevel(cl->verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
-  // Our sprites and sounds are made while SDL, the window and the fonts open.
-  if (!cl->frameworkDemo && !cl->printPrefs) app::GameAssets::Prepare();
+  // Our sprites and sounds are made while SDL, the window and the fonts open. Declared before
+  // the engine, so it stops after it on every way out of main.
+  std::optional<app::StartUpWork> startUpWork;
+  if (!cl->frameworkDemo && !cl->printPrefs) startUpWork.emplace();
 #ifndef NDEBUG
   // A debug build run with --verbose is our development editor: the framework logs there.
   zarnith::Zarnith::SetDevelopmentEditor(cl->verbose);
@@ -124,8 +129,6 @@ int main(int argc, char** argv) {
     std::cerr << "tessaro: could not open a window; try --headless\n";
     return 1;
   }
-  std::signal(SIGTERM, OnTerminate);
-  std::signal(SIGINT, OnTerminate);
   engine->AddModule(std::make_unique<QuitKeys>());
   engine::Application::dryRunOpenURL = config.headless;
 
@@ -165,6 +168,7 @@ int main(int argc, char** argv) {
   }
   engine->RequestQuit();
   engine.reset();
+  if (startUpWork) startUpWork->Stop();
   engine::PlayerPrefs::Close();
   return status;
 }

@@ -79,12 +79,18 @@ const std::vector<engine::SpritePtr>& GameAssets::Sprites() {
   return sprites;
 }
 
-void GameAssets::Prepare(Options options) {
-  static std::jthread preparing;
-  preparing = std::jthread([options] {
-    (void)Sprites();
-    (void)Clips(options);
-  });
+StartUpWork::StartUpWork(GameAssets::Options options)
+    : thread_([options](std::stop_token stop) {
+        // The sprites are painted whole (everyone else waits for the list), the sounds only
+        // asked for: their worker is stopped below.
+        (void)GameAssets::Sprites();
+        if (!stop.stop_requested()) (void)GameAssets::Clips(options);
+      }) {}
+
+void StartUpWork::Stop() {
+  thread_.request_stop();
+  if (thread_.joinable()) thread_.join();
+  engine::AudioClip::StopBackgroundWork();
 }
 
 namespace {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -45,6 +48,38 @@ TEST(GameAssetsTest, ClipsMadeInTheBackgroundAreTheSoundsThemselves) {
     EXPECT_EQ(clip->samples, direct->samples);
     EXPECT_NEAR(clip->length(), recipe.seconds, 1.0 / engine::AudioClip::kSampleRate);
   }
+}
+
+int ThreadCount() {
+  std::error_code ec;
+  const auto tasks = std::filesystem::directory_iterator("/proc/self/task", ec);
+  return ec ? -1 : static_cast<int>(std::distance(tasks, std::filesystem::directory_iterator{}));
+}
+
+// main's way out: once the start-up work is let go of, none of its threads is left, not
+// the painters, not the sound worker (which would go on while statics are destroyed). In a
+// child process of its own, so that no other test's thread is counted.
+TEST(GameAssetsDeathTest, LettingTheStartUpWorkGoLeavesNoThreadBehind) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const int before = ThreadCount();
+        { StartUpWork work; }
+        std::_Exit(ThreadCount() == before ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  // Also with the work done: the sound worker sleeps on, and must be stopped too.
+  EXPECT_EXIT(
+      {
+        const int before = ThreadCount();
+        {
+          StartUpWork work;
+          (void)GameAssets::Sprites();
+          (void)GameAssets::Clips({});
+        }
+        std::_Exit(ThreadCount() == before ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
