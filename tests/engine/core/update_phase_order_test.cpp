@@ -4,6 +4,8 @@
 
 #include <cctype>
 #include <functional>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -186,6 +188,41 @@ INSTANTIATE_TEST_SUITE_P(MidPhaseChanges, UpdatePhaseOrderTest, ::testing::Value
                            for (const char* ch = info.param.name; *ch; ++ch) name += std::isalnum(*ch) ? *ch : '_';
                            return name;
                          });
+
+bool ActiveUpTheParents(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    if (!o->activeSelf()) return false;
+  }
+  return true;
+}
+
+// The flag is kept, not walked: after any run of activations and moves it must still say
+// what a walk up the parents says, for every object, live or detached.
+TEST(ActiveInHierarchyTest, FollowsEveryActivationAndMove) {
+  Engine engine{std::make_unique<VirtualBackend>()};
+  std::vector<GameObject*> objects{engine.scene().CreateRoot("R0"), engine.scene().CreateRoot("R1")};
+  std::unique_ptr<GameObject> detached = std::make_unique<GameObject>("Detached");
+  objects.push_back(detached.get());
+  std::mt19937 random(7);
+  auto any = [&] { return objects[std::uniform_int_distribution<std::size_t>(0, objects.size() - 1)(random)]; };
+  for (int step = 0; step < 2000; ++step) {
+    SCOPED_TRACE(step);
+    GameObject* object = any();
+    switch (random() % 4) {
+      case 0: object->SetActive(!object->activeSelf()); break;
+      case 1: objects.push_back(object->CreateChild("C" + std::to_string(step))); break;
+      case 2: {
+        GameObject* target = any();
+        if (object->isLive() && target->isLive()) object->SetParent(target == object ? nullptr : target);
+        break;
+      }
+      case 3:
+        if (object != detached.get() && object->isLive() && object->parent()) object->SetParent(nullptr);
+        break;
+    }
+    for (const GameObject* o : objects) ASSERT_EQ(o->activeInHierarchy(), ActiveUpTheParents(*o)) << o->name;
+  }
+}
 
 }  // namespace
 }  // namespace engine
