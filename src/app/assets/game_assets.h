@@ -29,8 +29,7 @@ class GameAssets {
   /// The sprite of that name among ours (made on first use); null for a name we do not make.
   [[nodiscard]] static engine::SpritePtr Sprite(const std::string& name);
   /// The clips: the effects, then the music or its stand-in. Each is synthesised on a worker
-  /// thread, the music from the first call, an effect once it is first played: `ready()`
-  /// tells when its samples are there.
+  /// thread once it is first played (or asked whether `ready()`), and not before.
   [[nodiscard]] static std::vector<engine::AudioClipPtr> Clips(Options options);
   /// The clip of that name among ours; null for a name we do not make.
   [[nodiscard]] static engine::AudioClipPtr Clip(const std::string& name, Options options);

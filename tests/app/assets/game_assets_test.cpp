@@ -10,6 +10,10 @@
 
 #include "app/assets/asset_names.h"
 #include "app/assets/game_sounds.h"
+#include "app/scene/game_commands.h"
+#include "app/scene/game_scene.h"
+#include "engine/engine_factory.h"
+#include "engine/platform/player_prefs.h"
 
 namespace app {
 namespace {
@@ -75,7 +79,29 @@ TEST(GameAssetsDeathTest, LettingTheStartUpWorkGoLeavesNoThreadBehind) {
         {
           StartUpWork work;
           (void)GameAssets::Sprites();
-          (void)GameAssets::Clips({});
+          (void)GameAssets::Clip(asset_names::kMusic, {})->ready();
+        }
+        std::_Exit(ThreadCount() == before ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// With the audio device closed (a headless run) nothing is heard, so no sound is made: the
+// sound worker never starts, however long the game runs.
+TEST(GameAssetsDeathTest, AClosedAudioDeviceMakesNoSound) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        StartUpWork work;
+        work.Stop();
+        const int before = ThreadCount();
+        {
+          auto engine = engine::CreateEngine({.headless = true, .seed = 1, .silentAudio = true});
+          engine::PlayerPrefs::UseMemory();
+          BuildGameScene(engine->scene(), {.music = true});
+          std::string error;
+          if (!StartModeFromCommandLine("hex", error)) std::_Exit(2);
+          engine->Advance(3.0);
         }
         std::_Exit(ThreadCount() == before ? 0 : 1);
       },
