@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the sanitizer build and runs every test.
+# TESSARO_PRESET picks another build (CI uses `ci`: the same with warnings as errors).
 set -euo pipefail
 cd "$(dirname "$0")"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-tools/setup.sh debug
-ctest --preset debug "$@"
+preset="${TESSARO_PRESET:-debug}"
+tools/setup.sh "$preset"
+ctest --preset "$preset" "$@"

@@ -93,14 +93,13 @@ std::optional<std::string> OmuLocalization::GetValueOf(std::string_view name) {
 
 std::optional<std::string> OmuLocalization::FormatValueOf(std::string_view key, const std::vector<std::string>& data) {
   LoadIfNotInScene();
-  const std::optional<std::string> text = GetValueOf(key);
+  std::optional<std::string> text = GetValueOf(key);
   if (!text || text->empty()) return std::nullopt;
   if (auto filled = FormatComposite(*text, data)) return filled;
   // A table text whose placeholders do not fit is a translation slip: the player still
   // reads the text, unfilled, and the log says which key to fix.
   zarnith::Debugger::LogError("The text of \"{0}\" does not fit its {1} argument(s): {2}",
-                              InstanceReference.get() ? InstanceReference->gameObject() : nullptr, key, data.size(),
-                              *text);
+                              InstanceReference ? InstanceReference->gameObject() : nullptr, key, data.size(), *text);
   return text;
 }
 

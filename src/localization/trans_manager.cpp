@@ -53,7 +53,7 @@ bool TransManager::HasButton(const std::string& name) const {
 }
 
 std::string TransManager::DeviceLanguageName() {
-  const std::string name = engine::Application::systemLanguage();
+  std::string name = engine::Application::systemLanguage();
   // The platform names the two written forms of Chinese apart; our buttons do too.
   if (name == "ChineseSimplified") return LanguageName(Language::Chinese);
   if (name == "ChineseTraditional") return LanguageName(Language::ChineseTW);

@@ -3,10 +3,7 @@
 #include "game/board/game_play.h"
 #include "game/board/hex_tray_manager.h"
 #include "game/state/game_data_manager.h"
-#include "ui/input_manager.h"
 #include "ui/main_screen.h"
-#include "ui/sound.h"
-#include "ui/window_anime_manager.h"
 
 namespace game {
 
@@ -17,20 +14,17 @@ void QuitconfirmPlay::OnDestroy() {
 }
 
 void QuitconfirmPlay::UIShow() {
-  gameObject()->SetAsLastSibling();
-  if (MainUI) MainUI->SetActive(true);
-  if (auto* anime = gameObject()->GetComponent<WindowAnimeManager>()) anime->ShowWindowAnime();
+  QuitConfirmation::UIShow();
   if (GamePlay* play = GamePlay::instance) play->TogglePauseGame(true);
 }
 
 void QuitconfirmPlay::UIHide() {
-  if (auto* anime = gameObject()->GetComponent<WindowAnimeManager>()) anime->HideWindowAnime();
+  QuitConfirmation::UIHide();
   if (GamePlay* play = GamePlay::instance) play->TogglePauseGame(false);
 }
 
 void QuitconfirmPlay::OnOkButtonPressed() {
-  if (!PassesInputGate()) return;
-  if (Sound* sound = Sound::instance) sound->PlayButtonSound();
+  if (!AcceptOk()) return;
   if (GameDataManager* document = GameDataManager::instance) document->ResetGameData();
   if (HexTrayManager* tray = HexTrayManager::instance) tray->ResetGame();
   if (GamePlay* play = GamePlay::instance) play->ReSetGameUI();

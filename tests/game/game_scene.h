@@ -117,7 +117,7 @@ class GameScene {
   static constexpr engine::Color kLightEmpty{0.85f, 0.86f, 0.9f, 1.f};
 
   GameScene() : GameScene(FixtureOptions{DefaultPieces()}) {}
-  explicit GameScene(FixtureOptions options)
+  explicit GameScene(const FixtureOptions& options)
       : backend_(options.rendered ? new engine::HeadlessBackend({270, 480}) : new engine::VirtualBackend({1080, 1920})),
         engine(std::unique_ptr<engine::Backend>(backend_), 7) {
     const std::vector<PieceSpec>& pieces = options.pieces;
@@ -378,7 +378,7 @@ class GameScene {
   }
 
   /// Fills a cell as a placed piece cell would (look and record), without the document.
-  void Fill(int row, int column, engine::SpritePtr sprite = nullptr) {
+  void Fill(int row, int column, const engine::SpritePtr& sprite = nullptr) {
     HexData* data = Data(row, column);
     if (!data) throw std::logic_error("no cell " + CellObjectName(row, column));
     data->isFilled = true;

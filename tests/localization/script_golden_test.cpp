@@ -43,8 +43,9 @@ struct ScriptCase {
 
 void PrintTo(const ScriptCase& c, std::ostream* out) { *out << c.name; }
 
+// From the source folder the build names, not __FILE__, which a compiler cache may make relative.
 std::string GoldenPath(const std::string& name) {
-  return (std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".png")).string();
+  return (std::filesystem::path(TESSARO_TESTS_DIR) / "localization" / "golden" / (name + ".png")).string();
 }
 
 class ScriptGoldenTest : public testing::LocalizationFixture, public ::testing::WithParamInterface<ScriptCase> {};

@@ -213,7 +213,7 @@ class Driver {
   }
 
   static std::string StoredGame(std::string& problems) {
-    const std::string stored = engine::PlayerPrefs::GetString("TessaroGameData", "");
+    std::string stored = engine::PlayerPrefs::GetString("TessaroGameData", "");
     pugi::xml_document document;
     if (!stored.empty() &&
         !(game::game_document::Parse(document, stored) && game::game_document::HasFixedElements(document))) {

@@ -107,7 +107,7 @@ std::string WriteSequence::Check() {
   // A deletion carries no number: when the write after the highest one seen deletes, the
   // store may hold it as well.
   const std::int64_t next = Next();
-  const std::string problems = Mismatches(next);
+  std::string problems = Mismatches(next);
   const Key& following = kKeys[static_cast<std::size_t>(next % kKeyCount)];
   if (problems.empty() || following.kind != Kind::SetOrDelete || !Deletes(next)) return problems;
   return Mismatches(next + 1).empty() ? std::string() : problems;

@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
+#include <cstdlib>
 #include <string>
-#include <vector>
 
-#include "engine/render/camera.h"
-#include "engine/render/render_module.h"
 #include "engine/ui/text.h"
-#include "game_harness.h"
 #include "localization/language.h"
 #include "localization/language_fonts.h"
 #include "localization/omu_localization.h"
-#include "ui/game_over.h"
+#include "look_harness.h"
 
 namespace app::testing {
 namespace {
@@ -22,23 +17,11 @@ using omu::Language;
 // The main screen and the game-over screen drawn in languages of different scripts, with
 // the player's language restored at launch. Each picture is also written to
 // $TMPDIR/tessaro-language-look/ so the screens can be looked at.
-class LanguageLookTest : public GameHarness, public ::testing::WithParamInterface<Language> {
+class LanguageLookTest : public LookHarness, public ::testing::WithParamInterface<Language> {
  protected:
-  LanguageLookTest() : GameHarness(HarnessOptions{.render = true, .size = {540, 960}, .openGame = false}) {
+  LanguageLookTest() : LookHarness("tessaro-language-look", omu::LanguageName(GetParam())) {
     engine::PlayerPrefs::SetString("userlanguage", omu::LanguageName(GetParam()));
-    Launch({.render = true, .size = {540, 960}, .openGame = false, .freshStore = false});
-  }
-
-  void Capture(const std::string& name) {
-    engine.Step();
-    auto* render = engine.owner->GetModule<engine::RenderModule>();
-    ASSERT_NE(render, nullptr);
-    engine::ScreenSize size;
-    ASSERT_TRUE(render->CaptureFrame(frame_, size));
-    width_ = size.width;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tessaro-language-look";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(render->Screenshot((folder / (name + "_" + omu::LanguageName(GetParam()) + ".png")).string()));
+    Relaunch();
   }
 
   // Pixels inside a label's rectangle that differ clearly from the rectangle's corner: its ink.
@@ -50,25 +33,16 @@ class LanguageLookTest : public GameHarness, public ::testing::WithParamInterfac
     object->transform().GetWorldCorners(corners);
     const engine::Vector2 a = engine::Camera::main()->WorldToScreenPoint(engine::Vector3(corners[1])).xy();
     const engine::Vector2 b = engine::Camera::main()->WorldToScreenPoint(engine::Vector3(corners[3])).xy();
-    auto at = [&](int x, int y) {
-      return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
-    };
-    const std::size_t corner = at(static_cast<int>(a.x) + 1, static_cast<int>(a.y) + 1);
+    const std::size_t corner = ByteAt(static_cast<int>(a.x) + 1, static_cast<int>(a.y) + 1);
     int ink = 0;
     for (int y = static_cast<int>(a.y) + 1; y < static_cast<int>(b.y); ++y) {
       for (int x = static_cast<int>(a.x) + 1; x < static_cast<int>(b.x); ++x) {
         int difference = 0;
-        for (int c = 0; c < 3; ++c) difference += std::abs(frame_[at(x, y) + c] - frame_[corner + c]);
+        for (int c = 0; c < 3; ++c) difference += std::abs(frame_[ByteAt(x, y) + c] - frame_[corner + c]);
         ink += difference > 120;
       }
     }
     return ink;
-  }
-
-  void Tap(const std::string& path) {
-    const engine::Vector2 at = runner->CanvasPointOf(*engine.scene().Find(path));
-    runner->Press(at);
-    runner->Release(at);
   }
 
   static engine::GameObject* FindUnder(engine::GameObject* root, const std::string& name) {
@@ -83,9 +57,6 @@ class LanguageLookTest : public GameHarness, public ::testing::WithParamInterfac
   [[nodiscard]] const engine::Text& Label(const std::string& path) const {
     return *engine.scene().Find(path)->GetComponent<engine::Text>();
   }
-
-  std::vector<std::uint8_t> frame_;
-  int width_ = 0;
 };
 
 TEST_P(LanguageLookTest, TheMainAndGameOverScreensSpeakThePlayersLanguage) {
@@ -100,14 +71,7 @@ TEST_P(LanguageLookTest, TheMainAndGameOverScreensSpeakThePlayersLanguage) {
     EXPECT_GT(InkOf(main + label), 40) << label << " drew nothing";
   }
 
-  engine::PlayerPrefs::SetInt("HexTour", 1);
-  Tap(main + "/HexBtn");
-  engine.Advance(1.0);
-  PrepareNearlyFullBoard();
-  DrawOnly({"Piece-Three-Row"});
-  ASSERT_EQ(Place(0, pair_.first, pair_.second), DropResult::Placed);
-  engine.Advance(3.5);
-  ASSERT_TRUE(game::GameOver::instance->GameOverUI->activeSelf());
+  PlayToGameOver();
   // The rating prompt opens over the game-over screen; it is looked at, then closed.
   Capture("gameover_rating");
   engine::GameObject* rateClose = FindUnder(engine.scene().Find("Canvas/RateUs"), "CloseBtn");

@@ -125,7 +125,9 @@ TEST_F(LanguagesTest, TappingKoreanSwitchesEveryLabelAndTheNextLaunchStartsInKor
     ++labels;
     EXPECT_EQ(label->text, omu::OmuLocalization::GetValueOf(entry->key).value_or("")) << entry->key;
     EXPECT_EQ(label->font.family, omu::LanguageFonts::For(Language::Korean, label->text).family) << entry->key;
-    if (entry->key == "BtnClose") EXPECT_EQ(label->font.family, "Noto Sans CJK KR");
+    if (entry->key == "BtnClose") {
+      EXPECT_EQ(label->font.family, "Noto Sans CJK KR");
+    }
   }
   EXPECT_GT(labels, 0);
   const engine::Text* best = Find("Canvas/GamePlay/GamePlay-Content/txtBestScore")->GetComponent<engine::Text>();

@@ -2,16 +2,10 @@
 // picture is also written to $TMPDIR/tessaro-menu-look/ so it can be looked at.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "engine/render/camera.h"
-#include "engine/render/render_module.h"
-#include "game_harness.h"
+#include "look_harness.h"
 #include "ui/quitconfirm_game.h"
 #include "ui/quitconfirm_play.h"
 #include "ui/rate_us_manger.h"
@@ -22,43 +16,10 @@ namespace {
 constexpr const char* kPage = "Canvas/SettingsManager/Settings-Screen-GamePlay";
 constexpr const char* kDrop = "Canvas/SettingsManager/Settings-Screen-GamePlay/DropDown";
 
-class MenuLookTest : public GameHarness, public ::testing::WithParamInterface<int> {
+class MenuLookTest : public ThemeLookHarness {
  protected:
-  MenuLookTest() : GameHarness(HarnessOptions{.render = true, .size = {540, 960}, .openGame = false}) {
-    // The theme is read at launch: relaunch on a store that holds it.
-    engine::PlayerPrefs::SetInt("isDarkTheme", GetParam());
-    Launch({.render = true, .size = {540, 960}, .openGame = false, .freshStore = false});
-  }
+  MenuLookTest() : ThemeLookHarness("tessaro-menu-look") {}
 
-  [[nodiscard]] const ThemePalette& Palette() const { return ThemePalette::ForTheme(GetParam()); }
-  [[nodiscard]] std::string ThemeName() const { return GetParam() == 0 ? "dark" : "light"; }
-
-  void Capture(const std::string& name) {
-    engine.Step();
-    auto* render = engine.owner->GetModule<engine::RenderModule>();
-    ASSERT_NE(render, nullptr);
-    engine::ScreenSize size;
-    ASSERT_TRUE(render->CaptureFrame(frame_, size));
-    width_ = size.width;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tessaro-menu-look";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(render->Screenshot((folder / (name + "_" + ThemeName() + ".png")).string()));
-  }
-  /// The frame's colour at an object's centre, offset in canvas units.
-  [[nodiscard]] engine::Color PixelOf(const std::string& path, engine::Vector2 offset = {}) const {
-    engine::GameObject* object = engine.scene().Find(path);
-    EXPECT_NE(object, nullptr) << path;
-    if (!object) return {};
-    const engine::Vector2 world = object->transform().TransformPoint(object->transform().rect().center()) + offset;
-    const engine::Vector2 screen = engine::Camera::main()->WorldToScreenPoint(engine::Vector3(world)).xy();
-    const std::size_t at =
-        (static_cast<std::size_t>(screen.y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(screen.x)) *
-        4;
-    return engine::Color::FromBytes(frame_[at], frame_[at + 1], frame_[at + 2]);
-  }
-  static float Distance(engine::Color a, engine::Color b) {
-    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
-  }
   void OpenMenu() {
     Tap(std::string(kPage) + "/MenuBtn");
     engine.Advance(1.1);
@@ -80,9 +41,6 @@ class MenuLookTest : public GameHarness, public ::testing::WithParamInterface<in
     const engine::Color under = PixelOf("Canvas/SettingsManager/SettingBG", {-480.f, -880.f});
     EXPECT_LT(under.r + under.g + under.b, (Palette().background.r + Palette().background.g + Palette().background.b));
   }
-
-  std::vector<std::uint8_t> frame_;
-  int width_ = 0;
 };
 
 TEST_P(MenuLookTest, MenuOnTheMainPageShowsTheSwitchesTheLinksAndFourGames) {

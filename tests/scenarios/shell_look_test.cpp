@@ -1,14 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdint>
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include "engine/render/camera.h"
-#include "engine/render/render_module.h"
-#include "game_harness.h"
+#include "look_harness.h"
 #include "ui/game_over.h"
 #include "ui/main_screen.h"
 #include "ui/tour_manager.h"
@@ -18,48 +12,9 @@ namespace {
 
 // Drawn frames of the shell's screens in both themes. Each picture is also written to
 // $TMPDIR/tessaro-shell-look/ so the screens can be looked at.
-class ShellLookTest : public GameHarness, public ::testing::WithParamInterface<int> {
+class ShellLookTest : public ThemeLookHarness {
  protected:
-  ShellLookTest() : GameHarness(HarnessOptions{.render = true, .size = {540, 960}, .openGame = false}) {
-    // The theme is read at launch: relaunch on a store that holds it.
-    engine::PlayerPrefs::SetInt("isDarkTheme", GetParam());
-    Launch({.render = true, .size = {540, 960}, .openGame = false, .freshStore = false});
-  }
-
-  [[nodiscard]] const ThemePalette& Palette() const { return ThemePalette::ForTheme(GetParam()); }
-  [[nodiscard]] std::string ThemeName() const { return GetParam() == 0 ? "dark" : "light"; }
-
-  // Draws a frame, keeps it, and writes it as a PNG.
-  void Capture(const std::string& name) {
-    engine.Step();
-    auto* render = engine.owner->GetModule<engine::RenderModule>();
-    ASSERT_NE(render, nullptr);
-    engine::ScreenSize size;
-    ASSERT_TRUE(render->CaptureFrame(frame_, size));
-    width_ = size.width;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tessaro-shell-look";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(render->Screenshot((folder / (name + "_" + ThemeName() + ".png")).string()));
-  }
-
-  // The frame's colour at an object's centre, offset in canvas units.
-  [[nodiscard]] engine::Color PixelOf(const std::string& path, engine::Vector2 offset = {}) const {
-    engine::GameObject* object = engine.scene().Find(path);
-    EXPECT_NE(object, nullptr) << path;
-    if (!object) return {};
-    const engine::Vector2 world = object->transform().TransformPoint(object->transform().rect().center()) + offset;
-    const engine::Vector2 screen = engine::Camera::main()->WorldToScreenPoint(engine::Vector3(world)).xy();
-    const std::size_t at =
-        (static_cast<std::size_t>(screen.y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(screen.x)) *
-        4;
-    return engine::Color::FromBytes(frame_[at], frame_[at + 1], frame_[at + 2]);
-  }
-  static float Distance(engine::Color a, engine::Color b) {
-    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
-  }
-
-  std::vector<std::uint8_t> frame_;
-  int width_ = 0;
+  ShellLookTest() : ThemeLookHarness("tessaro-shell-look") {}
 };
 
 TEST_P(ShellLookTest, TheMainScreenCoversTheGameInTheThemesColours) {
@@ -89,14 +44,7 @@ TEST_P(ShellLookTest, ATourPageShowsItsPictureOverTheDimmedMainScreen) {
 }
 
 TEST_P(ShellLookTest, TheGameOverScreenSlidesInOverTheDimmedBoard) {
-  engine::PlayerPrefs::SetInt("HexTour", 1);
-  Tap("Canvas/MainScreen/MainScreen-Content/HexBtn");
-  engine.Advance(1.0);
-  PrepareNearlyFullBoard();
-  DrawOnly({"Piece-Three-Row"});
-  ASSERT_EQ(Place(0, pair_.first, pair_.second), DropResult::Placed);
-  engine.Advance(3.5);
-  ASSERT_TRUE(game::GameOver::instance->GameOverUI->activeSelf());
+  PlayToGameOver();
   // The rating dialog comes up over it at every game over; closed, it uncovers the screen.
   Capture("gameover_rating");
   Tap("Canvas/RateUs/MainUI/WindowUI/CloseBtn");

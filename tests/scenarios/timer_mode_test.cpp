@@ -28,7 +28,9 @@ TEST_F(TimerScenario, TheBarStartsFullAndGreenAndTurnsRedAt150) {
   while (Width() > 150.f) {
     previous = Width();
     engine().Step();
-    if (Width() > 150.f) ASSERT_TRUE(engine::ColorsEqual(BarColour(), kGreen)) << Width();
+    if (Width() > 150.f) {
+      ASSERT_TRUE(engine::ColorsEqual(BarColour(), kGreen)) << Width();
+    }
   }
   EXPECT_GT(previous, 150.f);
   EXPECT_TRUE(engine::ColorsEqual(BarColour(), kRed)) << "red from the first width of 150 or less: " << Width();

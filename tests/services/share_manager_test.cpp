@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -50,8 +51,8 @@ class ShareTest : public GameFixture {
     return {picture.pixels[i], picture.pixels[i + 1], picture.pixels[i + 2]};
   }
   static ::testing::AssertionResult Shows(Rgb pixel, engine::Color tint) {
-    const int r = static_cast<int>(tint.r * 255.f + 0.5f), g = static_cast<int>(tint.g * 255.f + 0.5f),
-              b = static_cast<int>(tint.b * 255.f + 0.5f);
+    const auto byte = [](float v) { return static_cast<int>(std::lround(v * 255.f)); };
+    const int r = byte(tint.r), g = byte(tint.g), b = byte(tint.b);
     if (std::abs(pixel.r - r) <= 3 && std::abs(pixel.g - g) <= 3 && std::abs(pixel.b - b) <= 3) {
       return ::testing::AssertionSuccess();
     }

@@ -98,7 +98,9 @@ TEST_F(SoundTest, LineSoundFollowsTheNumberOfLines) {
     const int before = launch.effectsSource->playCount();
     launch.sound->PlayLineBlastSound(c.lines);
     EXPECT_EQ(launch.effectsSource->playCount() - before, c.clip ? 1 : 0);
-    if (c.clip) EXPECT_EQ(launch.effectsSource->lastClipName(), c.clip);
+    if (c.clip) {
+      EXPECT_EQ(launch.effectsSource->lastClipName(), c.clip);
+    }
   }
   launch.sound->SFX_MultiLine.clear();
   const int before = launch.effectsSource->playCount();

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const app::ScriptCommand& command : script->commands) {
     for (std::size_t i = 0; i < command.args.size(); ++i) sum += command.Number(i);
   }
-  static volatile float sink = 0;
-  sink = sum;
+  // A volatile read keeps the conversions from being optimised away.
+  volatile float sink = sum;
+  (void)sink;
   return 0;
 }

@@ -3,17 +3,22 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace engine {
 namespace {
-LogLevel g_level = LogLevel::Warning;
-std::array<int, 5> g_counts{};
+// Any thread may log (asset and audio workers do): the level and counts are atomic, and one
+// lock keeps each line whole and in the same order on stderr and in the file.
+std::atomic<LogLevel> g_level = LogLevel::Warning;
+std::array<std::atomic<int>, 5> g_counts{};
+std::mutex g_mutex;
 std::ofstream g_file;
 // Lines written before the program decided where its log file goes, so a file opened later
 // still tells how the run began (the store check happens before any window opens).
@@ -43,21 +48,28 @@ std::string Line(LogLevel level, std::string_view category, std::string_view mes
   line += message;
   return line;
 }
-}  // namespace
 
-void Log::SetLevel(LogLevel level) { g_level = level; }
-LogLevel Log::Level() { return g_level; }
-
-void Log::SetFile(const std::string& path) {
+// With g_mutex held.
+void OpenFile(const std::string& path) {
   if (g_file.is_open()) g_file.close();
   g_fileDecided = true;
   g_early.clear();
   if (!path.empty()) g_file.open(path, std::ios::app);
 }
+}  // namespace
+
+void Log::SetLevel(LogLevel level) { g_level.store(level, std::memory_order_relaxed); }
+LogLevel Log::Level() { return g_level.load(std::memory_order_relaxed); }
+
+void Log::SetFile(const std::string& path) {
+  const std::lock_guard lock(g_mutex);
+  OpenFile(path);
+}
 
 bool Log::StderrIsTerminal() { return isatty(STDERR_FILENO) == 1; }
 
 bool Log::OpenDesktopFile(const std::string& folder) {
+  const std::lock_guard lock(g_mutex);
   if (StderrIsTerminal() || folder.empty()) {
     g_fileDecided = true;
     g_early.clear();
@@ -70,7 +82,7 @@ bool Log::OpenDesktopFile(const std::string& folder) {
   const std::uintmax_t size = fs::file_size(path, ec);
   if (!ec && size > kLogFileLimit) fs::rename(path, path.string() + ".1", ec);
   std::vector<std::string> early = std::move(g_early);
-  SetFile(path.string());
+  OpenFile(path.string());
   if (!g_file.is_open()) return false;
   const std::time_t now = std::time(nullptr);
   char stamp[32] = "";
@@ -82,9 +94,10 @@ bool Log::OpenDesktopFile(const std::string& folder) {
 }
 
 void Log::Write(LogLevel level, std::string_view category, std::string_view message) {
-  g_counts[static_cast<int>(level)]++;
-  if (level < g_level) return;
+  g_counts[static_cast<int>(level)].fetch_add(1, std::memory_order_relaxed);
+  if (level < Level()) return;
   const std::string line = Line(level, category, message);
+  const std::lock_guard lock(g_mutex);
   std::fprintf(stderr, "%s\n", line.c_str());
   if (g_file.is_open()) {
     g_file << line << '\n';
@@ -94,7 +107,10 @@ void Log::Write(LogLevel level, std::string_view category, std::string_view mess
   }
 }
 
-int Log::Count(LogLevel level) { return g_counts[static_cast<int>(level)]; }
-void Log::ResetCounts() { g_counts.fill(0); }
+int Log::Count(LogLevel level) { return g_counts[static_cast<int>(level)].load(std::memory_order_relaxed); }
+
+void Log::ResetCounts() {
+  for (auto& count : g_counts) count.store(0, std::memory_order_relaxed);
+}
 
 }  // namespace engine

@@ -11,6 +11,7 @@ enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Silent = 4 };
 
 /// The one logger of the program. Each layer passes its category ("engine", "game"...).
 /// Quiet by default (warnings and errors only); `--verbose` lowers the threshold to Debug.
+/// Safe from any thread: each line comes out whole, in one order on stderr and in the file.
 class Log {
  public:
   static void SetLevel(LogLevel level);

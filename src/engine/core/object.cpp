@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/assert.h"
+
 namespace engine {
 namespace {
 struct Slot {
@@ -39,6 +41,7 @@ Object::Object() {
 
 Object::~Object() {
   auto& slot = Slots()[handle_.index];
+  TESSARO_ASSERT(slot.object == this && slot.generation == handle_.generation, "handle table out of step");
   slot.object = nullptr;
   ++slot.generation;
   FreeSlots().push_back(handle_.index);

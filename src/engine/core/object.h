@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+#include "engine/core/assert.h"
 
 namespace engine {
 
@@ -34,8 +37,9 @@ class Object {
   Handle handle_;
 };
 
-/// A weak reference that reads as null once its object is destroyed. Copyable, cheap, and
-/// safe to hold across frames and routine waits.
+/// `Ref<T>` is a weak, generation-checked handle: it reads as null once its object is destroyed.
+/// Copyable, cheap, and safe to hold across frames and routine waits; test it (or `get()`)
+/// before `->` or `*`, which assert that the object is alive.
 template <class T>
 class Ref {
  public:
@@ -44,13 +48,18 @@ class Ref {
   Ref(T* object) : handle_(object ? object->handle() : Handle{}) {}  // NOLINT
 
   [[nodiscard]] T* get() const { return static_cast<T*>(Object::Resolve(handle_)); }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const { return Alive(); }
+  T& operator*() const { return *Alive(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& other) const { return get() == other.get(); }
   bool operator==(const T* other) const { return get() == other; }
 
  private:
+  T* Alive() const {
+    T* object = get();
+    TESSARO_ASSERT(object != nullptr, "Ref used after its object was destroyed");
+    return object;
+  }
   Handle handle_;
 };
 

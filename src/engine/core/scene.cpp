@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/assert.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -105,6 +106,7 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent) {
 
 void Scene::Destroy(GameObject* object) {
   if (!object || object->pendingDestroy_) return;
+  TESSARO_ASSERT(object->scene() == this, "Destroy of an object outside this scene");
   object->pendingDestroy_ = true;
   pendingObjects_.push_back(object->handle());
 }
@@ -179,6 +181,7 @@ void Scene::RunStarts() {
   // Those woken during this pass start in the next frame.
   awaitingStart_.Visit(nextWakeOrder_, [this](Component& c) {
     if (c.started_ || !c.isActiveAndEnabled()) return;
+    TESSARO_ASSERT(c.awakened_ && c.enableCalled_, "Start before Awake and OnEnable");
     c.started_ = true;
     Track(c);
     c.Start();

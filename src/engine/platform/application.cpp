@@ -1,11 +1,7 @@
 #include "engine/platform/application.h"
 
-#include <fcntl.h>
 #include <ifaddrs.h>
 #include <pwd.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,15 +14,13 @@
 #include <sstream>
 #include <string_view>
 #include <system_error>
-#include <thread>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/child_process.h"
 #include "engine/platform/language_names.h"
 #include "engine/platform/network_reachability.h"
 #include "engine/platform/sha256.h"
-
-extern char** environ;
 
 namespace engine {
 namespace {
@@ -124,39 +118,11 @@ std::string Printable(std::string_view text) {
 }
 
 bool StartBrowser(const std::string& url) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  // The browser should not inherit signals the game blocks or ignores.
-  sigset_t none;
-  sigemptyset(&none);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
-  sigaddset(&defaults, SIGINT);
-  sigaddset(&defaults, SIGTERM);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-  std::string program = "xdg-open";
-  std::string argument = url;
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv, environ);
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) {
-    LogWarning(kCategory, "cannot start xdg-open for '{}': {}", Printable(url), std::strerror(rc));
+  std::string error;
+  if (!ChildProcess::SpawnDetached({"xdg-open", url}, true, error)) {
+    LogWarning(kCategory, "cannot start xdg-open for '{}': {}", Printable(url), error);
     return false;
   }
-  // Reaped in the background so no zombie is left, however long xdg-open takes.
-  std::thread([pid] {
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }).detach();
   return true;
 }
 
@@ -190,7 +156,7 @@ std::string InstallId() {
   if (std::string stored = ReadTrimmed(file.string()); !stored.empty()) return stored;
   if (!state.unsavedInstallId.empty()) return state.unsavedInstallId;
 
-  const std::string made = RandomHex(16);
+  std::string made = RandomHex(16);
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   // Written beside and renamed, so a crash never leaves half an id.

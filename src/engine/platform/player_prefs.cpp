@@ -1,7 +1,7 @@
 #include "engine/platform/player_prefs.h"
 
+#include <bit>
 #include <charconv>
-#include <cstring>
 #include <memory>
 
 #include "engine/platform/application.h"
@@ -25,8 +25,7 @@ Store& TheStore() {
 bool SameValue(const PrefsValue& a, const PrefsValue& b) {
   if (a.index() != b.index()) return false;
   if (const float* fa = std::get_if<float>(&a)) {
-    const float fb = std::get<float>(b);
-    return std::memcmp(fa, &fb, sizeof fb) == 0;
+    return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
   }
   return a == b;
 }

@@ -101,7 +101,7 @@ std::string FreeAsideName(const std::string& path) {
 // Renames the store and its journal files out of the way; the journals go too, so SQLite
 // never replays one of them into the fresh store. Empty when the store could not be moved.
 std::string MoveAside(const std::string& path) {
-  const std::string aside = FreeAsideName(path);
+  std::string aside = FreeAsideName(path);
   std::error_code ec;
   std::filesystem::rename(path, aside, ec);
   if (ec) {

@@ -1,8 +1,16 @@
 #include "engine/render/sprite.h"
 
+#include "engine/core/assert.h"
+
 namespace engine {
 
+void Sprite::AssertOwningThread() const {
+  TESSARO_ASSERT(publishedOn_ == std::thread::id() || publishedOn_ == std::this_thread::get_id(),
+                 "a published sprite touched off the main thread");
+}
+
 std::vector<std::uint32_t>& Sprite::pixels() {
+  AssertOwningThread();
   PaintNow();
   // Whoever may write them now owns them; a painter's own writes are its picture.
   if (!painting_) painter_ = nullptr;
@@ -10,11 +18,13 @@ std::vector<std::uint32_t>& Sprite::pixels() {
 }
 
 const std::vector<std::uint32_t>& Sprite::pixels() const {
+  AssertOwningThread();
   PaintNow();
   return pixels_;
 }
 
 void Sprite::PaintLater(Painter painter) {
+  AssertOwningThread();
   pixels_.clear();
   pixels_.shrink_to_fit();
   painted_ = !painter;
@@ -22,9 +32,13 @@ void Sprite::PaintLater(Painter painter) {
   ++version;
 }
 
-void Sprite::PaintAgainWith(Painter painter) { painter_ = std::move(painter); }
+void Sprite::PaintAgainWith(Painter painter) {
+  AssertOwningThread();
+  painter_ = std::move(painter);
+}
 
 bool Sprite::ReleasePixels() {
+  AssertOwningThread();
   if (!painter_ || !painted_ || painting_) return false;
   pixels_.clear();
   pixels_.shrink_to_fit();

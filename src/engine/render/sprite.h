@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -14,7 +15,10 @@ namespace engine {
 /// borders at once and runs its painter the first time anyone asks for `pixels()`, so a
 /// picture nobody shows costs nothing; and since the painter can make the same pixels
 /// again, the renderer lets go of them (`ReleasePixels`) once it holds its own copy.
-/// Main thread only.
+/// Threads: until it is published (`SpriteLibrary` holds it), a sprite belongs to the one
+/// thread that makes it, which may paint it anywhere (start-up workers paint theirs side by
+/// side). From then on only the publishing thread, the main thread, touches it; debug builds
+/// assert so on every access to its pixels.
 struct Sprite {
   /// Fills `sprite.pixels()` (width × height) when the pixels are needed.
   using Painter = std::function<void(Sprite& sprite)>;
@@ -44,12 +48,16 @@ struct Sprite {
   [[nodiscard]] bool painted() const { return painted_; }
 
  private:
+  friend class SpriteLibrary;
   void PaintNow() const;
+  void AssertOwningThread() const;
 
   mutable std::vector<std::uint32_t> pixels_;
   mutable Painter painter_;
   mutable bool painted_ = true;
   mutable bool painting_ = false;
+  // The thread that published the sprite; none while it is still being made.
+  std::thread::id publishedOn_;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

@@ -12,7 +12,10 @@ namespace {
 // sample k of a row lies at x = k / samples + (k % samples + 0.5) / samples.
 using Spans = std::vector<std::pair<int, int>>;
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.f + 0.5f); }
+// Clamped to [0, 1] first, where adding a half and truncating rounds to nearest.
+std::uint8_t ToByte(float v) {
+  return static_cast<std::uint8_t>(Clamp01(v) * 255.f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+}
 
 float DistanceToSegment(Vector2 p, Vector2 a, Vector2 b) {
   const Vector2 ab = b - a, ap = p - a;

@@ -27,6 +27,7 @@ std::string FileFor(const std::string& name) { return State().assetPath + "/" + 
 
 void SpriteLibrary::Register(SpritePtr sprite) {
   if (!sprite) return;
+  sprite->publishedOn_ = std::this_thread::get_id();
   State().sprites[sprite->name] = std::move(sprite);
 }
 
@@ -40,6 +41,7 @@ SpritePtr SpriteLibrary::Find(const std::string& name) {
     LogWarning("engine", "no sprite named '{}' (looked for {})", name, FileFor(name));
     return nullptr;
   }
+  loaded->publishedOn_ = std::this_thread::get_id();
   state.sprites[name] = loaded;
   return loaded;
 }

@@ -34,10 +34,11 @@ std::vector<BidiRun> VisualRuns(std::u32string_view line, TextDirection base) {
   }
   // Rule L2: from the highest level down to the lowest odd one, reverse every stretch of
   // runs at that level or above.
-  FriBidiLevel highest = 0, lowestOdd = 255;
+  // In int: FriBidiLevel is a signed char, where 255 would read as -1.
+  int highest = 0, lowestOdd = 255;
   for (const LevelRun& r : runs) {
-    highest = std::max(highest, r.level);
-    if (r.level & 1) lowestOdd = std::min(lowestOdd, r.level);
+    highest = std::max(highest, static_cast<int>(r.level));
+    if (r.level & 1) lowestOdd = std::min(lowestOdd, static_cast<int>(r.level));
   }
   for (int level = highest; level >= lowestOdd && level > 0; --level) {
     for (std::size_t i = 0; i < runs.size();) {

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -76,6 +78,42 @@ TEST_F(DesktopLogTest, AFolderThatCannotBeMadeLeavesStderrOnly) {
   EXPECT_FALSE(Log::OpenDesktopFile(folder + "/file/state"));
   LogError("test", "still on stderr");
   EXPECT_NE(ReadAll(folder + "/stderr").find("still on stderr"), std::string::npos);
+}
+
+TEST_F(DesktopLogTest, LinesFromManyThreadsComeOutWholeAndAllCounted) {
+  ASSERT_TRUE(Log::OpenDesktopFile(folder + "/state"));
+  Log::ResetCounts();
+  constexpr int kThreads = 6;
+  constexpr int kLines = 400;
+  // Long lines, so that a write torn by another thread would show inside one.
+  const std::string filler(300, 'x');
+  {
+    std::vector<std::jthread> writers;
+    for (int t = 0; t < kThreads; ++t) {
+      writers.emplace_back([t, &filler] {
+        for (int i = 0; i < kLines; ++i) LogWarning("worker", "{} {} {}", t, i, filler);
+      });
+    }
+  }
+  EXPECT_EQ(Log::Count(LogLevel::Warning), kThreads * kLines);
+  for (const std::string name : {"/state/tessaro.log", "/stderr"}) {
+    SCOPED_TRACE(name);
+    std::ifstream in(folder + name);
+    std::vector<int> seen(kThreads, 0);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.rfind("[warning] worker: ", 0) != 0) continue;
+      std::istringstream fields(line.substr(18));
+      int t = -1;
+      int i = -1;
+      std::string rest;
+      fields >> t >> i >> rest;
+      ASSERT_TRUE(t >= 0 && t < kThreads && rest == filler) << line;
+      EXPECT_EQ(i, seen[t]) << "each thread's lines in its order";
+      seen[t] = i + 1;
+    }
+    EXPECT_EQ(seen, std::vector<int>(kThreads, kLines));
+  }
 }
 
 }  // namespace

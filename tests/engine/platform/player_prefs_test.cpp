@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -60,7 +61,7 @@ std::vector<std::string> CorruptCopies(const std::string& dir) {
   return found;
 }
 
-bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 class PlayerPrefsFileTest : public ::testing::Test {
  protected:

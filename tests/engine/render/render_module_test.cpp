@@ -487,7 +487,9 @@ TEST_F(RenderModuleTest, WhatAnOpaqueFullScreenBackdropCoversIsNotDrawn) {
     Frame();
     EXPECT_EQ(render->sceneRenderer().spriteTextures().size(), c.hides ? 0u : 1u);
     EXPECT_TRUE(Near(At(60, 0), kGreen)) << "what lies above the backdrop always shows";
-    if (c.hides) EXPECT_TRUE(Near(At(0, 0), kBlue));
+    if (c.hides) {
+      EXPECT_TRUE(Near(At(0, 0), kBlue));
+    }
   }
   EXPECT_TRUE(Near(At(0, 0), kRed));
 }

@@ -19,7 +19,7 @@ using testing::LogCapture;
 class SchedulingTest : public FrameworkTest {
  protected:
   std::vector<std::string> calls;
-  Zarnith::Action Mark(std::string name) {
+  Zarnith::Action Mark(const std::string& name) {
     return [this, name] { calls.push_back(name + "@" + std::to_string(engine::Time::frameCount)); };
   }
 };

@@ -30,7 +30,7 @@ struct Trace {
       valueFrames.push_back(engine::Time::frameCount);
     };
   }
-  InterpolableCallback Mark(std::string name) {
+  InterpolableCallback Mark(const std::string& name) {
     return [this, name](Interpolable&) { events.push_back(name + "@" + std::to_string(engine::Time::frameCount)); };
   }
 };

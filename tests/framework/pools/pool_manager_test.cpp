@@ -120,7 +120,7 @@ TEST_F(PoolManagerTest, PushingNothingDoesNothing) {
 }
 
 TEST_F(PoolManagerTest, ResettingATagWithoutAPoolLogsOneErrorAndNothingElse) {
-  PoolManager::Instance();
+  ASSERT_NE(PoolManager::Instance(), nullptr);  // made before the roots are counted
   const std::size_t roots = engine.scene().roots().size();
   LogCapture log;
   PoolManager::ResetPoolWithTag("Ghost");

@@ -56,7 +56,9 @@ TEST_F(TimerTest, TheBarTurnsRedTheFirstTimeItIsAt150OrLess) {
   while (Width() > 150.f) {
     previous = Width();
     engine.Step();
-    if (Width() > 150.f) ASSERT_TRUE(engine::ColorsEqual(BarColour(), kGreen)) << Width();
+    if (Width() > 150.f) {
+      ASSERT_TRUE(engine::ColorsEqual(BarColour(), kGreen)) << Width();
+    }
   }
   EXPECT_GT(previous, 150.f);
   EXPECT_TRUE(engine::ColorsEqual(BarColour(), kRed)) << Width();

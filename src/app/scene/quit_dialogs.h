@@ -3,12 +3,20 @@
 #include "engine/core/game_object.h"
 
 namespace game {
+class QuitconfirmGame;
 class QuitconfirmPlay;
-}
+}  // namespace game
 
 namespace app {
 
 class ThemedLook;
+
+/// The quit-game confirmation "Quit-Confirm-Game" that the back key opens: a question, "OK"
+/// (quits 0.4 s later) and "Close" (slides the dialog out).
+class QuitGameDialog {
+ public:
+  static game::QuitconfirmGame* Build(engine::GameObject* canvas, ThemedLook& look);
+};
 
 /// The abandon-game confirmation "Quit-Confirm-Play" that the settings menu's home button
 /// opens: a warning, "OK" (ends the game, back to the main screen) and "Close" (back to the
