@@ -47,6 +47,8 @@ struct R3 {
     static inline const OmuString TxtBomb{"TxtBomb"};
     static inline const OmuString TxtBombIntro{"TxtBombIntro"};
     static inline const OmuString TxtClear{"TxtClear"};
+    /// The theme switch's label: the game's own key, beyond the original table.
+    static inline const OmuString TxtDarkTheme{"TxtDarkTheme"};
     static inline const OmuString TxtDelete{"TxtDelete"};
     static inline const OmuString TxtGameOver{"TxtGameOver"};
     static inline const OmuString TxtGameWillBeOver{"TxtGameWillBeOver"};
@@ -78,9 +80,9 @@ struct R3 {
     static inline const OmuString TxtWarning{"TxtWarning"};
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
-    /// All 62 text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 62>& All() {
-      static const std::array<const OmuString*, 62> all = {
+    /// All 63 text keys in the table's order.
+    [[nodiscard]] static const std::array<const OmuString*, 63>& All() {
+      static const std::array<const OmuString*, 63> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -113,6 +115,7 @@ struct R3 {
           &TxtBomb,
           &TxtBombIntro,
           &TxtClear,
+          &TxtDarkTheme,
           &TxtDelete,
           &TxtGameOver,
           &TxtGameWillBeOver,

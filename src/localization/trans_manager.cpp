@@ -20,8 +20,12 @@ void TransManager::RestoreLanguage() {
   std::string stored = engine::PlayerPrefs::GetString(kUserLanguagePref, "null");
   zarnith::Debugger::Log("userlanguage{0}", stored);
   if (stored == "null") {
-    stored = DeviceLanguageName();
-    if (!HasButton(stored)) stored = LanguageName(Language::English);
+    stored = LanguageName(Language::English);
+    for (const std::string& name : DeviceLanguageNames()) {
+      if (!HasButton(name)) continue;
+      stored = name;
+      break;
+    }
   }
   Changelanguage(stored);
 }
@@ -52,12 +56,14 @@ bool TransManager::HasButton(const std::string& name) const {
   return false;
 }
 
-std::string TransManager::DeviceLanguageName() {
-  std::string name = engine::Application::systemLanguage();
+std::vector<std::string> TransManager::DeviceLanguageNames() {
+  std::vector<std::string> names = engine::Application::systemLanguages();
   // The platform names the two written forms of Chinese apart; our buttons do too.
-  if (name == "ChineseSimplified") return LanguageName(Language::Chinese);
-  if (name == "ChineseTraditional") return LanguageName(Language::ChineseTW);
-  return name;
+  for (std::string& name : names) {
+    if (name == "ChineseSimplified") name = LanguageName(Language::Chinese);
+    if (name == "ChineseTraditional") name = LanguageName(Language::ChineseTW);
+  }
+  return names;
 }
 
 }  // namespace omu

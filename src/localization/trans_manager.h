@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -9,8 +10,8 @@
 namespace omu {
 
 /// The language picker window. At its start it restores the player's language: the one
-/// stored under "userlanguage", or on the very first launch the desktop's language when the
-/// picker has a button for it, else English. Its buttons (`Flag`) are the direct children of
+/// stored under "userlanguage", or on the very first launch the first of the desktop's
+/// languages that the picker has a button for, else English. Its buttons (`Flag`) are the direct children of
 /// `TransList`, each named exactly like a `Language` value. Main thread only.
 class TransManager : public engine::Component {
  public:
@@ -31,9 +32,8 @@ class TransManager : public engine::Component {
   void Start() override;
 
   /// Makes the player's language current: the stored "userlanguage", or on the very first
-  /// launch the desktop's language when there is a button for it, else English (then
-  /// stored). Running it again changes nothing, so a screen that opens before the first
-  /// frame may call it to have its texts in the right language.
+  /// launch the first desktop language with a button, else English (then stored). Running it again changes nothing, so
+  /// a screen that opens before the first frame may call it to have its texts in the right language.
   void RestoreLanguage();
 
   /// Raises the picker above the other screens of the canvas and shows `TransUI`.
@@ -46,10 +46,10 @@ class TransManager : public engine::Component {
 
   /// Whether `TransList` has a direct child of exactly that name.
   [[nodiscard]] bool HasButton(const std::string& name) const;
-  /// The desktop's language as a `Language` value name where one fits ("Chinese" for a
-  /// Simplified and "ChineseTW" for a Traditional Chinese desktop); else the platform's own
-  /// English name ("Unknown", "Norwegian"...), which no button carries.
-  [[nodiscard]] static std::string DeviceLanguageName();
+  /// The desktop's languages in its order of preference, each as a `Language` value name
+  /// where one fits ("Chinese" for a Simplified and "ChineseTW" for a Traditional Chinese
+  /// desktop); else the platform's own English name ("Norwegian"...), which no button carries.
+  [[nodiscard]] static std::vector<std::string> DeviceLanguageNames();
 };
 
 }  // namespace omu

@@ -31,6 +31,7 @@ void AppButton::OpenLinkNotice() {
   dialog->UIShow();
   dialog->Address = _info.aaddres;
   dialog->SetImg(img ? img->sprite : nullptr);
+  dialog->SetName(_info.name);
 }
 
 }  // namespace game

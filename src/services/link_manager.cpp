@@ -30,6 +30,10 @@ void LinkManager::SetImg(const engine::SpritePtr& img) {
   iconimg->SetEnabled(img != nullptr);
 }
 
+void LinkManager::SetName(const std::string& name) {
+  if (nameText) nameText->text = name;
+}
+
 void LinkManager::SetLink(const std::string& androidAddress, const std::string&) { Address = androidAddress; }
 
 }  // namespace game

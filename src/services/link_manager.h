@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ class LinkManager : public engine::Component {
 
   /// The dialog's picture of the game.
   engine::Ref<engine::Image> iconimg;
+  /// The game's name under its picture, so the player knows which game the button opens.
+  engine::Ref<engine::Text> nameText;
   /// The dialog's content.
   engine::Ref<engine::GameObject> UI;
   /// The address the open button hands to the system.
@@ -35,6 +38,8 @@ class LinkManager : public engine::Component {
   void OpenLink();
   /// Shows this picture as the dialog's icon; none hides the icon.
   void SetImg(const engine::SpritePtr& img);
+  /// Shows the game's name.
+  void SetName(const std::string& name);
   /// Sets `Address` to the address of this platform: the Android one.
   void SetLink(const std::string& androidAddress, const std::string& iosAddress);
 };

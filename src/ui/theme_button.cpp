@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/image.h"
 #include "ui/sound.h"
 #include "ui/theme_colors.h"
 #include "ui/theme_manager.h"
@@ -10,6 +12,8 @@
 namespace game {
 
 void ThemeButton::initThemeStatus() {
+  if (auto* track = gameObject()->GetComponent<engine::Image>())
+    track->color = ManagerThemeIsDark() ? OnColor : OffColor;
   if (!btnToggleGraphics) return;
   engine::Transform& knob = btnToggleGraphics->transform();
   engine::Vector2 p = knob.anchoredPosition();
@@ -19,6 +23,7 @@ void ThemeButton::initThemeStatus() {
 }
 
 void ThemeButton::OnToggleStatusChanged(bool status) {
+  if (auto* track = gameObject()->GetComponent<engine::Image>()) track->color = status ? OnColor : OffColor;
   if (Sound* sound = Sound::instance) sound->PlayButtonSound();
   if (ThemeManager* manager = ThemeManager::instance()) manager->ToggleThemeStatus(status);
 }

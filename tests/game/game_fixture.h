@@ -10,7 +10,7 @@ namespace game::testing {
 class GameFixture : public ::testing::Test, public GameScene {
  protected:
   GameFixture() = default;
-  explicit GameFixture(FixtureOptions options) : GameScene(std::move(options)) {}
+  explicit GameFixture(const FixtureOptions& options) : GameScene(options) {}
 };
 
 }  // namespace game::testing

@@ -12,14 +12,16 @@ namespace omu::testing {
 /// reads (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) and puts back what was there.
 class DesktopLanguage {
  public:
-  /// `locale` goes into LANG; the others are cleared so they cannot win over it.
-  explicit DesktopLanguage(const std::string& locale) {
+  /// `locale` goes into LANG and `preferences` (a "nb:es" list) into LANGUAGE when given;
+  /// the others are cleared so they cannot win over them.
+  explicit DesktopLanguage(const std::string& locale, const char* preferences = nullptr) {
     for (const char* name : kVariables) {
       const char* value = std::getenv(name);
       saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
       ::unsetenv(name);
     }
     ::setenv("LANG", locale.c_str(), 1);
+    if (preferences) ::setenv("LANGUAGE", preferences, 1);
   }
   ~DesktopLanguage() {
     for (const auto& [name, value] : saved_) {

@@ -34,14 +34,14 @@ class TransManagerTest : public LocalizationFixture {
   }
 
   // One launch: the scene is built and its first frame runs.
-  void Launch() {
+  void Launch(const std::vector<Language>& offered = {Language::English, Language::French, Language::German,
+                                                      Language::Korean, Language::ChineseTW}) {
     engine::Scene& scene = Engine().scene();
     engine::GameObject* screen = scene.CreateRoot("TransScreen", true);
     engine::GameObject* ui = screen->CreateChild("TransUI");
     ui->SetActive(false);
     engine::GameObject* list = ui->CreateChild("TransList");
-    for (const Language language :
-         {Language::English, Language::French, Language::German, Language::Korean, Language::ChineseTW}) {
+    for (const Language language : offered) {
       engine::GameObject* button = list->CreateChild(LanguageName(language));
       button->AddComponent<engine::Button>();
       button->AddComponent<Flag>()->language = language;
@@ -102,6 +102,85 @@ TEST_F(TransManagerTest, TheFirstLaunchFollowsTheDesktopWhenThePickerOffersItsLa
     EXPECT_EQ(OmuLocalization::CurrentLanguage(), c.expected);
     EXPECT_EQ(Stored(), LanguageName(c.expected));
     EXPECT_EQ(Shown(), c.shown);
+  }
+}
+
+TEST_F(TransManagerTest, TheFirstLaunchTakesTheFirstOfTheDesktopsPreferencesThatThePickerOffers) {
+  struct Case {
+    const char* preferences;  // LANGUAGE
+    const char* locale;       // LANG
+    Language expected;
+  };
+  const Case cases[] = {
+      {"nb:es", "nb_NO.UTF-8", Language::Spanish},  // no Norwegian button: the next one
+      {"nb_NO:nn:de_DE:fr", "nb_NO.UTF-8", Language::German},
+      {"C:fr_FR", "C", Language::French},
+      {"::sv", "en_US.UTF-8", Language::Swedish},
+      {"nb:nn", "fr_FR.UTF-8", Language::French},  // the locale itself comes after the list
+      {"nb:nn", "C", Language::English},
+      {"", "it_IT.UTF-8", Language::Italian},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.preferences) + " / " + c.locale);
+    engine::PlayerPrefs::DeleteAll();
+    const DesktopLanguage desktop(c.locale, c.preferences);
+    Relaunch();
+    Launch({AllLanguages().begin(), AllLanguages().end()});
+    EXPECT_EQ(Stored(), LanguageName(c.expected));
+  }
+}
+
+TEST_F(TransManagerTest, EveryLanguageThePickerOffersIsFoundFromItsDesktopLocale) {
+  struct Case {
+    const char* locale;
+    Language expected;
+  };
+  const Case cases[] = {
+      {"en_US.UTF-8", Language::English},
+      {"fr_CA.UTF-8", Language::French},
+      {"es_MX", Language::Spanish},
+      {"it_IT", Language::Italian},
+      {"de_CH", Language::German},
+      {"ko_KR.UTF-8", Language::Korean},
+      {"zh_CN.UTF-8", Language::Chinese},
+      {"ja_JP.UTF-8", Language::Japanese},
+      {"ru_RU", Language::Russian},
+      {"pt_BR", Language::Portuguese},
+      {"pl_PL", Language::Polish},
+      {"bn_BD", Language::Bengali},
+      {"bs_BA.UTF-8", Language::Bosnian},
+      {"ca_ES@valencia", Language::Catalan},
+      {"cs_CZ", Language::Czech},
+      {"cy_GB.UTF-8", Language::Welsh},
+      {"da_DK", Language::Danish},
+      {"fi_FI", Language::Finnish},
+      {"hi_IN", Language::Hindi},
+      {"hr_HR.UTF-8", Language::Croatian},
+      {"hu_HU", Language::Hungarian},
+      {"id_ID", Language::Indonesian},
+      {"nl_BE", Language::Dutch},
+      {"sk_SK", Language::Slovak},
+      {"sq_AL.UTF-8", Language::Albanian},
+      {"sr_RS.UTF-8", Language::Serbian},
+      {"sr_RS@latin", Language::Serbian},
+      {"sr_ME", Language::Serbian},
+      {"sv_SE", Language::Swedish},
+      {"sw_KE.UTF-8", Language::Swahili},
+      {"sw_TZ", Language::Swahili},
+      {"ta_IN", Language::Tamil},
+      {"th_TH", Language::Thai},
+      {"tr_TR", Language::Turkish},
+      {"vi_VN", Language::Vietnamese},
+      {"ar_EG.UTF-8", Language::Arabic},
+      {"zh_TW.UTF-8", Language::ChineseTW},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    engine::PlayerPrefs::DeleteAll();
+    const DesktopLanguage desktop(c.locale);
+    Relaunch();
+    Launch({AllLanguages().begin(), AllLanguages().end()});
+    EXPECT_EQ(Stored(), LanguageName(c.expected));
   }
 }
 

@@ -1,9 +1,15 @@
 // The rating prompt across launches of one installation, on the real scene.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/ui/graphic.h"
 #include "game_harness.h"
+#include "text_fit_probe.h"
 #include "ui/rate_us_manger.h"
 
 namespace app::testing {
@@ -63,6 +69,51 @@ TEST_F(RatingPromptTest, StoreButtonOpensOurStorePageAndTheDialogStays) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("AutoShowRate", 0), 1);
   engine.Advance(1.0);
   EXPECT_TRUE(Shown(kRateUI));
+}
+
+TEST_F(RatingPromptTest, ThePanelFitsWhatItShowsWithCloseOrWithNeverAsk) {
+  const struct {
+    const char* name;
+    std::function<void()> show;
+    const char* bottomControl;
+  } cases[] = {
+      {"opened with its close button", [] { game::RateUsManger::instance->RateUIShow(); }, "RateBtn"},
+      {"the automatic prompt with never-ask",
+       [] {
+         engine::PlayerPrefs::SetInt("ShowRate", 5);
+         engine::PlayerPrefs::SetInt("InAppRate", 1);
+         game::RateUsManger::instance->RateUIAutoShow();
+       },
+       "NeverBtn"},
+      {"opened with its close button again", [] { game::RateUsManger::instance->RateUIShow(); }, "RateBtn"},
+  };
+  float margin = -1.f;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.show();
+    engine.Advance(0.6);
+    engine::GameObject* panel = engine.scene().Find("Canvas/RateUs/MainUI/WindowUI");
+    ASSERT_NE(panel, nullptr);
+    const engine::Rect plate = TextFitProbe::WorldBox(panel->transform(), panel->transform().rect());
+    // The lowest thing drawn on the panel.
+    float lowest = plate.y + plate.height;
+    std::string lowestName;
+    std::vector<engine::Graphic*> graphics;
+    panel->GetComponentsInChildren(graphics);
+    for (const engine::Graphic* graphic : graphics) {
+      if (graphic->gameObject() == panel || graphic->color.a <= 0.f) continue;
+      const engine::Rect box = TextFitProbe::WorldBox(graphic->transform(), graphic->transform().rect());
+      EXPECT_GE(box.y, plate.y) << graphic->gameObject()->name << " hangs below the panel";
+      if (box.y < lowest) lowest = box.y, lowestName = graphic->gameObject()->name;
+    }
+    EXPECT_EQ(lowestName, c.bottomControl);
+    // The same margin under the last control either way: no empty band.
+    if (margin < 0.f) margin = lowest - plate.y;
+    EXPECT_NEAR(lowest - plate.y, margin, 1.f);
+    EXPECT_LT(lowest - plate.y, 90.f);
+    game::RateUsManger::instance->RateUIHide();
+    engine.Advance(0.6);
+  }
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 
 #include "app/scene/store_settings.h"
 #include "engine/platform/application.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/board/game_mode.h"
 #include "game_harness.h"
+#include "localization/omu_localization.h"
 #include "services/app_button.h"
 #include "services/random_apps_manager.h"
 #include "ui/game_controller.h"
@@ -21,6 +24,8 @@
 #include "ui/settings.h"
 #include "ui/settings_manager.h"
 #include "ui/sound.h"
+#include "ui/sound_button.h"
+#include "ui/theme_button.h"
 #include "ui/theme_camera_handler.h"
 #include "ui/theme_manager.h"
 #include "ui/theme_sprite_handler.h"
@@ -410,6 +415,36 @@ TEST_F(SettingsMenuTest, ThemeSwitchRecoloursEveryThemedElementAndTheChoiceSurvi
       << "the switch shows the light theme";
   Tap(Drop("ThemeRow/ThemeBtn"));
   ExpectTheme(engine.scene(), true, 25);
+}
+
+TEST_F(SettingsMenuTest, TheThemeSwitchReadsAtAGlanceLikeTheSoundSwitch) {
+  const struct {
+    bool dark;
+    const char* name;
+  } cases[] = {{true, "dark"}, {false, "light"}, {true, "dark again"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::PlayerPrefs::SetInt("isDarkTheme", c.dark ? 0 : 1);
+    Launch({.openGame = false, .freshStore = false});
+    TapMenu();
+    engine.Advance(1.1);
+    const auto* sound = engine.scene().Find(Drop("SoundRow/SoundBtn"))->GetComponent<game::SoundButton>();
+    const auto* theme = engine.scene().Find(Drop("ThemeRow/ThemeBtn"));
+    const engine::Color track = theme->GetComponent<engine::Image>()->color;
+    // On (the knob right) is dark, in the sound switch's colour for on; light greys out as a
+    // muted sound does.
+    EXPECT_TRUE(engine::ColorsEqual(track, c.dark ? sound->OnColor : sound->OffColor));
+    EXPECT_EQ(theme->Find("Knob")->transform().anchoredPosition().x > 0.f, c.dark);
+    EXPECT_EQ(engine.scene().Find(Drop("ThemeRow/Label"))->GetComponent<engine::Text>()->text,
+              omu::OmuLocalization::GetValueOf("TxtDarkTheme").value_or("?"));
+    // A tap turns both the knob and the colour at once.
+    Tap(Drop("ThemeRow/ThemeBtn"));
+    engine.Step();
+    EXPECT_TRUE(
+        engine::ColorsEqual(theme->GetComponent<engine::Image>()->color, c.dark ? sound->OffColor : sound->OnColor));
+    EXPECT_FALSE(engine::ColorsEqual(sound->OnColor, sound->OffColor));
+    engine::PlayerPrefs::SetInt("isDarkTheme", c.dark ? 0 : 1);
+  }
 }
 
 }  // namespace

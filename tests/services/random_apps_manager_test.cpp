@@ -77,6 +77,7 @@ class RandomAppsManagerTest : public testing::ShellFixture {
     link->UI = dialogObject->CreateChild("UI");
     link->UI->SetActive(false);
     link->iconimg = link->UI->CreateChild("Icon")->AddComponent<engine::Image>();
+    link->nameText = link->UI->CreateChild("Name")->AddComponent<engine::Text>();
     auto* anime = dialogObject->AddComponent<WindowAnimeManager>();
     anime->MainUI = link->UI;
 
@@ -199,6 +200,7 @@ TEST_F(RandomAppsManagerTest, TappingAnIconOpensItsDialogWhoseButtonOpensTheStor
   Tap(first->transform().position().xy());
   ASSERT_TRUE(link->UI->activeSelf());
   EXPECT_EQ(link->iconimg->sprite, app->img->sprite);
+  EXPECT_EQ(link->nameText->text, app->_info.name) << "the dialog says which game it opens";
   EXPECT_EQ(link->Address, "https://store.example/details?id=" + app->_info.id + "&utm_source=rp_tessaro");
   EXPECT_FALSE(InputManager::isTouchAvailable) << "the tap went through the input gate";
   link->OpenLink();

@@ -2,7 +2,9 @@
 
 // The inner loops below run tens of millions of times at start-up; unoptimised (debug and
 // sanitizer builds) they would hold every test that builds the scene for seconds.
+#ifndef __clang__
 #pragma GCC optimize("O2")
+#endif
 
 #include <algorithm>
 #include <cmath>

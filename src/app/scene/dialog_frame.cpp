@@ -48,7 +48,8 @@ DialogParts DialogFrame::Build(engine::GameObject* canvas, const std::string& na
 }
 
 engine::Text* DialogFrame::Title(engine::GameObject* panel, const std::string& key, float y, ThemedLook& look) {
-  const float width = panel->transform().sizeDelta.x - 120.f;
+  // Clear of the close button in the top corner.
+  const float width = panel->transform().sizeDelta.x - 260.f;
   engine::Text* title = UiBuilder::Label(panel, "Title", "", 64, Dark().text, {0.f, y}, {width, 136.f},
                                          engine::TextAnchor::MiddleCenter, true);
   Localize(title, key);

@@ -60,7 +60,7 @@ game::GameOver* GameOverScreen::Build(engine::GameObject* canvas, ThemedLook& lo
   look.Add(panel, dark.panel, light.panel);
   engine::GameObject* p = panel->gameObject();
 
-  engine::Text* title = UiBuilder::Label(p, "txtTitle", "", 80, dark.text, {0.f, 500.f}, {640.f, 170.f},
+  engine::Text* title = UiBuilder::Label(p, "txtTitle", "", 80, dark.text, {0.f, 500.f}, {580.f, 170.f},
                                          engine::TextAnchor::MiddleCenter, true);
   Localize(title, "TxtGameOver");
   look.Add(title, dark.text, light.text);
@@ -100,8 +100,8 @@ game::GameOver* GameOverScreen::Build(engine::GameObject* canvas, ThemedLook& lo
                         {440.f, 120.f}, nullptr, Color::white(), [] { WithGameOver(&game::GameOver::RateBtnPressed); });
   UiBuilder::Image(rate->gameObject(), "Icon", GameAssets::Sprite(names::kStarIcon), Color::white(), {-140.f, 4.f},
                    {60.f, 60.f});
-  engine::Text* rateText = UiBuilder::Label(rate->gameObject(), "txtRate", "", 46, Color::white(), {36.f, 4.f},
-                                            {290.f, 76.f}, engine::TextAnchor::MiddleCenter, true);
+  engine::Text* rateText = UiBuilder::Label(rate->gameObject(), "txtRate", "", 46, Color::white(), {50.f, 4.f},
+                                            {300.f, 76.f}, engine::TextAnchor::MiddleCenter, true);
   Localize(rateText, "TxtRate");
 
   engine::Button* close = UiBuilder::Button(p, "CloseBtn", GameAssets::Sprite(names::kCircle), dark.background,

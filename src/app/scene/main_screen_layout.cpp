@@ -54,14 +54,14 @@ void BuildCard(engine::GameObject* content, const ModeCard& card, float y, Theme
   UiBuilder::Image(face, "Picture", GameAssets::Sprite(card.picture), Color::white(), {-280.f, 0.f},
                    {pictureWidth, pictureHeight});
   // Label boxes are taller than their Latin text needs: the Arabic face's lines are half as
-  // tall again.
-  engine::Text* title = UiBuilder::Label(face, "txtMode", "", 68, dark.text, {150.f, 40.f}, {420.f, 150.f},
+  // tall again. They end short of the play disc, so a long name never runs under it.
+  engine::Text* title = UiBuilder::Label(face, "txtMode", "", 68, dark.text, {122.f, 40.f}, {364.f, 150.f},
                                          engine::TextAnchor::MiddleLeft, true);
   Localize(title, card.nameKey);
   look.Add(title, dark.text, light.text);
-  UiBuilder::Image(face, "Crown", GameAssets::Sprite(names::kCrownIcon), PieceColours()[4].base, {-36.f, -46.f},
+  UiBuilder::Image(face, "Crown", GameAssets::Sprite(names::kCrownIcon), PieceColours()[4].base, {-44.f, -46.f},
                    {48.f, 48.f});
-  engine::Text* best = UiBuilder::Label(face, "txtBest", "", 42, dark.textMuted, {198.f, -46.f}, {380.f, 96.f},
+  engine::Text* best = UiBuilder::Label(face, "txtBest", "", 42, dark.textMuted, {153.f, -46.f}, {318.f, 96.f},
                                         engine::TextAnchor::MiddleLeft);
   LocalizeScore(best, "TxtBestNum", "bestscore_" + game::GameModeName(card.mode));
   look.Add(best, dark.textMuted, light.textMuted);
@@ -109,8 +109,8 @@ game::MainScreen* MainScreenLayout::Build(engine::GameObject* canvas, ThemedLook
                                            });
   UiBuilder::Image(rate->gameObject(), "Icon", GameAssets::Sprite(names::kStarIcon), Color::white(), {-150.f, 4.f},
                    {64.f, 64.f});
-  engine::Text* rateText = UiBuilder::Label(rate->gameObject(), "txtRate", "", 50, Color::white(), {50.f, 4.f},
-                                            {360.f, 110.f}, engine::TextAnchor::MiddleCenter, true);
+  engine::Text* rateText = UiBuilder::Label(rate->gameObject(), "txtRate", "", 50, Color::white(), {52.f, 4.f},
+                                            {320.f, 110.f}, engine::TextAnchor::MiddleCenter, true);
   Localize(rateText, "TxtRate");
 
   // The language button mirrors the settings button in the other top corner.

@@ -3,6 +3,7 @@
 #include "app/assets/game_assets.h"
 #include "app/assets/menu_sprites.h"
 #include "app/scene/dialog_frame.h"
+#include "app/scene/panel_fit.h"
 #include "app/scene/store_settings.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/ui_builder.h"
@@ -42,6 +43,11 @@ game::RateUsManger* RateUsWindow::Build(engine::GameObject* canvas, ThemedLook& 
   rating->NeverBtn = never->gameObject();
   rating->CloseBtn = close->gameObject();
   never->gameObject()->SetActive(false);
+  // Opened with its close button, the dialog has no never-ask button: the panel ends below
+  // the rate button with the margin it keeps under the never-ask one.
+  auto* fit = panel->AddComponent<PanelFit>();
+  fit->optional = never->gameObject();
+  fit->band = 147.f;
   return rating;
 }
 

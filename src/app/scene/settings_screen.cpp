@@ -91,7 +91,7 @@ GameObject* SwitchRow(GameObject* drop, const std::string& name, const char* ico
   look.Add(UiBuilder::Image(row, "Icon", MenuSprites::Sprite(icon), Dark().textMuted, {-255.f, 0.f}, {64.f, 64.f}),
            Dark().textMuted, Light().textMuted);
   engine::Text* label =
-      UiBuilder::Label(row, "Label", "", 46, Dark().text, {-70.f, 0.f}, {300.f, 80.f}, engine::TextAnchor::MiddleLeft);
+      UiBuilder::Label(row, "Label", "", 46, Dark().text, {-58.f, 0.f}, {290.f, 80.f}, engine::TextAnchor::MiddleLeft);
   Localize(label, key);
   look.Add(label, Dark().text, Light().text);
   return row;
@@ -129,16 +129,17 @@ GameObject* SocialButtons(GameObject* drop, game::Settings* settings, ThemedLook
 // A pill with an icon on its left and a label: the game-play page's two buttons.
 GameObject* IconPill(GameObject* drop, const std::string& name, const char* key, const engine::SpritePtr& icon, float x,
                      ThemedLook& look, std::function<void()> onClick) {
-  const Vector2 size{284.f, 104.f};
+  const Vector2 size{296.f, 104.f};
   engine::Button* button =
       DialogFrame::TextButton(drop, name, key, {x, kPageRowY}, size, x > 0.f, look, std::move(onClick));
   GameObject* object = button->gameObject();
   engine::GameObject* label = object->Find("Label");
-  label->transform().SetAnchoredPosition({36.f, 2.f});
-  label->transform().sizeDelta = {204.f, 100.f};
+  // The label starts clear of the icon, so a long word never touches it.
+  label->transform().SetAnchoredPosition({26.f, 2.f});
+  label->transform().sizeDelta = {228.f, 100.f};
   // "Restart" runs long in some languages (Tamil): two lines rather than a tiny one.
   label->GetComponent<engine::Text>()->wrap = true;
-  engine::Image* image = UiBuilder::Image(object, "Icon", icon, Color::white(), {-90.f, 4.f}, {58.f, 58.f});
+  engine::Image* image = UiBuilder::Image(object, "Icon", icon, Color::white(), {-122.f, 4.f}, {44.f, 44.f});
   if (x <= 0.f) look.Add(image, Dark().text, Light().text);
   return object;
 }
@@ -165,7 +166,7 @@ engine::Recipe AppButtonRecipe() {
     auto* button = object->AddComponent<engine::Button>();
     engine::Image* icon = UiBuilder::Image(object.get(), "Icon", nullptr, Color::white(), {0.f, 22.f}, {118.f, 118.f});
     // Two short lines rather than one shrunken one for the longer titles.
-    engine::Text* name = UiBuilder::Label(object.get(), "Name", "", 26, Dark().textMuted, {0.f, -70.f}, {140.f, 62.f});
+    engine::Text* name = UiBuilder::Label(object.get(), "Name", "", 26, Dark().textMuted, {0.f, -76.f}, {140.f, 70.f});
     name->wrap = true;
     name->bestFit = false;
     name->lineSpacing = 0.9f;
@@ -246,11 +247,10 @@ game::SettingsManager* SettingsScreen::Build(GameObject* canvas, ThemedLook& loo
   auto* sound = AddSwitch<game::SoundButton>(SwitchRow(drop, "Sound", menu::kSpeaker, "TxtSound", 0, look), "SoundBtn");
   auto* music = AddSwitch<game::MusicButton>(SwitchRow(drop, "Music", menu::kNote, "TxtMusic", 1, look), "MusicBtn");
   auto* theme =
-      AddSwitch<game::ThemeButton>(SwitchRow(drop, "Theme", menu::kContrast, "TxtThemes", 2, look), "ThemeBtn");
-  sound->OnColor = music->OnColor = PieceColours()[1].base;
-  sound->OffColor = music->OffColor = kSwitchOff;
-  // The theme switch's track is in the accent colour either way: its knob tells the theme.
-  look.Add(theme->gameObject()->GetComponent<engine::Image>(), Dark().accent, Light().accent);
+      AddSwitch<game::ThemeButton>(SwitchRow(drop, "Theme", menu::kContrast, "TxtDarkTheme", 2, look), "ThemeBtn");
+  // On is dark for the theme switch ("Dark theme"): its track greys out for the light theme.
+  sound->OnColor = music->OnColor = theme->OnColor = PieceColours()[1].base;
+  sound->OffColor = music->OffColor = theme->OffColor = kSwitchOff;
   settings->SoundBtn = sound->gameObject();
   settings->MusicBtn = music->gameObject();
   settings->ThemeBtn = theme->gameObject();
@@ -260,9 +260,9 @@ game::SettingsManager* SettingsScreen::Build(GameObject* canvas, ThemedLook& loo
   look.Add(divider, Dark().emptyCell, Light().emptyCell);
 
   GameObject* social = SocialButtons(drop, settings, look);
-  GameObject* home = IconPill(drop, "HomeBtn", "BtnHome", GameAssets::Sprite(names::kHomeIcon), -150.f, look,
+  GameObject* home = IconPill(drop, "HomeBtn", "BtnHome", GameAssets::Sprite(names::kHomeIcon), -152.f, look,
                               [settings] { settings->OnHomeButtonPressed(); });
-  GameObject* restart = IconPill(drop, "RestartBtn", "BtnRestart", GameAssets::Sprite(names::kRestartIcon), 150.f, look,
+  GameObject* restart = IconPill(drop, "RestartBtn", "BtnRestart", GameAssets::Sprite(names::kRestartIcon), 152.f, look,
                                  [settings] { settings->OnRestartButtonPressed(); });
   BuildCrossPromotion(root, drop, look);
   drop->SetActive(false);

@@ -10,6 +10,7 @@
 #include "app/scene/localized_label.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
+#include "app/scene/tour_lines.h"
 #include "app/scene/ui_builder.h"
 #include "ui/tour_manager.h"
 
@@ -55,15 +56,17 @@ engine::GameObject* BuildPage(engine::GameObject* panel, const Page& page, Theme
   // lines gives a long translation three lines before it has to shrink.
   const float step = std::min(kMaxLineStep, kLinesRoom / static_cast<float>(page.lines.size()));
   float top = kFirstLineTop;
+  auto* intro = root->AddComponent<TourLines>();
   for (std::size_t i = 0; i < page.lines.size(); ++i) {
     const std::string index = std::to_string(i + 1);
-    UiBuilder::Image(root, "Bullet" + index, GameAssets::Sprite(names::kEmptyCell), PieceColours()[page.colour].base,
-                     {-370.f, top - 36.f}, {34.f, 38.f});
+    engine::Image* bullet = UiBuilder::Image(root, "Bullet" + index, GameAssets::Sprite(names::kEmptyCell),
+                                             PieceColours()[page.colour].base, {-370.f, top - 36.f}, {34.f, 38.f});
     const float height = step - 5.f;
     engine::Text* line = UiBuilder::Label(root, "txtLine" + index, "", 42, dark.text, {40.f, top - height / 2.f},
                                           {740.f, height}, engine::TextAnchor::UpperLeft);
     line->wrap = true;
     Localize(line, page.lines[i]);
+    intro->lines.push_back({bullet, line});
     look.Add(line, dark.text, light.text);
     top -= step;
   }
@@ -76,8 +79,8 @@ engine::GameObject* BuildPage(engine::GameObject* panel, const Page& page, Theme
                                            });
   UiBuilder::Image(play->gameObject(), "Icon", GameAssets::Sprite(names::kPlayIcon), Color::white(), {-150.f, 4.f},
                    {72.f, 72.f});
-  engine::Text* caption = UiBuilder::Label(play->gameObject(), "txtPlay", "", 58, Color::white(), {30.f, 4.f},
-                                           {320.f, 124.f}, engine::TextAnchor::MiddleCenter, true);
+  engine::Text* caption = UiBuilder::Label(play->gameObject(), "txtPlay", "", 58, Color::white(), {70.f, 4.f},
+                                           {348.f, 124.f}, engine::TextAnchor::MiddleCenter, true);
   Localize(caption, "BtnPlay");
   root->SetActive(false);
   return root;

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl_backend.h"
 #include "engine/backend/first_frame_report.h"
+#include "engine/backend/x11_window.h"
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
@@ -100,19 +101,49 @@ void SdlBackend::PollEvents(std::vector<PlatformEvent>& out) {
   }
 }
 
-bool SdlBackend::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool SdlBackend::fullscreen() const {
+  return placedFullscreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
 void SdlBackend::SetFullscreen(bool on) {
   if (on == fullscreen()) return;
   if (on) NoteWindowedPlace();
   frameLost_ = true;
+  // Without a window manager nobody grants full screen, yet SDL counts it granted and
+  // reports the desktop's size for a window that kept its own: the game would lay out for a
+  // screen it does not have. The window is laid over the display by hand instead, so its
+  // size is always the one it really has.
+  if (placedFullscreen_ || X11Window::HasWindowManager(window_) == false) {
+    PlaceOverDisplay(on);
+    return;
+  }
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     LogWarning("engine", "cannot {} full screen: {}", on ? "enter" : "leave", SDL_GetError());
   }
 }
 
+void SdlBackend::PlaceOverDisplay(bool on) {
+  if (on) {
+    SDL_Rect area{0, 0, windowed_.width, windowed_.height};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &area) != 0) {
+      LogWarning("engine", "cannot enter full screen: {}", SDL_GetError());
+      return;
+    }
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, area.x, area.y);
+    SDL_SetWindowSize(window_, area.w, area.h);
+  } else {
+    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+  }
+  placedFullscreen_ = on;
+}
+
 void SdlBackend::NoteWindowedPlace() {
   // Maximised and full-screen sizes are the desktop's, not a place to come back to.
+  if (placedFullscreen_) return;
   if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
   SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
   SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);

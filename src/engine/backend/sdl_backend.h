@@ -20,7 +20,8 @@ namespace engine {
 /// software renderer SDL's framebuffer acceleration is turned off, which keeps a software
 /// window cheap; "auto" takes SDL's default renderer and falls back to software.
 ///
-/// Desktop manners: F11 toggles full screen (the desktop's resolution, no mode change); the
+/// Desktop manners: F11 toggles full screen (the desktop's resolution, no mode change; with
+/// no window manager to grant it, the window is laid over the display by hand); the
 /// window asks for a high-density drawable, and the renderer draws at the drawable's size
 /// (`outputSize`), so text and sprites stay sharp on a scaled display while pointer events
 /// keep the window's units (`screenSize`).
@@ -75,11 +76,14 @@ class SdlBackend : public Backend, public RenderSurface {
  private:
   SdlBackend() = default;
   void NoteWindowedPlace();
+  // Full screen without a window manager: the window itself covers the display, or goes back.
+  void PlaceOverDisplay(bool on);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool software_ = true;
   bool videoStarted_ = false;
+  bool placedFullscreen_ = false;
   // Set by window events after which the desktop may have dropped the window's picture.
   bool frameLost_ = true;
   std::uint64_t startCounter_ = 0;

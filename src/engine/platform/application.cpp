@@ -196,20 +196,34 @@ bool Application::OpenURL(const std::string& url) {
 }
 
 std::string Application::systemLanguage() {
-  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+  const std::vector<std::string> languages = systemLanguages();
+  return languages.empty() ? "Unknown" : languages.front();
+}
+
+std::vector<std::string> Application::systemLanguages() {
+  std::vector<std::string> languages;
+  const auto add = [&languages](std::string_view locale) {
+    if (locale.empty()) return;
+    std::string name = LanguageNameOfLocale(locale);
+    if (name == "Unknown" || std::find(languages.begin(), languages.end(), name) != languages.end()) return;
+    languages.push_back(std::move(name));
+  };
+  // LANGUAGE is a list of fallbacks, "nb:es:en"; each is tried before the locale itself.
+  if (const char* list = std::getenv("LANGUAGE")) {
+    const std::string_view entries = list;
+    for (std::size_t start = 0; start <= entries.size();) {
+      const std::size_t end = std::min(entries.find(':', start), entries.size());
+      add(entries.substr(start, end - start));
+      start = end + 1;
+    }
+  }
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(variable);
     if (!value || !*value) continue;
-    std::string_view locale = value;
-    if (std::strcmp(variable, "LANGUAGE") == 0) {
-      // A list of preferences, "fr_FR:fr:en"; the first is the one the user wants.
-      const auto first = locale.find_first_not_of(':');
-      if (first == std::string_view::npos) continue;
-      locale = locale.substr(first);
-      locale = locale.substr(0, locale.find(':'));
-    }
-    return LanguageNameOfLocale(locale);
+    add(value);
+    break;
   }
-  return "Unknown";
+  return languages;
 }
 
 std::string Application::deviceUniqueIdentifier() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -15,10 +16,13 @@ class Application {
   /// http and https addresses are opened (scheme in any case); anything else is refused with
   /// a log line. Returns whether it was handed over.
   static bool OpenURL(const std::string& url);
-  /// The desktop's language as an English name ("French", "ChineseTraditional"...), from the
-  /// first of LANGUAGE (its first entry), LC_ALL, LC_MESSAGES, LANG that is set; "Unknown"
-  /// when that names no language we know ("C", "POSIX").
+  /// The desktop's language as an English name ("French", "ChineseTraditional"...): the first
+  /// of `systemLanguages()`, or "Unknown" when there is none.
   [[nodiscard]] static std::string systemLanguage();
+  /// The desktop's languages in the user's order of preference, as English names: every
+  /// entry of LANGUAGE's list, then the first of LC_ALL, LC_MESSAGES, LANG that is set.
+  /// Entries that name no language we know ("C", "POSIX") and repeats are left out.
+  [[nodiscard]] static std::vector<std::string> systemLanguages();
   /// A stable identifier of this installation: 64 hex characters, the SHA-256 of a fixed salt
   /// and the machine id (`machineIdPath`), never the raw machine id. Without a machine id, a
   /// random id made once and kept in the data folder stands in for it.

@@ -6,7 +6,8 @@
 namespace engine {
 
 /// The English language name ("French", "ChineseSimplified", "Unknown"...) of a POSIX locale
-/// such as "fr_FR.UTF-8", "pt-BR", "sr@latin" or "zh_TW.Big5". Chinese is Traditional for
+/// such as "fr_FR.UTF-8", "pt-BR", "sr@latin" or "zh_TW.Big5".
+/// Serbian is one language in either script. Chinese is Traditional for
 /// Taiwan, Hong Kong, Macau and the Hant script, Simplified otherwise.
 [[nodiscard]] std::string LanguageNameOfLocale(std::string_view locale);
 

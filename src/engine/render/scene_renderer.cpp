@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/text/text_fitting.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -376,9 +377,8 @@ void SceneRenderer::DrawText(const Text& text, float alpha) {
   // The texture is made at screen resolution: its size in canvas units is pixels / scale.
   const float width = static_cast<float>(drawn.width) / view_.scale;
   const float height = static_cast<float>(drawn.height) / view_.scale;
-  const float shares[3] = {0.f, 0.5f, 1.f};
-  float x = rect.x + (rect.width - width) * shares[HorizontalPart(text.alignment)];
-  float y = rect.y + (rect.height - height) * (1.f - shares[VerticalPart(text.alignment)]);
+  const Rect block = PlaceTextBlock(text, rect, {width, height});
+  float x = block.x, y = block.y;
   Affine2 toWorld = transform.localToWorld();
   // Unrotated and unscaled, the texture lands on whole pixels, one texel per pixel.
   if (std::fabs(toWorld.b) < 1e-4f && std::fabs(toWorld.c) < 1e-4f && std::fabs(toWorld.a - 1.f) < 1e-4f &&

@@ -115,14 +115,10 @@ std::vector<std::u32string> TextRasterizer::Wrap(std::u32string_view text, int m
           lastFit = end;
         }
         if (lastFit == 0) {
-          // Even the first word is too wide: cut it where it still fits, one character at least.
+          // Even the first word is too wide: it stays whole on a line of its own, and the
+          // caller shrinks or shortens it; a word cut in two reads as two words.
           lastFit = start + 1;
-          for (std::size_t end = start + 2; end <= paragraph.size(); ++end) {
-            if (end < paragraph.size() && IsCombiningMark(paragraph[end])) continue;
-            if (Measure(paragraph.substr(start, end - start)) > maxWidth) break;
-            lastFit = end;
-          }
-          while (lastFit < paragraph.size() && IsCombiningMark(paragraph[lastFit])) ++lastFit;
+          while (lastFit < paragraph.size() && !IsBreakOpportunity(paragraph, lastFit)) ++lastFit;
         }
         lines.emplace_back(TrimEnd(paragraph.substr(start, lastFit - start)));
         start = lastFit;

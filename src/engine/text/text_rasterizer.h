@@ -32,8 +32,8 @@ class TextRasterizer {
   /// Width in pixels of one line (logical order, no line feeds).
   [[nodiscard]] int Measure(std::u32string_view line) const;
   /// The lines of `text`: split at line feeds and, when `maxWidth` > 0, wrapped to it at
-  /// spaces (between characters in scripts without spaces, and inside a word that is wider
-  /// than a whole line). Spaces at the ends of wrapped lines are dropped.
+  /// spaces (and between characters in scripts without spaces). A word wider than a whole
+  /// line stays whole on a line of its own. Spaces at the ends of wrapped lines are dropped.
   [[nodiscard]] std::vector<std::u32string> Wrap(std::u32string_view text, int maxWidth) const;
   /// Height in pixels of `lineCount` lines, each `lineSpacing` times the font's line height apart.
   [[nodiscard]] int Height(int lineCount, float lineSpacing) const;

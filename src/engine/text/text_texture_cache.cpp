@@ -1,6 +1,7 @@
 #include "engine/text/text_texture_cache.h"
 
 #include "engine/core/log.h"
+#include "engine/text/text_fitting.h"
 #include "engine/text/text_rasterizer.h"
 #include "engine/text/utf8.h"
 
@@ -11,53 +12,6 @@
 #include <vector>
 
 namespace engine {
-namespace {
-
-int PixelSize(int size, float pixelsPerUnit) {
-  return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * pixelsPerUnit)));
-}
-
-struct Layout {
-  std::vector<std::u32string> lines;
-  int pixelSize = 0;
-};
-
-Layout LayOut(const Text& text, const std::u32string& chars, int widthPixels, int heightPixels, float pixelsPerUnit) {
-  const int wrapWidth = text.wrap ? std::max(1, widthPixels) : 0;
-  auto at = [&](int size) {
-    Layout layout;
-    layout.pixelSize = PixelSize(size, pixelsPerUnit);
-    layout.lines = TextRasterizer(text.font, layout.pixelSize).Wrap(chars, wrapWidth);
-    return layout;
-  };
-  if (!text.bestFit || text.minSize >= text.fontSize) return at(text.fontSize);
-  auto fits = [&](const Layout& layout) {
-    const TextRasterizer raster(text.font, layout.pixelSize);
-    if (raster.Height(static_cast<int>(layout.lines.size()), text.lineSpacing) > heightPixels) return false;
-    return std::all_of(layout.lines.begin(), layout.lines.end(),
-                       [&](const std::u32string& line) { return raster.Measure(line) <= widthPixels; });
-  };
-  // The largest size that fits; smaller sizes fit at least as well, so halve the range.
-  // Most text fits at its own size: that is tried first, and then nothing else is needed.
-  int low = std::max(1, text.minSize), high = text.fontSize;
-  if (Layout whole = at(high); fits(whole)) return whole;
-  --high;
-  Layout best = at(low);
-  if (!fits(best)) return best;
-  while (low < high) {
-    const int mid = (low + high + 1) / 2;
-    Layout candidate = at(mid);
-    if (fits(candidate)) {
-      low = mid;
-      best = std::move(candidate);
-    } else {
-      high = mid - 1;
-    }
-  }
-  return best;
-}
-
-}  // namespace
 
 int HorizontalPart(TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
 int VerticalPart(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
@@ -83,7 +37,7 @@ TextTexture TextTextureCache::Get(SDL_Renderer* renderer, const Text& text, Vect
   if (text.text.empty() || text.fontSize <= 0) return entry.drawn;
 
   const std::u32string chars = DecodeUtf8(text.text);
-  const Layout layout = LayOut(text, chars, key.widthPixels, key.heightPixels, pixelsPerUnit);
+  const FittedText layout = FitText(text, chars, key.widthPixels, key.heightPixels, pixelsPerUnit);
   const TextRasterizer raster(text.font, layout.pixelSize);
   if (!raster.ok()) return entry.drawn;
   const auto align = static_cast<HorizontalAlign>(HorizontalPart(text.alignment));

@@ -156,7 +156,13 @@ TEST_F(ApplicationTest, SystemLanguageFollowsTheLocaleVariablesInOrder) {
       {nullptr, nullptr, nullptr, nullptr, "Unknown"},
       {"", "", "", "", "Unknown"},
       {nullptr, nullptr, nullptr, "xx_YY", "Unknown"},
-      {nullptr, nullptr, nullptr, "sr_RS@latin", "SerboCroatian"},
+      {nullptr, nullptr, nullptr, "sr_RS@latin", "Serbian"},
+      {nullptr, nullptr, nullptr, "sr_RS.UTF-8", "Serbian"},
+      {nullptr, nullptr, nullptr, "hr_HR.UTF-8", "Croatian"},
+      {nullptr, nullptr, nullptr, "bs_BA", "Bosnian"},
+      {nullptr, nullptr, nullptr, "cy_GB", "Welsh"},
+      {nullptr, nullptr, nullptr, "sw_KE", "Swahili"},
+      {nullptr, nullptr, nullptr, "sq_AL", "Albanian"},
       {nullptr, nullptr, nullptr, "nb_NO.UTF-8", "Norwegian"},
       {nullptr, nullptr, nullptr, "en-US", "English"},
       {nullptr, nullptr, nullptr, "pt_BR", "Portuguese"},
@@ -178,6 +184,30 @@ TEST_F(ApplicationTest, SystemLanguageFollowsTheLocaleVariablesInOrder) {
     env.Set("LC_MESSAGES", c.lcMessages);
     env.Set("LANG", c.lang);
     EXPECT_EQ(Application::systemLanguage(), c.expected);
+  }
+}
+
+TEST_F(ApplicationTest, SystemLanguagesListEveryPreferenceInOrderThenTheLocale) {
+  struct Case {
+    const char* language;
+    const char* lang;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"nb:es", "nb_NO.UTF-8", {"Norwegian", "Spanish"}},
+      {"sr@latin:hr:en", "sr_RS.UTF-8", {"Serbian", "Croatian", "English"}},
+      {"C:xx:fr_FR::", "C", {"French"}},
+      {nullptr, "de_DE", {"German"}},
+      {"", "C", {}},
+      {"pt_BR:pt:en", "en_US", {"Portuguese", "English"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language ? c.language : "-") + " " + c.lang);
+    env.Set("LANGUAGE", c.language);
+    env.Set("LC_ALL", nullptr);
+    env.Set("LC_MESSAGES", nullptr);
+    env.Set("LANG", c.lang);
+    EXPECT_EQ(Application::systemLanguages(), c.expected);
   }
 }
 

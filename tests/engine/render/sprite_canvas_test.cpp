@@ -178,7 +178,7 @@ TEST_P(SpriteCanvasCoverageTest, RunsCoverExactlyTheSamplesInside) {
 std::vector<CoverageCase> CoverageCases() {
   std::vector<CoverageCase> cases;
   auto polygon = [&](const std::string& name, const std::vector<Vector2>& points, int samples = 4) {
-    cases.push_back({std::move(name), samples, [points](SpriteCanvas& c) { c.FillPolygon(points, Color::white()); },
+    cases.push_back({name, samples, [points](SpriteCanvas& c) { c.FillPolygon(points, Color::white()); },
                      [points](float x, float y) { return EvenOdd(points, x, y); }});
   };
   polygon("Hexagon", SpriteCanvas::Hexagon({24.3f, 23.7f}, 19.6f));
@@ -216,7 +216,7 @@ std::vector<CoverageCase> CoverageCases() {
   rounded("SquareCorners", {5.f, 5.f, 37.5f, 20.25f}, 0.f);
   rounded("Pill", {2.f, 10.f, 44.f, 14.f}, 30.f);
   auto stroke = [&](const std::string& name, const std::vector<Vector2>& points, float width) {
-    cases.push_back({std::move(name), 4, [=](SpriteCanvas& c) { c.StrokePolygon(points, width, Color::white()); },
+    cases.push_back({name, 4, [=](SpriteCanvas& c) { c.StrokePolygon(points, width, Color::white()); },
                      [=](float x, float y) {
                        for (std::size_t i = 0; i < points.size(); ++i) {
                          if (SegmentDistance({x, y}, points[i], points[(i + 1) % points.size()]) <= width / 2)

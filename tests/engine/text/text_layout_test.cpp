@@ -88,18 +88,12 @@ TEST_F(RasterizerTest, WrapsAtSpacesWithinTheWidth) {
   EXPECT_EQ(raster.Wrap(U"one two", 0), (std::vector<std::u32string>{U"one two"}));
 }
 
-TEST_F(RasterizerTest, WordWiderThanTheLineIsCutAndNothingIsLost) {
+TEST_F(RasterizerTest, WordWiderThanTheLineStaysWholeOnALineOfItsOwn) {
   const TextRasterizer raster(Font{}, 20);
-  const std::u32string word = U"incomprehensibilities";
   const int width = raster.Measure(U"incom");
-  const auto lines = raster.Wrap(word, width);
-  ASSERT_GT(lines.size(), 2u);
-  std::u32string joined;
-  for (const auto& line : lines) {
-    EXPECT_LE(raster.Measure(line), width);
-    joined += line;
-  }
-  EXPECT_EQ(joined, word);
+  EXPECT_EQ(raster.Wrap(U"incomprehensibilities", width), (std::vector<std::u32string>{U"incomprehensibilities"}));
+  EXPECT_EQ(raster.Wrap(U"an incomprehensibility of it", width),
+            (std::vector<std::u32string>{U"an", U"incomprehensibility", U"of it"}));
 }
 
 TEST_F(RasterizerTest, JapaneseBreaksBetweenCharacters) {

@@ -3,6 +3,7 @@
 #include "../render/render_fixture.h"
 #include "engine/core/log.h"
 #include "engine/text/font_library.h"
+#include "engine/text/text_fitting.h"
 #include "engine/text/text_rasterizer.h"
 #include "engine/ui/text.h"
 
@@ -101,13 +102,14 @@ TEST_F(TextDrawingTest, WrappingKeepsLongTextInsideTheWidth) {
 TEST_F(TextDrawingTest, BestFitShrinksUntilTheTextFits) {
   Text* text = AddText("a long label that cannot fit at this size", {120, 30}, 40);
   Frame();
-  EXPECT_GT(Measure({120, 30}).outside, 0);  // at full size it spills over
+  EXPECT_TRUE(FitLabel(*text, 1.f).shortened);  // at full size it does not fit
   text->bestFit = true;
   text->minSize = 4;
   Frame();
   const Ink ink = Measure({120, 30});
   EXPECT_GT(ink.inside, 30);
   EXPECT_EQ(ink.outside, 0);
+  EXPECT_FALSE(FitLabel(*text, 1.f).shortened);
 }
 
 TEST_F(TextDrawingTest, ArabicWithANumberDraws) {

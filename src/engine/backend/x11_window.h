@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/backend.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+/// What the X server itself says about an SDL window, for when SDL's own idea runs ahead of
+/// it. Both answer nothing for a window that is not on X11 (Wayland, the dummy driver).
+struct X11Window {
+  /// Whether a window manager runs on the window's screen (one that announces itself with
+  /// `_NET_SUPPORTING_WM_CHECK`, as every current one does). Without one, nothing answers a
+  /// request for full screen, yet SDL takes it as granted.
+  [[nodiscard]] static std::optional<bool> HasWindowManager(SDL_Window* window);
+  /// The window's size as the X server has it.
+  [[nodiscard]] static std::optional<ScreenSize> Size(SDL_Window* window);
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/text/line_breaking.h"
+#include "engine/text/text_fitting.h"
+#include "engine/text/text_rasterizer.h"
+#include "engine/text/text_texture_cache.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace app::testing {
+
+/// Measures what the labels on screen draw against what lies around them, as a player reads
+/// them: every visible label's ink (its drawn glyphs, laid out as the renderer lays them out)
+/// must stay inside its own box, show its whole text
+/// (no ellipsis), break lines only between words, overlap no other label beside it and keep
+/// `kIconGap` from every picture beside it (its siblings and what they hold). A picture that
+/// encloses the label is its backdrop and does not count. Canvas units, at one pixel a unit.
+class TextFitProbe {
+ public:
+  static constexpr float kIconGap = 8.f;
+  static constexpr float kTolerance = 1.f;
+
+  /// One line per fault found among the visible labels under `root`.
+  [[nodiscard]] static std::vector<std::string> Faults(const engine::GameObject& root) {
+    std::vector<std::string> faults;
+    std::vector<engine::Text*> labels;
+    root.GetComponentsInChildren(labels);
+    for (const engine::Text* label : labels) {
+      if (!Visible(*label)) continue;
+      Check(*label, faults);
+    }
+    return faults;
+  }
+
+  /// The box of the label's ink (the glyphs' drawn pixels) in its local units; a face's line
+  /// box runs much taller than its letters in some scripts, so the pixels are what count.
+  [[nodiscard]] static engine::Rect InkBox(const engine::Text& label) {
+    const engine::FittedText fitted = engine::FitLabel(label, 1.f);
+    const engine::Rect block = engine::DrawnTextRect(label, 1.f);
+    if (fitted.lines.empty() || block.width <= 0.f) return {};
+    const engine::TextRasterizer raster(label.font, fitted.pixelSize);
+    const engine::TextBitmap bitmap = raster.Render(
+        fitted.lines, static_cast<engine::HorizontalAlign>(engine::HorizontalPart(label.alignment)), label.lineSpacing);
+    int left = bitmap.width, right = -1, top = bitmap.height, bottom = -1;
+    for (int y = 0; y < bitmap.height; ++y) {
+      for (int x = 0; x < bitmap.width; ++x) {
+        if (bitmap.alpha[static_cast<std::size_t>(y * bitmap.width + x)] < 64) continue;
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+    if (right < 0) return {};
+    // Bitmap rows run down from the block's top; local y runs up.
+    return {block.x + static_cast<float>(left), block.y + block.height - static_cast<float>(bottom + 1),
+            static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1)};
+  }
+  /// The world box of the label's ink.
+  [[nodiscard]] static engine::Rect DrawnBox(const engine::Text& label) {
+    return WorldBox(label.transform(), InkBox(label));
+  }
+  [[nodiscard]] static engine::Rect WorldBox(const engine::Transform& transform, const engine::Rect& local) {
+    const engine::Vector2 a = transform.TransformPoint({local.x, local.y});
+    const engine::Vector2 b = transform.TransformPoint({local.x + local.width, local.y + local.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  }
+
+ private:
+  static bool Visible(const engine::Graphic& graphic) {
+    return graphic.enabled() && graphic.gameObject()->activeInHierarchy() && graphic.color.a > 0.01f &&
+           engine::EffectiveAlpha(*graphic.gameObject()) > 0.01f;
+  }
+  static bool Visible(const engine::Text& label) {
+    return !label.text.empty() && Visible(static_cast<const engine::Graphic&>(label));
+  }
+
+  // How far two boxes overlap once `gap` is kept between them (<= 0: they keep it).
+  static float Intrusion(const engine::Rect& a, const engine::Rect& b, float gap) {
+    const float x = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x) + gap;
+    const float y = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return std::min(x, y);
+  }
+  static bool Encloses(const engine::Rect& outer, const engine::Rect& inner) {
+    return outer.x <= inner.x + kTolerance && outer.y <= inner.y + kTolerance &&
+           outer.x + outer.width >= inner.x + inner.width - kTolerance &&
+           outer.y + outer.height >= inner.y + inner.height - kTolerance;
+  }
+
+  static std::string Name(const engine::Text& label) {
+    std::string path = label.gameObject()->name;
+    for (const engine::GameObject* o = label.gameObject()->parent(); o && o->parent(); o = o->parent())
+      path = o->name + "/" + path;
+    return path + " \"" + label.text + "\"";
+  }
+
+  static void Check(const engine::Text& label, std::vector<std::string>& faults) {
+    const engine::FittedText fitted = engine::FitLabel(label, 1.f);
+    const engine::Rect own = label.transform().rect();
+    const engine::Rect drawnLocal = InkBox(label);
+    std::ostringstream fault;
+    if (fitted.shortened) fault << " is cut short to fit;";
+    if (!Encloses(own, drawnLocal)) {
+      fault << " draws " << drawnLocal.width << " x " << drawnLocal.height << " outside its box of " << own.width
+            << " x " << own.height << ";";
+    }
+    if (!WordsWhole(engine::DecodeUtf8(label.text), fitted)) fault << " breaks a line inside a word;";
+    const engine::Rect drawn = WorldBox(label.transform(), drawnLocal);
+    const engine::GameObject* parent = label.gameObject()->parent();
+    if (parent) {
+      for (const auto& sibling : parent->children()) {
+        if (sibling.get() == label.gameObject() || !sibling->activeInHierarchy()) continue;
+        std::vector<engine::Graphic*> graphics;
+        sibling->GetComponentsInChildren(graphics);
+        for (const engine::Graphic* graphic : graphics) {
+          const auto* text = dynamic_cast<const engine::Text*>(graphic);
+          if (text ? !Visible(*text) : !Visible(*graphic)) continue;
+          if (!text && !static_cast<const engine::Image*>(graphic)->sprite) continue;  // a bare hit area
+          const engine::Rect box = text ? DrawnBox(*text) : WorldBox(graphic->transform(), graphic->transform().rect());
+          if (!text && Encloses(box, WorldBox(label.transform(), own))) continue;  // its backdrop
+          const float intrusion = Intrusion(drawn, box, text ? 0.f : kIconGap);
+          if (intrusion > kTolerance) {
+            fault << " comes " << intrusion << " units too close to " << graphic->gameObject()->name
+                  << (text ? " \"" + text->text + "\"" : std::string()) << ";";
+          }
+        }
+      }
+    }
+    if (!fault.str().empty()) faults.push_back(Name(label) + fault.str());
+  }
+
+  // The lines, in order, are the text's own characters with line breaks only where a line
+  // may break (or at a line feed) and only spaces left out between them.
+  static bool WordsWhole(const std::u32string& text, const engine::FittedText& fitted) {
+    std::size_t at = 0;
+    for (const std::u32string& line : fitted.lines) {
+      if (!line.empty() && line.back() == U'\u2026') return true;  // reported as cut short
+      while (at < text.size() && (engine::IsBreakingSpace(text[at]) || text[at] == U'\n' || text[at] == U'\r')) ++at;
+      if (text.compare(at, line.size(), line) != 0) return false;
+      if (at > 0 && at < text.size() && text[at - 1] != U'\n' && !engine::IsBreakOpportunity(text, at)) return false;
+      at += line.size();
+    }
+    return true;
+  }
+};
+
+}  // namespace app::testing
