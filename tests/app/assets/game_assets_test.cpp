@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,13 @@ TEST(GameAssetsTest, ClipsMadeInTheBackgroundAreTheSoundsThemselves) {
 }
 
 int ThreadCount() {
+  // ThreadSanitizer starts a thread of its own with the first thread made: make that happen
+  // before anything is counted.
+  static const bool warmedUp = [] {
+    std::thread([] {}).join();
+    return true;
+  }();
+  (void)warmedUp;
   std::error_code ec;
   const auto tasks = std::filesystem::directory_iterator("/proc/self/task", ec);
   return ec ? -1 : static_cast<int>(std::distance(tasks, std::filesystem::directory_iterator{}));
