@@ -27,6 +27,10 @@ endfunction()
 # One test binary per layer folder, registered with ctest per test case.
 function(tessaro_tests name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*_test.cpp")
+  # The rules have a test binary of their own that links no engine.
+  if(NOT name STREQUAL "rules_tests")
+    list(FILTER sources EXCLUDE REGEX "/tests/game/rules/")
+  endif()
   if(NOT sources)
     return()
   endif()

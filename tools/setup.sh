@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing from Debian's archive, then configures and builds one preset.
-# Usage: tools/setup.sh PRESET   (release or debug). Quick when nothing changed.
+# Usage: tools/setup.sh [--quiet] PRESET [TARGET...]   (PRESET release or debug; every target
+# unless some are named). --quiet keeps the build's output in build/PRESET/build.log and shows
+# it only when the build fails. Quick when nothing changed.
 set -euo pipefail
+quiet=0
+[ "${1:-}" = --quiet ] && { quiet=1; shift; }
 preset="${1:?preset}"
+shift
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build pkg-config g++ libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libsdl2-mixer-dev libpugixml-dev libsqlite3-dev libfontconfig1-dev libfribidi-dev
   libharfbuzz-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-core fonts-noto-cjk)
+# The suite validates the launcher entry, the software-centre metadata and the manual page.
+[ "$preset" != release ] && packages+=(desktop-file-utils appstream man-db)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -18,7 +25,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
   else
     echo "Some packages are missing. Install them with:"
     echo "  sudo apt-get install -y ${missing[*]}"
@@ -31,4 +38,10 @@ if [ ! -f "build/$preset/build.ninja" ]; then
 fi
 jobs=$(nproc)
 [ "$jobs" -gt 8 ] && jobs=8
-cmake --build --preset "$preset" -j "$jobs"
+build=(cmake --build --preset "$preset" -j "$jobs")
+[ $# -gt 0 ] && build+=(--target "$@")
+if [ "$quiet" -eq 1 ]; then
+  "${build[@]}" >"build/$preset/build.log" 2>&1 || { cat "build/$preset/build.log"; exit 1; }
+else
+  "${build[@]}"
+fi

@@ -89,9 +89,12 @@ int main(int argc, char** argv) {
     std::cout << "tessaro " << TESSARO_VERSION << '\n';
     return 0;
   }
-  // From here a SIGTERM or Ctrl+C leaves the normal way, at the next frame.
-  std::signal(SIGTERM, OnTerminate);
-  std::signal(SIGINT, OnTerminate);
+  // Every signal that asks the program to end leaves the normal way, at the next frame, saving
+  // the game: a closed terminal or an ended session (SIGHUP) as much as Ctrl+C or a shutdown.
+  // One the caller chose to ignore (nohup) stays ignored. Set before any start-up work begins.
+  for (const int ending : {SIGTERM, SIGINT, SIGQUIT, SIGHUP}) {
+    if (std::signal(ending, OnTerminate) == SIG_IGN) std::signal(ending, SIG_IGN);
+  }
   engine::Log::SetLevel(cl->verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
   // Our sprites and sounds are made while SDL, the window and the fonts open. Declared before
   // the engine, so it stops after it on every way out of main.

@@ -3,17 +3,80 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace app {
 namespace {
-bool IsNumber(const std::string& text) {
+// Far beyond any canvas point, yet every whole number up to it is exact in a float and fits
+// an int, so no later conversion can overflow.
+constexpr float kLargestNumber = 1e6f;
+// A day of virtual time: 5.2 million frames, still an int.
+constexpr float kLongestSeconds = 86400.f;
+
+enum class NumberCheck { Ok, NotANumber, OutOfRange };
+
+NumberCheck CheckNumber(const std::string& text) {
   float value = 0;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end && std::isfinite(value);
+  if (ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range)) return NumberCheck::NotANumber;
+  if (ec == std::errc::result_out_of_range) return NumberCheck::OutOfRange;
+  if (std::isnan(value)) return NumberCheck::NotANumber;
+  return std::fabs(value) > kLargestNumber ? NumberCheck::OutOfRange : NumberCheck::Ok;
+}
+
+// The argument that is a duration in seconds, by verb.
+std::optional<std::size_t> DurationArgument(const std::string& verb) {
+  if (verb == "wait") return 0;
+  if (verb == "drag") return 4;
+  if (verb == "drag-object") return 2;
+  return std::nullopt;
+}
+
+// The length of the UTF-8 sequence at `at` when it is whole and encodes a printable
+// character (not a C1 control, which some terminals obey); 0 otherwise.
+std::size_t PrintableSequence(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  std::size_t length = 0;
+  if (lead >= 0xc2 && lead <= 0xdf) length = 2;
+  if (lead >= 0xe0 && lead <= 0xef) length = 3;
+  if (lead >= 0xf0 && lead <= 0xf4) length = 4;
+  if (length == 0 || at + length > text.size()) return 0;
+  char32_t code = lead & (0x7f >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[at + k]);
+    if ((next & 0xc0) != 0x80) return 0;
+    code = (code << 6) | (next & 0x3f);
+  }
+  const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  const bool valid = code >= smallest[length] && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff);
+  return valid && code >= 0xa0 ? length : 0;
 }
 }  // namespace
+
+std::string PrintableText(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
+      out += text[i++];
+    } else if (byte == '\\') {
+      out += "\\\\";
+      ++i;
+    } else if (const std::size_t length = byte >= 0x80 ? PrintableSequence(text, i) : 0) {
+      out.append(text, i, length);
+      i += length;
+    } else {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+      ++i;
+    }
+  }
+  return out;
+}
 
 float ScriptCommand::Number(std::size_t index) const {
   float value = 0;
@@ -58,7 +121,8 @@ std::optional<Script> Script::Parse(const std::string& text, const ScriptGrammar
     if (!(words >> cmd.verb)) continue;
     for (std::string w; words >> w;) cmd.args.push_back(w);
     auto fail = [&](const std::string& why) {
-      error = "script line " + std::to_string(lineNumber) + ": " + why;
+      // The line's own words are echoed: no control byte of theirs reaches the terminal.
+      error = "script line " + std::to_string(lineNumber) + ": " + PrintableText(why);
       return std::nullopt;
     };
     const ScriptGrammar::Verb* shape = grammar.Find(cmd.verb);
@@ -73,9 +137,14 @@ std::optional<Script> Script::Parse(const std::string& text, const ScriptGrammar
     for (int i = 0; i < n; ++i) {
       const bool wantsNumber =
           i < static_cast<int>(shape->numeric.size()) && shape->numeric[static_cast<std::size_t>(i)];
-      if (wantsNumber && !IsNumber(cmd.args[static_cast<std::size_t>(i)])) {
-        return fail("argument " + std::to_string(i + 1) + " of '" + cmd.verb + "' must be a number, got '" +
-                    cmd.args[static_cast<std::size_t>(i)] + "'");
+      if (!wantsNumber) continue;
+      const std::string& arg = cmd.args[static_cast<std::size_t>(i)];
+      const std::string which = "argument " + std::to_string(i + 1) + " of '" + cmd.verb + "'";
+      switch (CheckNumber(arg)) {
+        case NumberCheck::Ok: break;
+        case NumberCheck::NotANumber: return fail(which + " must be a number, got '" + arg + "'");
+        case NumberCheck::OutOfRange:
+          return fail(which + " is out of range (at most 1000000 either side of 0), got '" + arg + "'");
       }
     }
     if (!shape->choices.empty()) {
@@ -87,7 +156,13 @@ std::optional<Script> Script::Parse(const std::string& text, const ScriptGrammar
       }
       if (!ok) return fail("'" + cmd.verb + "' takes " + list + ", got '" + cmd.args[0] + "'");
     }
-    if (cmd.verb == "wait" && cmd.Number(0) < 0) return fail("'wait' needs a duration of 0 or more seconds");
+    if (const auto at = DurationArgument(cmd.verb); at && *at < cmd.args.size()) {
+      const float seconds = cmd.Number(*at);
+      if (seconds < 0) return fail("'" + cmd.verb + "' needs a duration of 0 or more seconds");
+      if (seconds > kLongestSeconds) {
+        return fail("'" + cmd.verb + "' takes at most 86400 seconds, got '" + cmd.args[*at] + "'");
+      }
+    }
     script.commands.push_back(std::move(cmd));
   }
   return script;
@@ -96,7 +171,7 @@ std::optional<Script> Script::Parse(const std::string& text, const ScriptGrammar
 std::optional<Script> Script::Load(const std::string& path, const ScriptGrammar& grammar, std::string& error) {
   std::ifstream file(path);
   if (!file) {
-    error = "cannot read script '" + path + "'";
+    error = "cannot read script '" + PrintableText(path) + "'";
     return std::nullopt;
   }
   std::ostringstream text;

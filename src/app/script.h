@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -45,5 +46,9 @@ struct Script {
   static std::optional<Script> Parse(const std::string& text, const ScriptGrammar& grammar, std::string& error);
   static std::optional<Script> Load(const std::string& path, const ScriptGrammar& grammar, std::string& error);
 };
+
+/// The text with every byte that could steer a terminal written as "\\xNN" (controls,
+/// broken or C1 UTF-8) and a backslash doubled; printable UTF-8 stays as it is.
+[[nodiscard]] std::string PrintableText(std::string_view text);
 
 }  // namespace app

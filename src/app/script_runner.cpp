@@ -120,7 +120,7 @@ bool ScriptRunner::Run(const Script& script, std::string& error) {
     } else if (it->second(cmd, *this, why)) {
       continue;
     }
-    error = "script line " + std::to_string(cmd.line) + ": " + why;
+    error = "script line " + std::to_string(cmd.line) + ": " + PrintableText(why);
     return false;
   }
   return true;

@@ -63,9 +63,12 @@ bool OmuLocalization::LoadIfNotInScene() {
     if (manager->SelectLanguage(language)) return true;
     zarnith::Debugger::LogError("{0} language is not register in OmuLocalization !", manager->gameObject(),
                                 LanguageName(language));
-    return false;
+    // English is always there (the binary carries it): the player reads words, never keys.
+    return manager->SelectLanguage(Language::English);
   }
-  if (!manager->m_currentLanguage) manager->SelectLanguage(manager->DefaultLanguage());
+  if (!manager->m_currentLanguage && !manager->SelectLanguage(manager->DefaultLanguage())) {
+    manager->SelectLanguage(Language::English);
+  }
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/render/sprite.h"
+#include "localization/built_in_english_table.h"
 #include "localization/localization_table.h"
 #include "localization/omu_localization.h"
 #include "localization/r3.h"
@@ -85,6 +86,11 @@ std::vector<Entry> Resources(const LocalizationTable::Entries& entries, const st
   return found;
 }
 
+// The English table the binary carries, read as a shipped one would be.
+std::optional<LocalizationTable> BuiltInEnglish() {
+  return LocalizationTable::Parse(BuiltInEnglishTable(), "the built-in English table");
+}
+
 }  // namespace
 
 std::string OmuLocalizationLoader::DefaultFolder() {
@@ -99,15 +105,16 @@ std::unique_ptr<engine::GameObject> OmuLocalizationLoader::Load() { return Load(
 
 std::unique_ptr<engine::GameObject> OmuLocalizationLoader::Load(const std::string& folder) {
   auto object = std::make_unique<engine::GameObject>("OmuLocalization");
-  if (!Fill(*object->AddComponent<OmuLocalization>(), folder)) return nullptr;
+  Fill(*object->AddComponent<OmuLocalization>(), folder);
   return object;
 }
 
-bool OmuLocalizationLoader::Fill(OmuLocalization& manager, const std::string& folder) {
+void OmuLocalizationLoader::Fill(OmuLocalization& manager, const std::string& folder) {
   std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) {
-    engine::LogError(kLog, "the localization folder {} does not exist", folder);
-    return false;
+  // Without the shipped tables the game still speaks: English comes from the binary.
+  const bool folderThere = std::filesystem::is_directory(folder, error);
+  if (!folderThere) {
+    engine::LogError(kLog, "the localization folder {} does not exist; the built-in English texts stand in", folder);
   }
   const std::vector<std::string> stringKeys = StringKeys();
   const std::vector<std::string> audioKeys = Names(R3::audios::All());
@@ -121,13 +128,15 @@ bool OmuLocalizationLoader::Fill(OmuLocalization& manager, const std::string& fo
   for (const Language language : AllLanguages()) {
     const std::string name = LanguageName(language);
     const std::string path = TablePath(folder, language);
-    if (!std::filesystem::exists(path, error)) {
-      absent.push_back(name);
-      continue;
+    const bool exists = folderThere && std::filesystem::exists(path, error);
+    std::optional<LocalizationTable> table = exists ? LocalizationTable::Read(path) : std::nullopt;
+    if (!table && language == Language::English) {
+      if (folderThere) engine::LogError(kLog, "{} cannot be read; the built-in English texts stand in", path);
+      table = BuiltInEnglish();
     }
-    std::optional<LocalizationTable> table = LocalizationTable::Read(path);
     if (!table) {
-      engine::LogError(kLog, "{} is left out: its table does not load", name);
+      if (exists) engine::LogError(kLog, "{} is left out: its table does not load", name);
+      if (!exists && folderThere) absent.push_back(name);
       continue;
     }
     if (!table->language.empty() && table->language != name) {
@@ -145,18 +154,13 @@ bool OmuLocalizationLoader::Fill(OmuLocalization& manager, const std::string& fo
     offered.push_back(name);
     if (language == Language::English) english = std::move(table);
   }
-  if (languages.empty()) {
-    engine::LogError(kLog, "{} holds no readable table", folder);
-  } else {
-    engine::LogInfo(kLog, "languages offered: {}", Joined(offered));
-  }
+  engine::LogInfo(kLog, "languages offered: {}", Joined(offered));
   if (!absent.empty()) engine::LogDebug(kLog, "no table for {}", Joined(absent));
 
   manager.SetStringKeys(stringKeys);
   manager.SetAudioKeys(audioKeys);
   manager.SetSpriteKeys(spriteKeys);
   manager.SetLocalizedLanguages(std::move(languages));
-  return true;
 }
 
 }  // namespace omu

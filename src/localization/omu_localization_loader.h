@@ -13,7 +13,9 @@ class OmuLocalization;
 /// Builds the ready-made localization manager from the shipped table files: one
 /// `<Language>/strings.xml` per language under the localization folder (the format is
 /// described with `LocalizationTable`). A language whose file is absent is simply not
-/// offered; one whose file does not parse is logged and left out. Every text key of `R3` that
+/// offered; one whose file does not parse is logged and left out. English is always offered:
+/// when its file (or the whole folder) is missing or does not parse, the copy of the shipped
+/// English table built into the binary stands in, logged once. Every text key of `R3` that
 /// a table lacks is logged and takes the English table's text, or stays missing when English
 /// lacks it too; keys no part of the game knows are logged and dropped.
 class OmuLocalizationLoader {
@@ -24,13 +26,13 @@ class OmuLocalizationLoader {
   [[nodiscard]] static std::string TablePath(const std::string& folder, Language language);
 
   /// A new, detached object "OmuLocalization" carrying a manager filled from the tables of
-  /// the default folder; null when that folder does not exist.
+  /// the default folder.
   [[nodiscard]] static std::unique_ptr<engine::GameObject> Load();
   /// The same from another folder.
   [[nodiscard]] static std::unique_ptr<engine::GameObject> Load(const std::string& folder);
-  /// Fills an existing manager: its registered keys and one language per readable table.
-  /// False, logged, when the folder does not exist; the manager is then left as it was.
-  static bool Fill(OmuLocalization& manager, const std::string& folder);
+  /// Fills an existing manager: its registered keys and one language per readable table,
+  /// English always among them.
+  static void Fill(OmuLocalization& manager, const std::string& folder);
 };
 
 }  // namespace omu

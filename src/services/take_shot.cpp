@@ -25,7 +25,7 @@ void TakeShot::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void TakeShot::ShotToShare() { StartCoroutine("ShotToShare", Capture()); }
+void TakeShot::ShotToShare() { capture_ = StartCoroutine("ShotToShare", Capture()); }
 
 engine::Routine TakeShot::Capture() {
   co_await engine::WaitForSeconds(0.01f);

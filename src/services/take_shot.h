@@ -27,9 +27,13 @@ class TakeShot : public engine::Component {
   /// Starts a capture; it spans three frames and replaces `capturedScreenshot` at the end.
   void ShotToShare();
   [[nodiscard]] std::shared_ptr<engine::Texture2D> GetScreenshotTexture() const { return capturedScreenshot; }
+  /// Whether the latest capture is still under way.
+  [[nodiscard]] bool IsCapturing() const { return IsRunning(capture_); }
 
  private:
   engine::Routine Capture();
+
+  engine::RoutineId capture_ = 0;
 };
 
 }  // namespace game

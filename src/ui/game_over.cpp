@@ -2,6 +2,7 @@
 
 #include "game/board/game_play.h"
 #include "game/board/hex_tray_manager.h"
+#include "game/common/localized_text.h"
 #include "game/state/game_data_manager.h"
 #include "ui/input_manager.h"
 #include "ui/main_screen.h"
@@ -38,7 +39,8 @@ WindowAnimeManager* GameOver::Anime() const { return gameObject()->GetComponent<
 void GameOver::setScore(GameMode GamePlayMode, std::int32_t score, std::int32_t bestScore, const std::string& reason) {
   mode = GamePlayMode;
   if (txtScore) txtScore->text = std::to_string(score);
-  if (txtBestScore) txtBestScore->text = "Best : " + std::to_string(bestScore);
+  // The same words as the game-play screen's best line, in the player's language.
+  if (txtBestScore) txtBestScore->text = LocalizedFormat("TxtBestNum", bestScore);
   if (txtGameOverReason) txtGameOverReason->text = reason;
 }
 

@@ -31,7 +31,7 @@ class GameOver : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
 
-  /// Fills the labels: the score, "Best : " and the best score, the reason.
+  /// Fills the labels: the score, the best line ("TxtBestNum" in the player's language), the reason.
   void setScore(GameMode GamePlayMode, std::int32_t score, std::int32_t bestScore, const std::string& reason);
   /// Discards the saved game, raises the screen to the top of "Canvas", shows it and slides
   /// it in, hides the settings menu and opens the rating prompt above it.

@@ -37,6 +37,15 @@ printf 'tap-object Canvas/NoSuchThing\n' >"$work/missing.txt"
 check "a script naming a missing object" 2 "$bin" --script "$work/missing.txt" --data-dir "$work/d"
 grep -q "script line 1: no object at 'Canvas/NoSuchThing'" "$work/err" || { echo "FAIL: message: $(cat "$work/err")"; failures=$((failures + 1)); }
 
+printf 'wait 0.1\nwait 1e30\n' >"$work/huge.txt"
+check "a wait too long to run" 2 "$bin" --script "$work/huge.txt" --data-dir "$work/d"
+grep -q "script line 2: argument 1 of 'wait' is out of range" "$work/err" || { echo "FAIL: message: $(cat "$work/err")"; failures=$((failures + 1)); }
+printf 'wait 0.1\n\033]0;owned\007\033[2J\n' >"$work/escape.txt"
+check "a script line with terminal escapes" 2 "$bin" --script "$work/escape.txt" --data-dir "$work/d"
+if grep -q "$(printf '\033')" "$work/err" || ! grep -qF "script line 2: unknown command '\x1b]0;owned\x07\x1b[2J'" "$work/err"; then
+  echo "FAIL: the escapes were not written escaped: $(od -c "$work/err" | head -5)"; failures=$((failures + 1))
+fi
+
 printf 'wait 1\nplace 0 4 4\nwait 0.5\ndump %s\nscreenshot %s\nfocus lost\nquit\n' "$work/tree.json" "$work/shot.png" >"$work/ok.txt"
 check "a good script" 0 "$bin" --script "$work/ok.txt" --data-dir "$work/d" --mode hex
 grep -q '"name":"Canvas"' "$work/tree.json" || { echo "FAIL: the dump lacks the canvas"; failures=$((failures + 1)); }

@@ -38,6 +38,38 @@ grep -q 'Cell-Empty' "$work/first.txt" || fail "no empty cell in the first dump"
 grep -q '"text":"0"' "$work/first.txt" && fail "the first run scored nothing"
 diff "$work/first.txt" "$work/second.txt" >"$work/diff" || { fail "the resumed board differs:"; cat "$work/diff"; }
 
+# Every signal that asks the program to end saves the running game the same way. The script
+# plays, writes its board and then a marker, and waits for the signal. Job control keeps
+# SIGINT and SIGQUIT of the background game from being ignored, as they would be otherwise.
+set -m
+for signal in HUP TERM INT QUIT; do
+  dir="$work/signal-$signal"
+  printf 'wait 1\nplace 0 4 4\nplace 1 2 3\nwait 2\ndump %s\ndump %s\nwait 86400\n' \
+    "$dir.played.json" "$dir.marker.json" >"$dir.txt"
+  "$bin" --mode hex --seed 3 --script "$dir.txt" --data-dir "$dir" >/dev/null 2>"$dir.err" &
+  pid=$!
+  for _ in $(seq 600); do
+    [ -e "$dir.marker.json" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -"$signal" "$pid"
+  for _ in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && { fail "SIG$signal: the game did not end"; kill -KILL "$pid"; }
+  wait "$pid"
+  status=$?
+  [ "$status" -eq 0 ] || fail "SIG$signal: exit status $status: $(cat "$dir.err")"
+  printf 'wait 1\ndump %s\nquit\n' "$dir.resumed.json" >"$dir.look.txt"
+  "$bin" --script "$dir.look.txt" --data-dir "$dir" >/dev/null 2>&1 || fail "SIG$signal: the resumed run failed"
+  board_of "$dir.played.json" >"$dir.played.txt"
+  board_of "$dir.resumed.json" >"$dir.resumed.txt"
+  grep -q '"text":"0"' "$dir.played.txt" && fail "SIG$signal: the run scored nothing"
+  diff -q "$dir.played.txt" "$dir.resumed.txt" >/dev/null || fail "SIG$signal: the game was not saved"
+done
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
   exit 1

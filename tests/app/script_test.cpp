@@ -39,6 +39,22 @@ TEST(ScriptParseTest, BadLinesNameTheirLineNumber) {
       {"wait -1\n", "script line 1: 'wait' needs a duration of 0 or more seconds"},
       {"wait nan\n", "script line 1: argument 1 of 'wait' must be a number, got 'nan'"},
       {"quit now\n", "script line 1: 'quit' takes 0 argument(s), got 1"},
+      // Numbers too large for what they drive: a wait that would never end or end at once.
+      {"wait 1\nwait 1e30\n",
+       "script line 2: argument 1 of 'wait' is out of range (at most 1000000 either side of 0), got '1e30'"},
+      {"tap 10 1e40\n",
+       "script line 1: argument 2 of 'tap' is out of range (at most 1000000 either side of 0), got '1e40'"},
+      {"move -2e6 5\n",
+       "script line 1: argument 1 of 'move' is out of range (at most 1000000 either side of 0), got '-2e6'"},
+      {"wait 90000\n", "script line 1: 'wait' takes at most 86400 seconds, got '90000'"},
+      {"drag 1 2 3 4 1e5\n", "script line 1: 'drag' takes at most 86400 seconds, got '1e5'"},
+      {"drag 1 2 3 4 -1\n", "script line 1: 'drag' needs a duration of 0 or more seconds"},
+      {"drag-object A B 1e9\n",
+       "script line 1: argument 3 of 'drag-object' is out of range (at most 1000000 either side of 0), got '1e9'"},
+      // The line's own bytes come back escaped: no terminal escape reaches stderr.
+      {"\x1b]0;owned\x07\x1b[2J\n", "script line 1: unknown command '\\x1b]0;owned\\x07\\x1b[2J'"},
+      {"tap 1 \x1b[31m\n", "script line 1: argument 2 of 'tap' must be a number, got '\\x1b[31m'"},
+      {"focus \xc2\x9bm\n", "script line 1: 'focus' takes lost|gained, got '\\xc2\\x9bm'"},
   };
   ScriptGrammar grammar;
   for (const Case& c : cases) {
@@ -46,6 +62,34 @@ TEST(ScriptParseTest, BadLinesNameTheirLineNumber) {
     std::string error;
     EXPECT_FALSE(Script::Parse(c.text, grammar, error));
     EXPECT_EQ(error, c.expected);
+  }
+}
+
+TEST(ScriptParseTest, NumbersWithinRangeAreAccepted) {
+  ScriptGrammar grammar;
+  std::string error;
+  EXPECT_TRUE(Script::Parse("wait 86400\nwait 0\ntap -1000000 1000000\ndrag 0 0 1 1 86400\n", grammar, error)) << error;
+}
+
+TEST(PrintableTextTest, ControlAndBrokenBytesAreEscapedAndPrintableTextKept) {
+  struct Case {
+    const char* text;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {"plain words", "plain words"},
+      {"\x1b[31mred", "\\x1b[31mred"},
+      {"bell\x07 tab\t cr\r del\x7f", "bell\\x07 tab\\x09 cr\\x0d del\\x7f"},
+      {"back\\slash", "back\\\\slash"},
+      {"caf\xc3\xa9 \xe6\x97\xa5 \xf0\x9f\x8e\xb2", "caf\xc3\xa9 \xe6\x97\xa5 \xf0\x9f\x8e\xb2"},
+      {"c1 \xc2\x9b csi", "c1 \\xc2\\x9b csi"},  // U+009B, a CSI to some terminals
+      {"cut \xe6\x97", "cut \\xe6\\x97"},        // a sequence broken off
+      {"long \xc0\xaf", "long \\xc0\\xaf"},      // an overlong '/'
+      {"high \xf5\x80\x80\x80", "high \\xf5\\x80\\x80\\x80"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printed);
+    EXPECT_EQ(PrintableText(c.text), c.printed);
   }
 }
 

@@ -35,6 +35,7 @@
 #include "game/board/particle_manager.h"
 #include "game/board/recover.h"
 #include "game/state/game_data_manager.h"
+#include "rules/board_geometry.h"
 #include "services/take_shot.h"
 #include "ui/game_over.h"
 #include "ui/sound.h"
@@ -43,16 +44,14 @@
 namespace game::testing {
 
 /// A piece template of the fixture: name, cells and weight.
-struct PieceSpec {
+struct FixturePieceTemplate {
   std::string name;
   std::vector<HexShapeDetails> cells;
   int weight = 1;
 };
 
-/// The cells of the 61-cell board: row R holds the columns max(0, 4 − R) to min(8, 12 − R).
-inline bool IsBoardCell(int row, int column) {
-  return row >= 0 && row <= 8 && column >= std::max(0, 4 - row) && column <= std::min(8, 12 - row);
-}
+/// The cells of the 61-cell board, as the rules define it.
+inline bool IsBoardCell(int row, int column) { return rules::geometry::Exists(row, column); }
 
 /// Canvas position of a cell (pointy-top hexes, axial rows and columns), board centre at
 /// (0, 200).
@@ -67,15 +66,16 @@ inline engine::Vector2 CellCenter(int row, int column) {
 inline std::vector<RowColumnData> ColumnLines() {
   std::vector<RowColumnData> lines;
   for (int c = 0; c <= 8; ++c) {
-    lines.push_back({std::max(0, 4 - c), 1, c, 0, std::min(8, 12 - c), c});
+    const rules::geometry::RowSpan rows = rules::geometry::DownRightSpan(c);
+    lines.push_back({rows.first, 1, c, 0, rows.last, c});
   }
   return lines;
 }
 inline std::vector<RowColumnData> SumLines() {
   std::vector<RowColumnData> lines;
-  for (int s = 4; s <= 12; ++s) {
-    const int start = std::max(0, s - 8);
-    lines.push_back({start, 1, s - start, -1, std::min(8, s), 8});
+  for (int sum = 4; sum <= 12; ++sum) {
+    const rules::geometry::RowSpan rows = rules::geometry::DownLeftSpan(sum);
+    lines.push_back({rows.first, 1, sum - rows.first, -1, rows.last, 8});
   }
   return lines;
 }
@@ -97,7 +97,7 @@ inline engine::AudioClipPtr MakeClip(const std::string& name) {
 
 /// How a fixture is built.
 struct FixtureOptions {
-  std::vector<PieceSpec> pieces;
+  std::vector<FixturePieceTemplate> pieces;
   bool darkTheme = true;
   /// Run the first frame at once (the board builds itself); without it the test prepares the
   /// document first and calls `engine.Step()` itself.
@@ -120,7 +120,7 @@ class GameScene {
   explicit GameScene(const FixtureOptions& options)
       : backend_(options.rendered ? new engine::HeadlessBackend({270, 480}) : new engine::VirtualBackend({1080, 1920})),
         engine(std::unique_ptr<engine::Backend>(backend_), 7) {
-    const std::vector<PieceSpec>& pieces = options.pieces;
+    const std::vector<FixturePieceTemplate>& pieces = options.pieces;
     const bool darkTheme = options.darkTheme;
     if (options.rendered) render = engine.AddModule(std::make_unique<engine::RenderModule>());
     engine::PlayerPrefs::UseMemory();
@@ -143,7 +143,7 @@ class GameScene {
     BuildColours(scene);
     templates = scene.CreateRoot("Templates", true);
     templates->SetActive(false);
-    for (const PieceSpec& shape : pieces) pieceTemplates.push_back(MakePieceTemplate(shape));
+    for (const FixturePieceTemplate& shape : pieces) pieceTemplates.push_back(MakePieceTemplate(shape));
     BuildGameArea();
     BuildPoolsAndEffects();
     BuildGameOver();
@@ -151,7 +151,7 @@ class GameScene {
     if (options.startNow) engine.Step();  // Start: the board builds its cells, the tray records its rest place
   }
 
-  static std::vector<PieceSpec> DefaultPieces() {
+  static std::vector<FixturePieceTemplate> DefaultPieces() {
     // "Offset" never covers its own anchor and is never drawn.
     return {{"Single", {{0, 0}}, 1},
             {"PairRow", {{0, 0}, {0, 1}}, 1},
@@ -202,7 +202,7 @@ class GameScene {
     }
   }
 
-  engine::GameObject* MakePieceTemplate(const PieceSpec& shape) {
+  engine::GameObject* MakePieceTemplate(const FixturePieceTemplate& shape) {
     engine::Recipe recipe = [shape] {
       auto piece = std::make_unique<engine::GameObject>(shape.name, true);
       piece->transform().sizeDelta = {100.f, 100.f};
@@ -365,10 +365,11 @@ class GameScene {
     return nullptr;
   }
 
-  /// Replaces the piece of slot k by a piece of the named template.
-  engine::GameObject* PutPiece(int k, const std::string& name) {
+  /// Replaces the piece of slot k by a piece of the named template, in the given colour (an
+  /// index into the dark colour table; −1 draws one).
+  engine::GameObject* PutPiece(int k, const std::string& name, std::int32_t colour = -1) {
     if (engine::GameObject* old = PieceIn(k)) recover->SetSceneObjectInPool(old);
-    engine::GameObject* piece = trayManager->PutNewPiece(Slot(k), Template(name));
+    engine::GameObject* piece = trayManager->PutNewPiece(Slot(k), Template(name), colour);
     trayManager->WriteTrayRecord();
     return piece;
   }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +13,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/player_prefs.h"
+#include "localization/built_in_english_table.h"
 #include "localization/omu_localization_loader.h"
 #include "localization_fixture.h"
 
@@ -151,22 +156,6 @@ TEST_F(OmuLocalizationTest, FormattedValues) {
   EXPECT_EQ(Errors(), 1);
 }
 
-TEST_F(OmuLocalizationTest, WithoutTheResourceEveryLookupIsLoggedAndGivesNothing) {
-  EXPECT_FALSE(OmuLocalization::LoadIfNotInScene());
-  const int loadErrors = Errors();
-  EXPECT_GE(loadErrors, 1);
-  engine::Log::ResetCounts();
-  EXPECT_EQ(OmuLocalization::GetValueOf("BtnOk"), std::nullopt);
-  EXPECT_EQ(Errors(), loadErrors + 1);  // the missing resource again, then the lookup itself
-  EXPECT_EQ(OmuLocalization::GetFormatedValueOf("TxtBestNum", 3), std::nullopt);
-  EXPECT_EQ(OmuLocalization::GetAudio("Hello"), nullptr);
-  EXPECT_EQ(OmuLocalization::GetSprite("LocalizedSprite"), nullptr);
-  EXPECT_EQ(OmuLocalization::CurrentLanguage(), Language::English);
-  EXPECT_FALSE(OmuLocalization::ChangeLanguage(Language::English));
-  EXPECT_FALSE(OmuLocalization::IsInitialized());
-  EXPECT_EQ(ManagerCount(), 0);
-}
-
 TEST_F(OmuLocalizationTest, ATableThatDoesNotParseLeavesItsLanguageOut) {
   WriteTable("English", kEnglish);
   WriteFile("French", "<localization><string key=\"BtnOk\">D'accord</localization>");
@@ -177,38 +166,62 @@ TEST_F(OmuLocalizationTest, ATableThatDoesNotParseLeavesItsLanguageOut) {
   EXPECT_EQ(OmuLocalization::GetValueOf("BtnOk"), "OK");
 }
 
-TEST_F(OmuLocalizationTest, AnEnglishTableThatDoesNotParseLeavesTheTranslationsWithoutStandIns) {
-  WriteFile("English", "not xml at all");
-  WriteTable("French", kFrench);
-  engine::PlayerPrefs::SetString(OmuLocalization::kDefaultLanguagePref, "French");
-  EXPECT_EQ(OmuLocalization::GetValueOf("BtnOk"), "D'accord");
-  EXPECT_EQ(OmuLocalization::GetValueOf("BtnHome"), std::nullopt);
+TEST_F(OmuLocalizationTest, AMissingTableFallsBackToTheBuiltInEnglishLoggedOnce) {
+  struct Case {
+    const char* name;
+    std::function<void()> write;
+    const char* defaultLanguage;
+    Language current;
+    const char* ok;    // a key the French table has
+    const char* home;  // a key only English has
+  };
+  const Case cases[] = {
+      {"no localization folder", [] {}, "English", Language::English, "OK", "Home"},
+      {"an empty folder", [this] { std::filesystem::create_directories(Folder()); }, "English", Language::English, "OK",
+       "Home"},
+      {"an English table that does not parse",
+       [this] {
+         WriteFile("English", "not xml at all");
+         WriteTable("French", kFrench);
+       },
+       "French", Language::French, "D'accord", "Home"},
+      {"no English table beside the French one", [this] { WriteTable("French", kFrench); }, "French", Language::French,
+       "D'accord", "Home"},
+      {"the default language has no table", [this] { WriteTable("English", kEnglish); }, "Korean", Language::English,
+       "OK", "Home"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (OmuLocalization* manager = OmuLocalization::InstanceReference.get()) {
+      Engine().scene().DestroyImmediate(manager->gameObject());
+    }
+    std::filesystem::remove_all(Folder());
+    c.write();
+    engine::PlayerPrefs::SetString(OmuLocalization::kDefaultLanguagePref, c.defaultLanguage);
+    engine::Log::ResetCounts();
+    EXPECT_TRUE(OmuLocalization::LoadIfNotInScene());
+    EXPECT_GE(Errors(), 1) << "the fault is logged";
+    engine::Log::ResetCounts();
+    // A screen's worth of lookups: texts every time, no further log line.
+    for (int k = 0; k < 40; ++k) {
+      EXPECT_EQ(OmuLocalization::GetValueOf("BtnOk"), c.ok);
+      EXPECT_EQ(OmuLocalization::GetValueOf("BtnHome"), c.home);
+    }
+    EXPECT_EQ(OmuLocalization::GetFormatedValueOf("TxtBestNum", 3),
+              c.current == Language::French ? "Record : 3" : "Best: 3");
+    EXPECT_EQ(OmuLocalization::CurrentLanguage(), c.current);
+    EXPECT_TRUE(OmuLocalization::IsInitialized());
+    EXPECT_EQ(ManagerCount(), 1);
+    EXPECT_EQ(Errors() + Warnings(), 0);
+  }
 }
 
-TEST_F(OmuLocalizationTest, NoTableAtAllIsLoggedAsNotSetUp) {
-  std::filesystem::create_directories(Folder());
-  EXPECT_FALSE(OmuLocalization::LoadIfNotInScene());
-  EXPECT_GE(Errors(), 1);
-  EXPECT_EQ(ManagerCount(), 1);
-  // The empty manager stays; later lookups find it and simply have no text.
-  engine::Log::ResetCounts();
-  EXPECT_TRUE(OmuLocalization::LoadIfNotInScene());
-  EXPECT_EQ(OmuLocalization::GetValueOf("BtnOk"), std::nullopt);
-  EXPECT_EQ(OmuLocalization::CurrentLanguage(), Language::English);
-  EXPECT_EQ(Errors(), 0);
-}
-
-TEST_F(OmuLocalizationTest, ADefaultLanguageWithoutATableFailsTheFirstLoadOnly) {
-  WriteTable("English", kEnglish);
-  engine::PlayerPrefs::SetString(OmuLocalization::kDefaultLanguagePref, "Korean");
-  EXPECT_FALSE(OmuLocalization::LoadIfNotInScene());
-  EXPECT_EQ(Errors(), 1);
-  EXPECT_FALSE(OmuLocalization::IsInitialized());
-  EXPECT_TRUE(OmuLocalization::LoadIfNotInScene());
-  EXPECT_EQ(OmuLocalization::GetValueOf("BtnOk"), std::nullopt);
-  // The player's own choice still works.
-  EXPECT_TRUE(OmuLocalization::ChangeLanguage(Language::English));
-  EXPECT_EQ(OmuLocalization::GetValueOf("BtnOk"), "OK");
+TEST_F(OmuLocalizationTest, TheBuiltInEnglishIsTheShippedEnglishTable) {
+  // The binary's copy is made from the shipped file at build time; it cannot drift.
+  std::ifstream shipped(std::string(TESSARO_ASSET_DIR) + "/localization/English/strings.xml", std::ios::binary);
+  ASSERT_TRUE(shipped);
+  const std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(BuiltInEnglishTable(), text);
 }
 
 TEST_F(OmuLocalizationTest, AManagerAlreadyInTheSceneIsUsedAndNothingIsLoaded) {

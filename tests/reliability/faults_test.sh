@@ -108,6 +108,19 @@ if cmake --install "$build" --prefix "$prefix" >/dev/null 2>&1; then
   play noasset "$work/noasset"
   bin="$bin_saved"
   grep -q "cross-promotion list" "$work/noasset.err" || fail "noasset: the missing list was not logged"
+
+  # No asset at all: the English texts built into the binary, never a raw key.
+  find "$prefix/share/tessaro/assets" -mindepth 1 -delete
+  bin="$prefix/bin/tessaro"
+  cp -a "$work/had" "$work/noassets"
+  play noassets "$work/noassets"
+  bin="$bin_saved"
+  grep -q "built-in English texts stand in" "$work/noassets.err" || fail "noassets: the missing tables were not logged"
+  # Labels of screens not shown yet hold their key until they start, with the tables too.
+  keys_of() { grep -o '"text":"[^"]*"' "$1" | grep -E '"text":"(Txt|Btn|Tips)[A-Za-z]*"' | sort -u; }
+  raw=$(comm -23 <(keys_of "$work/out/noassets.json") <(keys_of "$work/had.json"))
+  [ -z "$raw" ] || fail "noassets: raw keys on screen: $raw"
+  grep -q '"text":"Best: [0-9]*"' "$work/out/noassets.json" || fail "noassets: no English best line"
 else
   fail "cannot install a copy for the missing asset"
 fi

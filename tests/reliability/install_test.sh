@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The desktop install end to end: `cmake --install` into a temporary prefix (and a staged
-# DESTDIR) puts the binary, the assets, the launcher entry and the icons in the usual places,
+# DESTDIR) puts the binary, the assets, the launcher entry, the icons, the software-centre
+# metadata and the manual page in the usual places (named after the game's id),
 # and the installed binary runs from there: three headless frames and a screenshot.
 # Usage: install_test.sh BUILD_DIR
 set -u
@@ -22,20 +23,23 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "
 
 [ -x "$prefix/bin/tessaro" ] || fail "no executable bin/tessaro"
 [ -f "$prefix/share/tessaro/assets/localization/English/strings.xml" ] || fail "the assets are not in share/tessaro/assets"
-desktop="$prefix/share/applications/tessaro.desktop"
+id=org.tessaro.game
+desktop="$prefix/share/applications/$id.desktop"
 if [ -f "$desktop" ]; then
   grep -qx 'Exec=tessaro' "$desktop" || fail "the launcher does not start tessaro"
-  grep -qx 'Icon=tessaro' "$desktop" || fail "the launcher names no icon"
+  grep -qx "Icon=$id" "$desktop" || fail "the launcher names no icon"
   if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the launcher"
   fi
 else
-  fail "no share/applications/tessaro.desktop"
+  fail "no share/applications/$id.desktop"
 fi
 for size in 48 128 256; do
-  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/tessaro.png"
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
   [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "icon $icon is not a ${size}x${size} PNG"
 done
+[ -f "$prefix/share/metainfo/$id.metainfo.xml" ] || fail "no share/metainfo/$id.metainfo.xml"
+[ -f "$prefix/share/man/man6/tessaro.6.gz" ] || fail "no manual page in share/man/man6"
 
 # The installed game, started from its own folder with a fresh data folder.
 (cd "$work" && "$prefix/bin/tessaro" --headless --frames 3 --screenshot "$work/shot.png" --data-dir "$work/data" \
@@ -49,7 +53,7 @@ grep -q "shipped data from $prefix/share/tessaro/assets" "$work/err" ||
 
 # A staged install for packagers: the same tree under DESTDIR.
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/stage.log" 2>&1 || fail "staged install"
-[ -x "$work/stage/usr/bin/tessaro" ] && [ -f "$work/stage/usr/share/applications/tessaro.desktop" ] ||
+[ -x "$work/stage/usr/bin/tessaro" ] && [ -f "$work/stage/usr/share/applications/$id.desktop" ] ||
   fail "the staged install lacks the binary or the launcher"
 
 if [ "$failures" -ne 0 ]; then

@@ -10,6 +10,7 @@
 // Moves are chosen greedily on the bot's board model: most lines, fewest holes.
 #include <malloc.h>
 #include <unistd.h>
+#include <array>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,17 +28,18 @@
 #include "app/scene/start_up_game.h"
 #include "app/script_runner.h"
 
-#include "board_model.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/engine_factory.h"
 #include "engine/platform/player_prefs.h"
 #include "game/board/game_play.h"
+#include "game/board/game_rules.h"
 #include "game/board/hex.h"
 #include "game/board/hex_manager.h"
 #include "game/board/hex_tray_manager.h"
 #include "game/state/game_document.h"
 #include "game/state/trush_manager.h"
+#include "move_chooser.h"
 #include "ui/game_over.h"
 #include "ui/rate_us_manger.h"
 
@@ -160,29 +162,20 @@ class Soak {
   };
 
   static bool FindMove(Move& best) {
-    const game::HexManager* board = game::HexManager::instance;
     const game::HexTrayManager* tray = game::HexTrayManager::instance;
-    if (!board || !tray) return false;
-    bot::BoardModel model;
-    for (const game::HexData& cell : board->HexList) model.SetFilled(cell.rowId, cell.columnId, cell.isFilled);
-    bool found = false;
+    if (!game::HexManager::instance || !tray) return false;
+    std::array<const rules::PieceShape*, 3> shapes{};
     for (int k = 0; k < 3; ++k) {
-      const engine::GameObject* piece = tray->PieceIn(k);
-      const game::Hex* hex = piece ? piece->GetComponent<game::Hex>() : nullptr;
-      if (!hex) continue;
-      std::vector<app::PieceOffset> shape;
-      for (const auto& o : hex->ObjectDetails.objectBlocksids) shape.push_back({o.rowID, o.columnId});
-      for (const game::HexData& cell : board->HexList) {
-        if (!model.Fits(shape, cell.rowId, cell.columnId)) continue;
-        bot::BoardModel after = model;
-        const int lines = after.Place(shape, cell.rowId, cell.columnId);
-        int isolated = 0, narrow = 0;
-        after.CountHoles(isolated, narrow);
-        const double value = 100.0 * lines + static_cast<double>(shape.size()) - 10.0 * isolated - 3.0 * narrow;
-        if (!found || value > best.value) best = {k, cell.rowId, cell.columnId, value}, found = true;
+      engine::GameObject* piece = tray->PieceIn(k);
+      if (game::Hex* hex = piece ? piece->GetComponent<game::Hex>() : nullptr) {
+        shapes[static_cast<std::size_t>(k)] = &hex->RulesShape();
       }
     }
-    return found;
+    bot::Move chosen;
+    if (!bot::ChooseMove(game::BoardPosition(), shapes, chosen)) return false;
+    const rules::Address at = rules::geometry::AddressOf(chosen.anchor);
+    best = {chosen.slot, at.row, at.column, chosen.value};
+    return true;
   }
 
   void Throw() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "game/common/localized_text.h"
+#include "game_harness.h"
 #include "session_harness.h"
 
 namespace app::testing {
@@ -22,7 +23,7 @@ TEST_F(BombScenario, TheFirstBombComesRightAfterTheFifthPlacementAndNeverEarlier
     SCOPED_TRACE(p);
     PlaceDot(cells[p - 1].first, cells[p - 1].second);
     EXPECT_EQ(controller().TotalMoves, p);
-    EXPECT_EQ(controller().bombPlacingDetails.size(), p < 5 ? 0u : 1u);
+    ASSERT_EQ(controller().bombPlacingDetails.size(), p < 5 ? 0u : 1u);
   }
   const game::BombModedetails& bomb = controller().bombPlacingDetails[0];
   EXPECT_TRUE(Data(bomb.hex.rowId, bomb.hex.columnId).isFilled) << "on one of the placed cells";
@@ -67,6 +68,47 @@ TEST_F(BombScenario, ABombWithCountdownSixAfterPlacementFiveGoesOffAfterPlacemen
   engine().Advance(3.0);
   ASSERT_TRUE(GameOverShown());
   EXPECT_EQ(game::GameOver::instance->txtGameOverReason->text, game::LocalizedText("TipsBombOver"));
+}
+
+TEST_F(BombScenario, AMoveThatLeavesNoRoomEndsTheGameOnceWithItsBombsAsTheyWere) {
+  // Nine scattered free cells, one on every line, and a free pair for the piece of slot 0; the
+  // other pieces need two touching cells. A bomb about to go off.
+  Cells open = OnePerLine();
+  Cell pair{-1, -1};
+  for (const game::HexData& data : board().HexList) {
+    const Cell a{data.rowId, data.columnId}, b{data.rowId, data.columnId + 1};
+    if (!open.count(a) && !open.count(b) && board().Find(b.first, b.second)) {
+      pair = a;
+      break;
+    }
+  }
+  ASSERT_NE(pair.first, -1);
+  open.insert(pair);
+  open.insert({pair.first, pair.second + 1});
+  for (const game::HexData& data : board().HexList) {
+    if (!open.count({data.rowId, data.columnId})) Fill(data.rowId, data.columnId);
+  }
+  controller().TotalMoves = 5;
+  controller().PlaceBomb();
+  ASSERT_EQ(controller().bombPlacingDetails.size(), 1u);
+  controller().bombPlacingDetails[0].counter = 1;
+  const Cell bomb{controller().bombPlacingDetails[0].hex.rowId, controller().bombPlacingDetails[0].hex.columnId};
+  const std::string label = LabelText(bomb.first, bomb.second);
+  PutPiece(0, "Piece-Pair-Row");
+  PutPiece(1, "Piece-Pair-DownRight");
+  PutPiece(2, "Piece-Triangle-Up");
+
+  ASSERT_EQ(Place(0, pair.first, pair.second), DropResult::Placed);
+  EXPECT_FALSE(controller().IsGameInPlay());
+  const std::string noRoom = game::LocalizedText("TipsNoPlace");
+  EXPECT_EQ(controller().txtGameOverReason->text, noRoom);
+  engine().Advance(3.0);
+  ASSERT_TRUE(GameOverShown());
+  EXPECT_EQ(game::GameOver::instance->txtGameOverReason->text, noRoom);
+  EXPECT_EQ(controller().txtGameOverReason->text, noRoom) << "no second reason";
+  ASSERT_EQ(controller().bombPlacingDetails.size(), 1u) << "the bomb did not count down after the end";
+  EXPECT_EQ(LabelText(bomb.first, bomb.second), label);
+  EXPECT_EQ(Data(bomb.first, bomb.second).hexImg->sprite, controller().bombImage);
 }
 
 TEST_F(BombScenario, ClearingALineThroughABombDefusesIt) {

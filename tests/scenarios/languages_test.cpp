@@ -295,6 +295,8 @@ TEST_F(LanguagesTest, EveryLabelsTextFitsItsPlaceInEveryLanguage) {
     for (const auto& [path, text] : std::vector<std::pair<std::string, std::string>>{
              {"Canvas/GamePlay/GamePlay-Content/txtBestScore",
               *omu::OmuLocalization::GetFormatedValueOf("TxtBestNum", score)},
+             {"Canvas/GameOver/GameOverUI/Panel/ScorePlate/txtBestScore",
+              *omu::OmuLocalization::GetFormatedValueOf("TxtBestNum", score)},
              {"Canvas/GameOver/GameOverUI/Panel/txtGameOverReason", *omu::OmuLocalization::GetValueOf("TipsNoPlace")},
              {"Canvas/GameOver/GameOverUI/Panel/txtGameOverReason", *omu::OmuLocalization::GetValueOf("TipsBombOver")},
              {"Canvas/GamePlay/GamePlay-Content/ReasonPanel/txtGameOverReason",

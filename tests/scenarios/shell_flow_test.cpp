@@ -323,13 +323,13 @@ TEST_F(GameOverFlowTest, AFinishedGameIsNotResumedAtTheNextLaunch) {
   PrepareNearlyFullBoard();
   DrawOnly({"Piece-Three-Row"});
   ASSERT_EQ(Place(0, pair_.first, pair_.second), DropResult::Placed);
-  // Left while the reason shows on the board, the game is saved like any running game.
+  // Left while the reason shows on the board, the finished game is not stored.
   engine.owner->SendFocus(false);
-  EXPECT_FALSE(engine::PlayerPrefs::GetString("TessaroGameData", "").empty());
+  EXPECT_TRUE(engine::PlayerPrefs::GetString("TessaroGameData", "").empty());
   engine.owner->SendFocus(true);
   engine.Advance(3.2);
   ASSERT_TRUE(game::GameOver::instance->GameOverUI->activeSelf());
-  EXPECT_EQ(game::GameOver::instance->txtBestScore->text, "Best : 20");
+  EXPECT_EQ(game::GameOver::instance->txtBestScore->text, "Best: 20");
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("TessaroGameData")) << "the game-over screen discarded it";
   EXPECT_TRUE(game::GameDataManager::instance->lastMoveData.empty());
   // The app loses the focus and is closed on the game-over screen, then started again.

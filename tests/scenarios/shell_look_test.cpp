@@ -53,7 +53,7 @@ TEST_P(ShellLookTest, TheGameOverScreenSlidesInOverTheDimmedBoard) {
   const std::string panel = "Canvas/GameOver/GameOverUI/Panel";
   EXPECT_LT(Distance(PixelOf(panel, {-400.f, -300.f}), Palette().panel), 0.02f) << "the panel came to rest";
   EXPECT_EQ(game::GameOver::instance->txtScore->text, "20");
-  EXPECT_EQ(game::GameOver::instance->txtBestScore->text, "Best : 20");
+  EXPECT_EQ(game::GameOver::instance->txtBestScore->text, "Best: 20");
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, ShellLookTest, ::testing::Values(0, 1),

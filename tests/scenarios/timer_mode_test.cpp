@@ -81,5 +81,71 @@ TEST_F(TimerScenario, TheEmptyBarEndsTheGameOnTimeAndNoCountdownRunsAfterwards) 
   EXPECT_EQ(controller().TimerValue, 120);
 }
 
+TEST_F(TimerScenario, TheTimeOutShowsTheFinalScoreOnTheScreenAndItsBestLine) {
+  enum class Hand { DropJustBefore, DropAsTheScreenOpens, DropOnTheScreen, PickUpDuringTheReason };
+  struct Case {
+    const char* name;
+    Hand hand;
+    bool counts;  // the last dot and the row it completes score
+  };
+  const Case cases[] = {
+      {"a drop just before the end, its row cleared after it", Hand::DropJustBefore, true},
+      {"a piece held through the end, dropped as the screen opens", Hand::DropAsTheScreenOpens, false},
+      {"a piece held through the end, dropped on the open screen", Hand::DropOnTheScreen, false},
+      {"a piece picked up while the reason shows", Hand::PickUpDuringTheReason, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::PlayerPrefs::DeleteAll();
+    LaunchAndSettle("timer");
+    for (int column = 5; column <= 7; ++column) Fill(0, column);
+    PlaceDot(0, 4);
+    PutPiece(0, "Piece-Dot");
+    PieceDragger drag(runner());
+    std::string error;
+    // A countdown of no time left completes in the next frame: the time runs out.
+    const auto runOut = [&] { controller().RestartTimer(0); };
+    switch (c.hand) {
+      case Hand::DropJustBefore:
+        ASSERT_TRUE(drag.PickUp(0, error)) << error;
+        ASSERT_TRUE(drag.HoverOver(0, 8, error)) << error;
+        drag.LetGo();
+        runOut();
+        break;
+      case Hand::DropAsTheScreenOpens:
+      case Hand::DropOnTheScreen:
+        ASSERT_TRUE(drag.PickUp(0, error)) << error;
+        ASSERT_TRUE(drag.HoverOver(0, 8, error)) << error;
+        runOut();
+        // The reason shows for 2.4 s; a row of five clears in 0.125 s.
+        engine().Advance(c.hand == Hand::DropAsTheScreenOpens ? 2.35 : 3.0);
+        drag.HoverOver(0, 8, error);
+        drag.LetGo();
+        break;
+      case Hand::PickUpDuringTheReason:
+        runOut();
+        engine().Advance(1.0);
+        if (drag.PickUp(0, error)) {
+          ADD_FAILURE() << "a piece was picked up after the end";
+          drag.HoverOver(0, 8, error);
+          drag.LetGo();
+        }
+        break;
+    }
+    engine().Advance(4.0);
+    ASSERT_TRUE(GameOverShown());
+    const int final = c.counts ? 10 + 10 + 100 : 10;
+    const game::GameOver& over = *game::GameOver::instance;
+    EXPECT_EQ(over.txtGameOverReason->text, game::LocalizedText("TipsTimeOut"));
+    EXPECT_EQ(controller().Score, final);
+    EXPECT_EQ(over.txtScore->text, std::to_string(final));
+    EXPECT_EQ(controller().txtScore->text, std::to_string(final)) << "the game-play screen's score";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("bestscore_timer", -1), final) << "the stored best";
+    EXPECT_EQ(over.txtBestScore->text, game::LocalizedFormat("TxtBestNum", final));
+    EXPECT_EQ(Data(0, 8).isFilled, false);
+    EXPECT_EQ(FilledCells().size(), c.counts ? 0u : 4u);
+  }
+}
+
 }  // namespace
 }  // namespace app::testing

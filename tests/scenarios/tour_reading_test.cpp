@@ -94,7 +94,9 @@ TEST_F(TourReadingTest, LinesStartOnTheirScriptsSideAndShareOneSize) {
       }
       EXPECT_GT(size, 0);
     }
-    if (c.language == Language::Arabic) EXPECT_TRUE(wrapped) << "some Arabic line runs over two lines";
+    if (c.language == Language::Arabic) {
+      EXPECT_TRUE(wrapped) << "some Arabic line runs over two lines";
+    }
   }
 }
 

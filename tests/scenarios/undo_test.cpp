@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "session_harness.h"
+#include "ui/game_over.h"
 
 namespace app::testing {
 namespace {
@@ -46,6 +47,30 @@ TEST_F(UndoScenario, TheUndoButtonNeverShowsInBombMode) {
   ASSERT_EQ(controller().bombPlacingDetails.size(), 2u);
   ASSERT_FALSE(document().lastMoveData.empty()) << "the snapshots did shift";
   controller().ReSetGameUI();
+  EXPECT_FALSE(UndoButton().activeSelf());
+}
+
+TEST_F(UndoScenario, AfterRetryTheUndoGivesThePlacedPieceBackAndIsHiddenUntilAMove) {
+  LaunchAndSettle("hex");
+  ASSERT_EQ(Place(1, 4, 4), DropResult::Placed);
+  engine().Advance(0.5);
+  ASSERT_TRUE(UndoButton().activeSelf());
+
+  game::GameOver::instance->OnRetryButtonPressed();
+  engine().Advance(1.0);
+  EXPECT_FALSE(UndoButton().activeSelf()) << "a new game has nothing to undo";
+  const std::vector<std::string> trayBefore = TrayNames();
+  const auto lookBefore = BoardLook();
+  ASSERT_EQ(Place(0, 3, 3), DropResult::Placed);
+  engine().Advance(0.5);
+  ASSERT_TRUE(UndoButton().activeSelf());
+
+  Tap(UndoButton());
+  engine().Advance(1.0);
+  EXPECT_TRUE(FilledCells().empty());
+  EXPECT_EQ(BoardLook(), lookBefore);
+  EXPECT_EQ(controller().Score, 0);
+  EXPECT_EQ(TrayNames(), trayBefore) << "the placed piece is back in its slot";
   EXPECT_FALSE(UndoButton().activeSelf());
 }
 

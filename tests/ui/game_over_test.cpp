@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../game/game_fixture.h"
+#include "localization/omu_localization.h"
 
 namespace game::testing {
 namespace {
@@ -12,21 +13,32 @@ class GameOverTest : public GameFixture {
   void SetUp() override { StartGame(); }
 };
 
-TEST_F(GameOverTest, LabelsShowScoreBestScoreAndReason) {
+TEST_F(GameOverTest, LabelsShowScoreTheBestLineInThePlayersLanguageAndReason) {
   struct Case {
+    omu::Language language;
     int score, best;
     const char* scoreText;
-    const char* bestText;
+    const char* bestText;  // the table's best-score text, as the game-play screen shows it
   };
-  const Case cases[] = {{0, 0, "0", "Best : 0"}, {340, 1520, "340", "Best : 1520"}};
+  const Case cases[] = {
+      {omu::Language::English, 0, 0, "0", "Best: 0"},
+      {omu::Language::English, 340, 1520, "340", "Best: 1520"},
+      {omu::Language::Spanish, 340, 1520, "340", "Récord: 1520"},
+      {omu::Language::French, 340, 1520, "340", "Record\u00a0: 1520"},  // a no-break space
+      {omu::Language::Welsh, 340, 1520, "340", "Gorau: 1520"},
+      {omu::Language::Tamil, 340, 1520, "340", "சிறந்தது: 1520"},
+      {omu::Language::Arabic, 340, 1520, "340", "الرقم القياسي: 1520"},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bestText);
+    ASSERT_TRUE(omu::OmuLocalization::ChangeLanguage(c.language));
     gameOver->setScore(GameMode::timer, c.score, c.best, "Time's up!");
     EXPECT_EQ(gameOver->txtScore->text, c.scoreText);
     EXPECT_EQ(gameOver->txtBestScore->text, c.bestText);
     EXPECT_EQ(gameOver->txtGameOverReason->text, "Time's up!");
     EXPECT_EQ(gameOver->mode, GameMode::timer);
   }
+  omu::OmuLocalization::ChangeLanguage(omu::Language::English);
 }
 
 TEST_F(GameOverTest, OpeningDiscardsTheSavedGameAndRaisesTheScreen) {

@@ -6,31 +6,27 @@
 #include "app/scene/game_commands.h"
 #include "app/scene/game_scene.h"
 #include "app/scene/piece_dragger.h"
-#include "board_model.h"
 #include "engine/engine_factory.h"
 #include "game/board/game_play.h"
+#include "game/board/game_rules.h"
 #include "game/board/hex.h"
 #include "game/board/hex_manager.h"
 #include "game/board/hex_tray_manager.h"
+#include "game/common/localized_text.h"
+#include "move_chooser.h"
+#include "rules/moves.h"
+#include "ui/game_controller.h"
 #include "ui/game_over.h"
 
 namespace bot {
 namespace {
 
-// A game the bot keeps alive this long is stopped rather than played for ever.
-constexpr int kMaxMovesPerGame = 20000;
 // The game-over presentation takes 2.4 s; a little more covers the last clearing.
 constexpr int kGameOverFrames = 4 * 60;
 
-std::vector<app::PieceOffset> Shape(const game::Hex& piece) {
-  std::vector<app::PieceOffset> cells;
-  for (const auto& o : piece.ObjectDetails.objectBlocksids) cells.push_back({o.rowID, o.columnId});
-  return cells;
-}
-
 int LinesFromPoints(int linePoints) {
-  for (int n = 1; n <= 27; ++n) {
-    if ((n * 50 + 50) * n == linePoints) return n;
+  for (int n = 1; n <= rules::geometry::kLineCount; ++n) {
+    if (rules::LinePoints(n) == linePoints) return n;
   }
   return 0;
 }
@@ -62,80 +58,43 @@ bool BotPlayer::GameOverShown() const {
   return over && over->GameOverUI && over->GameOverUI->activeInHierarchy();
 }
 
-namespace {
-
-// How good a board is after a move that cleared `lines` lines with a piece of `cells` cells:
-// lines are worth much, more so together; holes that only a single cell fits cost.
-double Value(const BoardModel& after, int lines, std::size_t cells) {
-  int isolated = 0, narrow = 0;
-  after.CountHoles(isolated, narrow);
-  return 60.0 * lines * (lines + 1) + 2.0 * static_cast<double>(cells) - 12.0 * isolated - 4.0 * narrow;
-}
-
-// The best value of placing one of `shapes` (other than `skip`) on `board`; false when none fits.
-bool BestFollowUp(const BoardModel& board, const std::vector<std::vector<app::PieceOffset>>& shapes, int skip,
-                  double& best) {
-  bool found = false;
-  for (int k = 0; k < static_cast<int>(shapes.size()); ++k) {
-    const auto& shape = shapes[static_cast<std::size_t>(k)];
-    if (k == skip || shape.empty()) continue;
-    for (const auto& cell : app::BoardLayout::Cells()) {
-      if (!board.Fits(shape, cell.row, cell.column)) continue;
-      BoardModel after = board;
-      const int lines = after.Place(shape, cell.row, cell.column);
-      const double value = Value(after, lines, shape.size());
-      if (!found || value > best) best = value, found = true;
-    }
+std::string ReasonName(const std::string& shown) {
+  for (const auto& [key, name] : kReasons) {
+    if (game::LocalizedText(key) == shown) return name;
   }
-  return found;
+  return shown;
 }
-
-}  // namespace
 
 bool BotPlayer::FindMove(Move& best) const {
-  const game::HexManager* board = game::HexManager::instance;
   const game::HexTrayManager* tray = game::HexTrayManager::instance;
-  if (!board || !tray) return false;
-  BoardModel model;
-  for (const game::HexData& cell : board->HexList) model.SetFilled(cell.rowId, cell.columnId, cell.isFilled);
-  std::vector<std::vector<app::PieceOffset>> shapes(3);
-  int pieces = 0;
+  if (!game::HexManager::instance || !tray) return false;
+  std::array<const rules::PieceShape*, 3> shapes{};
   for (int k = 0; k < 3; ++k) {
-    const engine::GameObject* piece = tray->PieceIn(k);
-    const game::Hex* hex = piece ? piece->GetComponent<game::Hex>() : nullptr;
-    if (hex) shapes[static_cast<std::size_t>(k)] = Shape(*hex), ++pieces;
-  }
-  // Each move is judged with the best next move of another tray piece after it: a move
-  // that leaves no room for the rest of the tray is a last resort.
-  bool found = false;
-  for (int k = 0; k < 3; ++k) {
-    const auto& shape = shapes[static_cast<std::size_t>(k)];
-    if (shape.empty()) continue;
-    for (const game::HexData& cell : board->HexList) {
-      if (!model.Fits(shape, cell.rowId, cell.columnId)) continue;
-      BoardModel after = model;
-      const int lines = after.Place(shape, cell.rowId, cell.columnId);
-      double value = Value(after, lines, shape.size());
-      if (pieces > 1) {
-        double next = 0;
-        value += BestFollowUp(after, shapes, k, next) ? 0.8 * next : -1000.0;
-      }
-      if (!found || value > best.value) {
-        best = {k, cell.rowId, cell.columnId, value};
-        found = true;
-      }
+    engine::GameObject* piece = tray->PieceIn(k);
+    if (game::Hex* hex = piece ? piece->GetComponent<game::Hex>() : nullptr) {
+      shapes[static_cast<std::size_t>(k)] = &hex->RulesShape();
     }
   }
-  return found;
+  return ChooseMove(game::BoardPosition(), shapes, best);
+}
+
+void BotPlayer::TapIfShown(const char* path) {
+  engine::GameObject* button = engine_->scene().Find(path);
+  if (!button || !button->activeInHierarchy()) return;
+  const engine::Vector2 at = runner_->CanvasPointOf(*button);
+  runner_->Press(at);
+  runner_->Release(at);
+  // Until a window's closing slide ends it still takes the presses.
+  runner_->Wait(1.f);
 }
 
 void BotPlayer::PlayAgain() {
-  engine::GameObject* retry = engine_->scene().Find("Canvas/GameOver/GameOverUI/Panel/RetryBtn");
-  if (!retry) return;
-  const engine::Vector2 at = runner_->CanvasPointOf(*retry);
-  runner_->Press(at);
-  runner_->Release(at);
-  runner_->Wait(1.f);
+  // Every game over raises the rating window over the game-over screen, and the first one
+  // after launch may raise it again a moment later: it goes first, each time it is there.
+  for (int attempt = 0; attempt < 4 && GameOverShown(); ++attempt) {
+    TapIfShown("Canvas/RateUs/MainUI/WindowUI/CloseBtn");
+    TapIfShown("Canvas/GameOver/GameOverUI/Panel/RetryBtn");
+  }
 }
 
 GameResult BotPlayer::PlayGame() {
@@ -152,8 +111,9 @@ GameResult BotPlayer::PlayGame() {
     const game::Hex* hex = game::HexTrayManager::instance->PieceIn(move.slot)->GetComponent<game::Hex>();
     const int cells = static_cast<int>(hex->ObjectDetails.objectBlocksids.size());
     const int before = controller->Score;
+    const rules::Address at = rules::geometry::AddressOf(move.anchor);
     std::string error;
-    if (app::PieceDragger::Place(*runner_, move.slot, move.row, move.column, error) != app::DropResult::Placed) {
+    if (app::PieceDragger::Place(*runner_, move.slot, at.row, at.column, error) != app::DropResult::Placed) {
       result.score = controller->Score;
       result.failure = error.empty() ? "a drop where the piece fits came back" : error;
       return result;
@@ -167,7 +127,7 @@ GameResult BotPlayer::PlayGame() {
   }
   result.score = controller ? controller->Score : 0;
   if (const game::GameOver* over = game::GameOver::instance; GameOverShown() && over->txtGameOverReason) {
-    result.reason = over->txtGameOverReason->text;
+    result.reason = ReasonName(over->txtGameOverReason->text);
   } else if (result.moves >= kMaxMovesPerGame) {
     result.reason = "stopped after " + std::to_string(kMaxMovesPerGame) + " moves";
   }

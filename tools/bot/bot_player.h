@@ -3,11 +3,23 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/script_runner.h"
 #include "engine/core/engine.h"
+#include "move_chooser.h"
 
 namespace bot {
+
+/// A game the bot keeps alive this long is stopped rather than played for ever.
+inline constexpr int kMaxMovesPerGame = 20000;
+
+/// The reasons a game ends, by the key of the text the game shows and the word the bot
+/// prints, the same in every language.
+inline constexpr std::pair<const char*, const char*> kReasons[] = {
+    {"TipsNoPlace", "no-place"}, {"TipsBombOver", "bomb"}, {"TipsTimeOut", "time-out"}};
+/// The word for a reason shown on the game-over screen; the text itself when it is none of them.
+[[nodiscard]] std::string ReasonName(const std::string& shown);
 
 /// How one game went.
 struct GameResult {
@@ -20,10 +32,7 @@ struct GameResult {
 };
 
 /// Plays whole games on a headless engine with the real scene, moving pieces only through
-/// injected pointer events, as a player would. Each move tries every tray piece on every
-/// free cell, looks one move further with the other tray pieces, and keeps the move that
-/// clears the most lines while leaving the board open: few holes that only a single cell
-/// fits, and room for the pieces still in the tray.
+/// injected pointer events, as a player would, choosing each move with `ChooseMove`.
 class BotPlayer {
  public:
   /// Builds the engine and the scene and opens a game of `mode`.
@@ -36,15 +45,10 @@ class BotPlayer {
   GameResult PlayGame();
 
  private:
-  struct Move {
-    int slot = -1;
-    int row = 0;
-    int column = 0;
-    double value = 0;
-  };
   [[nodiscard]] bool FindMove(Move& best) const;
   [[nodiscard]] bool GameOverShown() const;
   void PlayAgain();
+  void TapIfShown(const char* path);
 
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<app::ScriptRunner> runner_;

@@ -9,6 +9,7 @@
 
 #include "bot_player.h"
 #include "engine/platform/player_prefs.h"
+#include "rules_player.h"
 
 namespace {
 
@@ -17,13 +18,18 @@ struct Options {
   int games = 1;
   std::uint64_t seed = 1;
   std::string dataDir;
+  bool rulesOnly = false;
 };
 
-const char* kUsage = "usage: tessaro-bot --mode hex|bomb|timer --games N --seed S [--data-dir DIR]\n";
+const char* kUsage = "usage: tessaro-bot --mode hex|bomb|timer --games N --seed S [--data-dir DIR] [--rules-only]\n";
 
 bool Parse(const std::vector<std::string>& args, Options& options, std::string& error) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& name = args[i];
+    if (name == "--rules-only") {
+      options.rulesOnly = true;
+      continue;
+    }
     if (i + 1 >= args.size()) {
       error = "'" + name + "' needs a value";
       return false;
@@ -74,24 +80,34 @@ int main(int argc, char** argv) {
 
   const auto started = std::chrono::steady_clock::now();
   long totalMoves = 0;
-  {
-    bot::BotPlayer player(options.mode, options.seed);
+  int status = 0;
+  auto playAll = [&](auto& player) {
     if (!player.ready(error)) {
       std::cerr << "tessaro-bot: " << error << "\n";
-      return 2;
+      status = 2;
+      return;
     }
     for (int k = 1; k <= options.games; ++k) {
       const bot::GameResult game = player.PlayGame();
       totalMoves += game.moves;
       if (!game.failure.empty()) {
         std::cerr << "tessaro-bot: game " << k << ", move " << game.moves + 1 << ": " << game.failure << "\n";
-        return 1;
+        status = 1;
+        return;
       }
       std::printf("game %d score %d moves %d lines %d reason %s\n", k, game.score, game.moves, game.lines,
                   game.reason.c_str());
       std::fflush(stdout);
     }
+  };
+  if (options.rulesOnly) {
+    bot::RulesPlayer player(options.mode, options.seed);
+    playAll(player);
+  } else {
+    bot::BotPlayer player(options.mode, options.seed);
+    playAll(player);
   }
+  if (status != 0) return status;
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("games %d moves %ld seconds %.2f moves-per-second %.1f\n", options.games, totalMoves, seconds,
               seconds > 0 ? static_cast<double>(totalMoves) / seconds : 0.0);

@@ -1,15 +1,12 @@
 #include "app/scene/board_layout.h"
 
-#include <algorithm>
-
 namespace app {
 
 std::vector<CellAddress> BoardLayout::Cells() {
   std::vector<CellAddress> cells;
-  for (int r = 0; r < kScanRows; ++r) {
-    for (int c = 0; c < kScanColumns; ++c) {
-      if (Exists(r, c)) cells.push_back({r, c});
-    }
+  for (int i = 0; i < rules::geometry::kCellCount; ++i) {
+    const rules::Address a = rules::geometry::AddressOf(i);
+    cells.push_back({a.row, a.column});
   }
   return cells;
 }
@@ -30,9 +27,8 @@ std::vector<LineRecord> BoardLayout::DownRightLines() {
   // so the row bound ends it.
   std::vector<LineRecord> lines;
   for (int c = 0; c < kScanColumns; ++c) {
-    const int firstRow = std::max(0, 4 - c);
-    const int lastRow = std::min(kScanRows - 1, 12 - c);
-    lines.push_back({firstRow, 1, c, 0, lastRow, c});
+    const rules::geometry::RowSpan rows = rules::geometry::DownRightSpan(c);
+    lines.push_back({rows.first, 1, c, 0, rows.last, c});
   }
   return lines;
 }
@@ -42,9 +38,8 @@ std::vector<LineRecord> BoardLayout::DownLeftLines() {
   // bound can end it; the column bound is the scan's edge, never passed.
   std::vector<LineRecord> lines;
   for (int k = 4; k <= 12; ++k) {
-    const int firstRow = std::max(0, k - (kScanColumns - 1));
-    const int lastRow = std::min(kScanRows - 1, k);
-    lines.push_back({firstRow, 1, k - firstRow, -1, lastRow, kScanColumns - 1});
+    const rules::geometry::RowSpan rows = rules::geometry::DownLeftSpan(k);
+    lines.push_back({rows.first, 1, k - rows.first, -1, rows.last, kScanColumns - 1});
   }
   return lines;
 }

@@ -74,9 +74,11 @@ game::GameOver* GameOverScreen::Build(engine::GameObject* canvas, ThemedLook& lo
                                          {600.f, 200.f}, engine::TextAnchor::MiddleCenter, true);
   look.Add(score, dark.text, light.text);
   UiBuilder::Image(scorePlate->gameObject(), "BestCrown", GameAssets::Sprite(names::kCrownIcon), PieceColours()[4].base,
-                   {-185.f, -95.f}, {60.f, 60.f});
+                   {-190.f, -95.f}, {60.f, 60.f});
   engine::Text* best = UiBuilder::Label(scorePlate->gameObject(), "txtBestScore", "", 50, dark.textMuted, {50.f, -95.f},
                                         {400.f, 110.f}, engine::TextAnchor::MiddleLeft);
+  // The best line is in the player's language, as on the game-play screen.
+  FollowLanguageFont(best);
   look.Add(best, dark.textMuted, light.textMuted);
 
   RoundButton(p, "HomeBtn", names::kHomeIcon, "BtnHome", {-270.f, -190.f}, 170.f, dark.background, dark.text, look,

@@ -1,5 +1,8 @@
 #include "engine/audio/audio_source.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/audio/audio_module.h"
 #include "engine/core/time.h"
 
@@ -34,6 +37,7 @@ void AudioSource::Play() {
 void AudioSource::Stop() {
   if (AudioModule* audio = AudioModule::current()) audio->HaltAll(*this);
   HaltClip();
+  silentOneShotsEnd_ = 0;
 }
 
 void AudioSource::Pause() {
@@ -54,6 +58,8 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
   if (!oneShot) return;
   ++playCount_;
   lastClip_ = oneShot->name;
+  silentOneShotsEnd_ =
+      std::max(silentOneShotsEnd_, static_cast<double>(Time::unscaledTime) + static_cast<double>(oneShot->length()));
   if (AudioModule* audio = AudioModule::current()) audio->Start(*this, oneShot, false, volumeScale);
 }
 
@@ -62,6 +68,16 @@ bool AudioSource::isPlaying() const {
   const AudioModule* audio = AudioModule::current();
   if (audio && !audio->silent() && channel_ >= 0) return audio->IsPlaying(channel_, *this);
   return playingLoop_ || Time::unscaledTime < silentEnd_;
+}
+
+bool AudioSource::isSounding() const {
+  if (isPlaying()) return true;
+  const AudioModule* audio = AudioModule::current();
+  if (audio && !audio->silent()) {
+    const std::vector<AudioModule::ChannelState> channels = audio->ChannelsOf(*this);
+    return std::any_of(channels.begin(), channels.end(), [](const auto& c) { return !c.paused; });
+  }
+  return Time::unscaledTime < silentOneShotsEnd_;
 }
 
 }  // namespace engine

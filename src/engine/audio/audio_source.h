@@ -38,6 +38,9 @@ class AudioSource : public Component {
   /// from `Play` until `Stop` for a looping clip, else until the clip's length has passed on
   /// the unscaled clock.
   [[nodiscard]] bool isPlaying() const;
+  /// Whether anything this source started is sounding: the clip of `Play` or a one-shot.
+  /// When silent, a one-shot sounds until its length has passed on the unscaled clock.
+  [[nodiscard]] bool isSounding() const;
   /// Clips this source started, `Play` and one-shots (tests read it; the mixer may be silent).
   [[nodiscard]] int playCount() const { return playCount_; }
   /// The name of the clip started most recently.
@@ -56,6 +59,8 @@ class AudioSource : public Component {
   // silent mixer's idea of playing.
   double silentEnd_ = 0;
   double silentRemaining_ = 0;
+  // Unscaled time at which the last of the one-shots is over (silent mixer).
+  double silentOneShotsEnd_ = 0;
 };
 
 }  // namespace engine

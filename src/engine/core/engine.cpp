@@ -17,7 +17,9 @@ Engine::Engine(std::unique_ptr<Backend> backend, std::uint64_t seed)
     : backend_(std::move(backend)),
       virtualBackend_(dynamic_cast<VirtualBackend*>(backend_.get())),
       scene_(std::make_unique<Scene>()),
-      random_(static_cast<std::mt19937::result_type>(seed)) {
+      random_(static_cast<std::mt19937::result_type>(seed)),
+      seed_(seed),
+      seedEpoch_(++lastSeedEpoch_) {
   if (g_current) LogError("engine", "a second engine was created while one is running");
   g_current = this;
   Time::Reset();

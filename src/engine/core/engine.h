@@ -50,9 +50,19 @@ class Engine {
   [[nodiscard]] Backend& backend() { return *backend_; }
   [[nodiscard]] RoutineScheduler& routines() { return routines_; }
   [[nodiscard]] InvokeScheduler& invokes() { return invokes_; }
-  /// The seeded random source; every random choice of the game draws from it.
+  /// The seeded source of cosmetic random choices (effects, sounds). The game's rules keep a
+  /// source of their own, seeded from `seed()`, so what is drawn on screen never changes a game.
   [[nodiscard]] std::mt19937& random() { return random_; }
-  void Reseed(std::uint64_t seed) { random_.seed(static_cast<std::mt19937::result_type>(seed)); }
+  void Reseed(std::uint64_t seed) {
+    random_.seed(static_cast<std::mt19937::result_type>(seed));
+    seed_ = seed;
+    seedEpoch_ = ++lastSeedEpoch_;
+  }
+  /// The seed this engine was made or last reseeded with.
+  [[nodiscard]] std::uint64_t seed() const { return seed_; }
+  /// Different for every engine and after every reseed: a source seeded from `seed()` knows
+  /// by it when to start over.
+  [[nodiscard]] std::uint64_t seedEpoch() const { return seedEpoch_; }
 
   template <class T>
   T* AddModule(std::unique_ptr<T> module) {
@@ -105,6 +115,9 @@ class Engine {
   InvokeScheduler invokes_;
   std::vector<std::unique_ptr<EngineModule>> modules_;
   std::mt19937 random_;
+  std::uint64_t seed_ = 1;
+  std::uint64_t seedEpoch_ = 0;
+  static inline std::uint64_t lastSeedEpoch_ = 0;
   std::vector<PlatformEvent> events_;
   double lastReal_ = 0;
   double scaledClock_ = 0;

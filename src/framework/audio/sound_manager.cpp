@@ -70,7 +70,8 @@ bool SoundManager::IsPlayingMusic() {
 bool SoundManager::IsPlayingEffect() {
   SoundManager* manager = Instance();
   engine::AudioSource* source = manager ? manager->mSonoreEffectSource.get() : nullptr;
-  return source && source->isPlaying();
+  // Effects are one-shots, which the source's own clip state never shows.
+  return source && source->isSounding();
 }
 
 int SoundManager::MusicCount() {

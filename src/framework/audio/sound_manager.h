@@ -49,8 +49,9 @@ class SoundManager : public Singleton<SoundManager> {
   static void SetMusicVolume(float value);
   [[nodiscard]] static float EffectVolume();
   static void SetEffectVolume(float value);
-  /// The source exists and is playing its clip.
+  /// The music source exists and is playing its clip.
   [[nodiscard]] static bool IsPlayingMusic();
+  /// The effect source exists and an effect started on it (`PlayEffect(clip)`) still sounds.
   [[nodiscard]] static bool IsPlayingEffect();
   /// Tracks in the list; 0 without one.
   [[nodiscard]] static int MusicCount();

@@ -1,6 +1,7 @@
 #include "framework/core/helper.h"
 
 #include "engine/platform/application.h"
+#include "framework/audio/sound_manager.h"
 #include "framework/core/debugger.h"
 
 namespace zarnith {
@@ -12,5 +13,7 @@ void Helper::OpenUrl(const std::string& url) { engine::Application::OpenURL(url)
 void Helper::OpenAndroidMarketUrl(const std::string& packageName) {
   engine::Application::OpenURL(Debugger::Format(storePageFormat, packageName));
 }
+
+void Helper::PlaySound(const engine::AudioClipPtr& clip) { SoundManager::PlayEffect(clip); }
 
 }  // namespace zarnith

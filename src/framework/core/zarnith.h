@@ -156,12 +156,13 @@ class Zarnith : public Singleton<Zarnith> {
   [[nodiscard]] static float TestPerformance(std::int32_t iteration, const Action& task);
 
   /// The framework's logging switch. Reading gives true only when the setting "ENABLE_LOG"
-  /// is 1 (or absent) and the program runs as a development editor; a release build always
-  /// reads false. Writing stores 1 or 0 under "ENABLE_LOG".
+  /// is 1 (or absent) and the program runs as a development editor, which a shipped game
+  /// never does. Writing stores 1 or 0 under "ENABLE_LOG".
   [[nodiscard]] static bool EnableLog();
   static void SetEnableLog(bool enabled);
   /// Whether this run is the development editor: a debug build started with `--verbose`.
-  /// The application sets it from its command line; it is off until then.
+  /// The application sets it from its command line (never in a release build); tests set it
+  /// to see the framework's log. It is off until then.
   static void SetDevelopmentEditor(bool enabled);
   [[nodiscard]] static bool IsDevelopmentEditor();
 

@@ -7,14 +7,9 @@ constexpr const char* kEnableLogKey = "ENABLE_LOG";
 bool g_developmentEditor = false;
 }  // namespace
 
-bool Zarnith::EnableLog() {
-#ifdef NDEBUG
-  // A release build is what ships to players: it never logs through the framework.
-  return false;
-#else
-  return g_developmentEditor && engine::PlayerPrefs::GetInt(kEnableLogKey, 1) == 1;
-#endif
-}
+// A switch read at run time, so a release build's tests see the log too; the shipped game
+// never turns the editor on.
+bool Zarnith::EnableLog() { return g_developmentEditor && engine::PlayerPrefs::GetInt(kEnableLogKey, 1) == 1; }
 
 void Zarnith::SetEnableLog(bool enabled) { engine::PlayerPrefs::SetInt(kEnableLogKey, enabled ? 1 : 0); }
 

@@ -4,6 +4,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/tween/tweens.h"
 #include "game/board/cell_address.h"
+#include "game/board/game_rules.h"
 #include "game/board/hex.h"
 #include "game/board/hex_data.h"
 #include "game/board/hex_manager.h"
@@ -12,6 +13,7 @@
 #include "game/board/recover.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/trush_manager.h"
+#include "rules/moves.h"
 #include "ui/sound.h"
 #include "ui/theme_manager.h"
 
@@ -19,6 +21,13 @@ namespace game {
 namespace {
 bool NameContains(const engine::GameObject* object, std::string_view part) {
   return object && object->name.find(part) != std::string::npos;
+}
+
+// The board cell a cell object stands for, or −1.
+int AnchorOf(const engine::GameObject* cellObject) {
+  if (!cellObject) return -1;
+  const CellAddress address = ReadCellAddress(cellObject->name);
+  return address.valid() ? rules::geometry::IndexOf(address.row, address.column) : -1;
 }
 }  // namespace
 
@@ -67,6 +76,8 @@ void GamePlay::OnDrag(engine::PointerEventData& eventData) { Drag(eventData.worl
 void GamePlay::OnPointerUp(engine::PointerEventData& eventData) { Release(); }
 
 void GamePlay::Press(engine::GameObject* objectUnderPointer, engine::Vector2 pointerWorld) {
+  // Once the game has ended (the presentation runs), the tray is only to look at.
+  if (!gameInPlay_) return;
   if (!NameContains(objectUnderPointer, "objcontainer") || objectUnderPointer->childCount() < 1) return;
   hexSelected = true;
   SelectedObject = objectUnderPointer->GetChild(0);
@@ -108,10 +119,27 @@ void GamePlay::Release() {
     return;
   }
   if (hit && NameContains(hit.gameObject, "Hex_") && CheckForEmptyHexs(hit.gameObject)) {
-    StartCoroutine("PlaceObject", PlaceObject(hit.gameObject));
+    ForgetFinishedPlacements();
+    placements_.push_back(StartCoroutine("PlaceObject", PlaceObject(hit.gameObject)));
     return;
   }
   ReturnSelectedToSlot();
+}
+
+void GamePlay::DropHeldPiece() {
+  ResetHexColor();
+  if (hexSelected && SelectedObject) ReturnSelectedToSlot();
+  hexSelected = false;
+  SelectedObject = nullptr;
+}
+
+void GamePlay::ForgetFinishedPlacements() {
+  std::erase_if(placements_, [this](engine::RoutineId id) { return !IsRunning(id); });
+}
+
+bool GamePlay::PlacementInFlight() {
+  ForgetFinishedPlacements();
+  return !placements_.empty();
 }
 
 void GamePlay::ReturnSelectedToSlot() {
@@ -143,17 +171,13 @@ void GamePlay::CheckForHintHexs(engine::GameObject* HexToCheck) {
   ResetHexColor();
   Hex* piece = SelectedHex();
   if (!HexToCheck || !piece) return;
-  const CellAddress anchor = ReadCellAddress(HexToCheck->name);
-  if (!anchor.valid()) return;
-  const HexData* anchorCell = FindHexData(anchor.row, anchor.column);
-  if (!anchorCell || anchorCell->isFilled) return;
+  const int anchor = AnchorOf(HexToCheck);
+  if (!rules::Fits(BoardPosition(), ShapeOf(*piece), anchor)) return;
+  const rules::Address at = rules::geometry::AddressOf(anchor);
   for (const HexShapeDetails& offset : piece->ObjectDetails.objectBlocksids) {
-    const HexData* target = FindHexData(anchor.row + offset.rowID, anchor.column + offset.columnId);
-    if (!target || target->isFilled) {
-      hintColorHexs.clear();
-      return;
+    if (const HexData* target = FindHexData(at.row + offset.rowID, at.column + offset.columnId)) {
+      hintColorHexs.push_back(target->hexImg);
     }
-    hintColorHexs.push_back(target->hexImg);
   }
   const engine::Color tint = piece->ObjectDetails.hexColor;
   for (const auto& image : hintColorHexs) {
@@ -173,39 +197,32 @@ void GamePlay::ResetHexColor() {
 bool GamePlay::CheckForEmptyHexs(engine::GameObject* HexToCheck) {
   Hex* piece = SelectedHex();
   if (!HexToCheck || !piece) return false;
-  const CellAddress anchor = ReadCellAddress(HexToCheck->name);
-  if (!anchor.valid()) return false;
-  const HexData* anchorCell = FindHexData(anchor.row, anchor.column);
-  if (!anchorCell || anchorCell->isFilled) return false;
-  for (const HexShapeDetails& offset : piece->ObjectDetails.objectBlocksids) {
-    const HexData* target = FindHexData(anchor.row + offset.rowID, anchor.column + offset.columnId);
-    if (!target || target->isFilled) return false;
-  }
-  return true;
+  return rules::Fits(BoardPosition(), ShapeOf(*piece), AnchorOf(HexToCheck));
 }
 
 engine::Routine GamePlay::PlaceObject(engine::Ref<engine::GameObject> HexToCheck) {
   engine::GameObject* cellObject = HexToCheck.get();
   Hex* piece = SelectedHex();
-  const CellAddress anchor = cellObject ? ReadCellAddress(cellObject->name) : CellAddress{};
-  const HexData* anchorCell = anchor.valid() ? FindHexData(anchor.row, anchor.column) : nullptr;
-  if (piece && anchorCell && !anchorCell->isFilled) {
+  const int anchor = AnchorOf(cellObject);
+  if (rules::Position position = BoardPosition(); piece && anchor >= 0 && !position.Filled(anchor)) {
     const engine::Color tint = piece->ObjectDetails.hexSpriteColor;
     const engine::SpritePtr sprite = piece->ObjectDetails.hexSprite;
     piece->transform().SetPosition(cellObject->transform().position());
-    for (const HexShapeDetails& offset : piece->ObjectDetails.objectBlocksids) {
-      const std::int32_t row = anchor.row + offset.rowID;
-      const std::int32_t column = anchor.column + offset.columnId;
-      HexData* target = FindHexData(row, column);
-      if (!target || target->isFilled || !target->hexImg) continue;
+    // The rules fill the cells; the lines they clear are played out by the line check.
+    const rules::PlacementOutcome outcome = rules::Place(position, ShapeOf(*piece), anchor, rules::kNoLook);
+    for (const int cell : outcome.filledCells) {
+      const rules::Address at = rules::geometry::AddressOf(cell);
+      HexData* target = FindHexData(at.row, at.column);
+      if (!target || !target->hexImg) continue;
       target->hexImg->color = tint;
       target->hexImg->sprite = sprite;
       target->isFilled = true;
-      if (GameDataManager* document = GameDataManager::instance) document->createHexElement(row, column, tint, sprite);
+      if (GameDataManager* document = GameDataManager::instance) {
+        document->createHexElement(at.row, at.column, tint, sprite);
+      }
     }
     if (Sound* sound = Sound::instance) sound->PlayPlaceHexSound();
-    const auto points = static_cast<std::int32_t>(10 * piece->ObjectDetails.objectBlocksids.size());
-    StartCoroutine("UpdateScore", UpdateScore(points));
+    StartCoroutine("UpdateScore", UpdateScore(outcome.placementPoints));
   }
   Invoke("SaveBoardData", 0.2f);
   hexSelected = false;
@@ -217,7 +234,9 @@ engine::Routine GamePlay::PlaceObject(engine::Ref<engine::GameObject> HexToCheck
   if (HexTrayManager* tray = HexTrayManager::instance) tray->OnPlacingHex();
   CheckForRestObjectPlacing();
   TotalMoves += 1;
-  if (GamePlayMode == GameMode::bomb) BombCounter();
+  // A move that left no room has ended the game: its bombs no longer count down, so the board
+  // stays as the game ended and the game ends once.
+  if (GamePlayMode == GameMode::bomb && gameInPlay_) BombCounter();
 }
 
 void GamePlay::SaveBoardData() {

@@ -18,6 +18,7 @@
 #include "game/board/game_mode.h"
 #include "game/board/row_column_data.h"
 #include "game/board/upcoming_hex_fill_mode_hex.h"
+#include "rules/timer_rules.h"
 
 namespace game {
 
@@ -41,7 +42,7 @@ class GamePlay : public engine::Component,
   /// The mode of the game being played or about to be opened.
   static inline GameMode GamePlayMode = GameMode::hex;
   /// Width of the full time bar, in canvas units.
-  static constexpr float kFullBarWidth = 555.f;
+  static constexpr float kFullBarWidth = rules::timer::kFullBarWidth;
 
   // Board look (authored).
   /// Sprite of an empty cell.
@@ -132,7 +133,11 @@ class GamePlay : public engine::Component,
 
   /// Tries every tray piece on every free cell; ends the game when none fits.
   void CheckForRestObjectPlacing();
-  /// The game-over presentation: the reason on the board, then the game-over screen.
+  /// Ends the game for the reason of this localization key: the picture to share, then the
+  /// game-over presentation. A game ends once: a second reason meanwhile changes nothing.
+  void StartGameOver(std::string_view reasonKey);
+  /// The game-over presentation: the score settles on its final value, the picture to share
+  /// is taken, then the reason grows on the board, then the game-over screen.
   engine::Routine LoadGameOver(std::string reason);
 
   /// The move save: scores into the document, snapshots shifted, undo offered.
@@ -152,6 +157,9 @@ class GamePlay : public engine::Component,
   /// The game has ended or is being wiped: the time bar stops and no countdown starts until
   /// the screen opens the next game.
   void EndGameInPlay();
+  /// The game on the screen has ended (its game-over presentation may still run): such a
+  /// game is never stored for resuming. False again once the screen opens the next game.
+  [[nodiscard]] bool HasGameEnded() const { return gameEnded_; }
 
   // The timer mode's bar.
   /// Adds seconds (clamped to the full time) and restarts the countdown: the bar eases from
@@ -190,8 +198,20 @@ class GamePlay : public engine::Component,
   void ClearCell(std::int32_t row, std::int32_t column);
   void DefuseBombAt(std::int32_t row, std::int32_t column);
   void ThrowSelectedIntoTrash();
+  // The piece held when the game ends goes back to its slot.
+  void DropHeldPiece();
+  // A placement routine is still running (its clearing, its score).
+  [[nodiscard]] bool PlacementInFlight();
+  void ForgetFinishedPlacements();
+  // The time-out, once the move already made has played out.
+  engine::Routine EndOnTimeAfterMoves();
+  // The score label at its final value and the best score kept, as a finished count does.
+  void ShowFinalScore();
 
   bool gameInPlay_ = false;
+  std::vector<engine::RoutineId> placements_;
+  engine::RoutineId gameOverRoutine_ = 0;
+  bool gameEnded_ = false;
 };
 
 /// The record of the cell at an address in the board's list, or null.

@@ -3,78 +3,44 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/platform/player_prefs.h"
 #include "game/board/game_play.h"
+#include "game/board/game_rules.h"
 #include "game/board/hex_data.h"
 #include "game/board/hex_manager.h"
 #include "game/board/particle_manager.h"
 #include "game/board/recover.h"
 #include "game/common/localized_text.h"
 #include "game/state/game_data_manager.h"
+#include "rules/moves.h"
 #include "ui/sound.h"
 
 namespace game {
-namespace {
-using Line = std::vector<std::pair<std::int32_t, std::int32_t>>;
-
-// A walk longer than any board line means a record that never reaches its bounds.
-constexpr int kLongestWalk = 64;
-
-// The cells of a full line, or nothing when the walk meets an empty cell.
-Line WalkLine(const RowColumnData& record) {
-  Line line;
-  std::int32_t r = record.RowStartIndex;
-  std::int32_t c = record.columnStartIndex;
-  for (int step = 0; r <= record.rowLastElement && c <= record.columnLastElement; ++step) {
-    if (step == kLongestWalk) {
-      engine::LogError("game", "a line record starting at ({}, {}) never reaches its bounds", record.RowStartIndex,
-                       record.columnStartIndex);
-      return {};
-    }
-    if (const HexData* cell = FindHexData(r, c)) {
-      if (!cell->isFilled) return {};
-      line.emplace_back(r, c);
-    }
-    r += record.AddtoRow;
-    c += record.AddtoColumn;
-  }
-  return line;
-}
-}  // namespace
-
 engine::Routine GamePlay::CheckForRowColumn() {
-  HexManager* board = HexManager::instance;
-  if (!board) co_return;
-  std::vector<Line> lines;
-  for (const auto* list : {&column1List, &column2List}) {
-    for (const RowColumnData& record : *list) {
-      Line line = WalkLine(record);
-      if (!line.empty()) lines.push_back(std::move(line));
+  if (!HexManager::instance) co_return;
+  // The cells each full line walks, taken now: the board's list may be rebuilt (an undo)
+  // while the clearing waits between cells. A board that lacks a cell skips it.
+  std::vector<std::vector<rules::Address>> lines;
+  for (const int line : rules::FullLines(BoardPosition())) {
+    std::vector<rules::Address> cells;
+    for (const std::uint8_t cell : rules::geometry::Lines()[static_cast<std::size_t>(line)].Cells()) {
+      const rules::Address at = rules::geometry::AddressOf(cell);
+      if (FindHexData(at.row, at.column)) cells.push_back(at);
     }
-  }
-  for (std::int32_t row = 0; row < board->TotalRows; ++row) {
-    Line line;
-    bool full = true;
-    for (const HexData& cell : board->HexList) {
-      if (cell.rowId != row) continue;
-      if (!cell.isFilled) full = false;
-      line.emplace_back(cell.rowId, cell.columnId);
-    }
-    if (full && !line.empty()) lines.push_back(std::move(line));
+    if (!cells.empty()) lines.push_back(std::move(cells));
   }
   const auto n = static_cast<std::int32_t>(lines.size());
   if (n == 0) co_return;
 
   if (Sound* sound = Sound::instance) sound->PlayLineBlastSound(n);
-  for (const Line& line : lines) {
-    for (const auto& [row, column] : line) {
-      ClearCell(row, column);
+  for (const std::vector<rules::Address>& line : lines) {
+    for (const rules::Address& at : line) {
+      ClearCell(at.row, at.column);
       if (Sound* sound = Sound::instance) sound->PlayBlastSound();
       co_await engine::WaitForSeconds(0.025f);
     }
   }
-  StartCoroutine("UpdateScore", UpdateScore((n * 50 + 50) * n));
+  StartCoroutine("UpdateScore", UpdateScore(rules::LinePoints(n)));
 }
 
 void GamePlay::ClearCell(std::int32_t row, std::int32_t column) {
@@ -140,9 +106,13 @@ engine::Routine GamePlay::UpdateScore(std::int32_t ScoreToUpdate) {
     if (label) label->text = std::to_string(count);
     co_await engine::WaitForSeconds(0.001f);
   }
-  if (label) {
-    label->text = std::to_string(Score);
-    label->gameObject()->transform().SetLocalScale({1.f, 1.f, 1.f});
+  ShowFinalScore();
+}
+
+void GamePlay::ShowFinalScore() {
+  if (txtScore) {
+    txtScore->text = std::to_string(Score);
+    txtScore->gameObject()->transform().SetLocalScale({1.f, 1.f, 1.f});
   }
   if (Score > BestScore) {
     BestScore = Score;

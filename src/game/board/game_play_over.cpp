@@ -3,9 +3,13 @@
 #include "engine/core/engine.h"
 #include "engine/tween/tweens.h"
 #include "game/board/game_play.h"
+#include "game/board/game_rules.h"
+#include "game/board/hex.h"
 #include "game/board/hex_data.h"
 #include "game/board/hex_manager.h"
 #include "game/common/localized_text.h"
+#include "game/state/game_data_manager.h"
+#include "rules/moves.h"
 #include "services/take_shot.h"
 #include "ui/game_over.h"
 #include "ui/sound.h"
@@ -20,27 +24,41 @@ void GamePlay::CheckForRestObjectPlacing() {
     }
   }
   if (pieces.empty()) return;
-  HexManager* board = HexManager::instance;
-  if (!board) return;
+  if (!HexManager::instance) return;
+  const rules::Position position = BoardPosition();
+  // The piece tried last stays selected, as the walk over the tray leaves it.
   for (engine::GameObject* piece : pieces) {
     SelectedObject = piece;
-    for (const HexData& cell : board->HexList) {
-      if (cell.isFilled || !cell.hexImg) continue;
-      if (CheckForEmptyHexs(cell.hexImg->gameObject())) return;
-    }
+    Hex* hex = piece->GetComponent<Hex>();
+    if (hex && rules::FitsAnywhere(position, ShapeOf(*hex))) return;
   }
+  StartGameOver("TipsNoPlace");
+}
+
+void GamePlay::StartGameOver(std::string_view reasonKey) {
+  if (IsRunning(gameOverRoutine_)) return;
   if (TakeShot* shot = TakeShot::Instance) shot->ShotToShare();
-  StartCoroutine("LoadGameOver", LoadGameOver(LocalizedText("TipsNoPlace")));
+  gameOverRoutine_ = StartCoroutine("LoadGameOver", LoadGameOver(LocalizedText(reasonKey)));
 }
 
 engine::Routine GamePlay::LoadGameOver(std::string reason) {
   EndGameInPlay();
+  // The picture to share, rendered at the end of this frame or the next, shows the score the
+  // screen will show, not a count on its way there.
+  StopCoroutine("UpdateScore");
+  ShowFinalScore();
+  gameEnded_ = true;
+  // A store written earlier in this game must not bring it back either.
+  if (GameDataManager* document = GameDataManager::instance) document->ForgetStoredGame();
   if (Sound* sound = Sound::instance) sound->PlayGameOverSound();
   engine::Ref<engine::GameObject> panel;
   if (txtGameOverReason) {
     txtGameOverReason->text = reason;
     panel = txtGameOverReason->gameObject()->parent();
   }
+  // The reason grows over the board only once the picture is taken: the picture shows the
+  // board as the player last saw it, never a label caught a few pixels high.
+  while (TakeShot::Instance && TakeShot::Instance->IsCapturing()) co_await engine::NextFrame();
   if (panel) engine::Tweens::Scale(panel.get(), {1.f, 1.f, 1.f}, 0.7f);
   co_await engine::WaitForSeconds(2.f);
   if (panel) engine::Tweens::Scale(panel.get(), {0.f, 0.f, 0.f}, 0.7f);

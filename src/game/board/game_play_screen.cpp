@@ -11,6 +11,7 @@ namespace game {
 
 void GamePlay::UIShow() {
   gameInPlay_ = true;
+  gameEnded_ = false;
   gameObject()->SetAsLastSibling();
   if (GameUI) GameUI->SetActive(true);
   if (SettingsManager* settings = SettingsManager::instance) settings->ShowGamePlayPageBtn();
@@ -22,6 +23,12 @@ void GamePlay::UIShow() {
     tray->startGame();
     ClearNext();
     tray->OnPlacingHex();
+  }
+  // A new game's first snapshot holds its dealt tray, so undoing its first placement gives
+  // that piece back. A resumed game takes its snapshots from the store.
+  if (GameDataManager* document = GameDataManager::instance;
+      document && !document->PlayFromLastStatus && document->currentMoveData.empty()) {
+    document->currentMoveData = document->DocumentText();
   }
 }
 

@@ -1,5 +1,6 @@
 #include "game/board/hex.h"
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -30,8 +31,14 @@ void Hex::DrawColor() {
   GameHexColors* colors = GameHexColors::instance;
   if (!colors || colors->DarkThemeHexColorData.empty()) return;
   const auto& dark = colors->DarkThemeHexColorData;
-  std::uniform_int_distribution<std::size_t> pick(0, dark.size() - 1);
-  thisBlockColorName = dark[pick(engine::Engine::current()->random())].hexColorName;
+  std::int32_t pick = dealtColour;
+  dealtColour = -1;
+  if (pick < 0 || pick >= static_cast<std::int32_t>(dark.size())) {
+    // Not dealt by the tray (a copy just made, before the tray colours it): a look only.
+    pick = static_cast<std::int32_t>(
+        std::uniform_int_distribution<std::size_t>(0, dark.size() - 1)(engine::Engine::current()->random()));
+  }
+  thisBlockColorName = dark[static_cast<std::size_t>(pick)].hexColorName;
   for (const colorData& entry : dark) {
     if (entry.hexColorName == thisBlockColorName) {
       DarkColorData = entry;
@@ -40,6 +47,37 @@ void Hex::DrawColor() {
       break;
     }
   }
+}
+
+void Hex::TakeDealtColour() {
+  if (dealtColour < 0) return;
+  DrawColor();
+  ThemeManager* theme = ThemeManager::instance();
+  ThemeManager_OnThemeChangedEvent(theme ? theme->isDarkTheme : true);
+}
+
+std::int32_t Hex::ColourIndex() const {
+  const GameHexColors* colors = GameHexColors::instance;
+  if (!colors) return -1;
+  for (std::size_t i = 0; i < colors->DarkThemeHexColorData.size(); ++i) {
+    if (colors->DarkThemeHexColorData[i].hexColorName == thisBlockColorName) return static_cast<std::int32_t>(i);
+  }
+  return -1;
+}
+
+const rules::PieceShape& Hex::RulesShape() {
+  const auto& cells = ObjectDetails.objectBlocksids;
+  const bool same = cells.size() == shapeCells_.size() &&
+                    std::equal(cells.begin(), cells.end(), shapeCells_.begin(), [](const auto& a, const auto& b) {
+                      return a.rowID == b.rowID && a.columnId == b.columnId;
+                    });
+  if (!same || (shape_.empty() && !cells.empty())) {
+    std::vector<rules::Offset> offsets;
+    for (const HexShapeDetails& o : cells) offsets.push_back({o.rowID, o.columnId});
+    shape_ = rules::PieceShape(std::move(offsets));
+    shapeCells_ = cells;
+  }
+  return shape_;
 }
 
 void Hex::ResetScaling() {

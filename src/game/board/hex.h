@@ -9,6 +9,7 @@
 #include "game/board/block_shape.h"
 #include "game/board/color_data.h"
 #include "game/board/hex_color_name.h"
+#include "rules/piece_shape.h"
 
 namespace game {
 
@@ -32,6 +33,16 @@ class Hex : public engine::Component {
   void Start() override;
   void OnDisable() override;
 
+  /// The colour the tray dealt for this piece (an index into the dark colour table), taken
+  /// when the piece is next shown; −1 lets the piece draw one itself.
+  std::int32_t dealtColour = -1;
+  /// Shows the dealt colour now, for a piece that was already shown when it was dealt.
+  void TakeDealtColour();
+  /// The index of `thisBlockColorName`'s entry in the dark colour table, or −1.
+  [[nodiscard]] std::int32_t ColourIndex() const;
+  /// The piece's cells as the rules see them, rebuilt only when `objectBlocksids` changes.
+  [[nodiscard]] const rules::PieceShape& RulesShape();
+
   /// `MainSet` back to `OrigionalScale`.
   void ResetScaling();
   /// Applies the colour entry of the given theme to the cell images and to `ObjectDetails`.
@@ -39,6 +50,8 @@ class Hex : public engine::Component {
 
  private:
   void DrawColor();
+  rules::PieceShape shape_;
+  std::vector<HexShapeDetails> shapeCells_;
 };
 
 }  // namespace game

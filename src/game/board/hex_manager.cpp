@@ -7,8 +7,10 @@
 #include "engine/ui/text.h"
 #include "game/board/cell_address.h"
 #include "game/board/game_play.h"
+#include "game/board/game_rules.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/game_document.h"
+#include "rules/stored_game.h"
 #include "ui/theme_manager.h"
 
 namespace game {
@@ -88,23 +90,18 @@ void HexManager::InitializeHexs() {
 void HexManager::RestoreCell(engine::Image* image, std::int32_t row, std::int32_t column, bool& filled) {
   GameDataManager* document = GameDataManager::instance;
   GamePlay* controller = GamePlay::instance;
-  const pugi::xml_node hex = game_document::Entry(document->GameDoc, "hex", row, column);
-  if (!hex) return;
-  const pugi::xml_node color = hex.child("color");
-  const engine::Color stored{game_document::ParseFloat(color.attribute("r").value()),
-                             game_document::ParseFloat(color.attribute("g").value()),
-                             game_document::ParseFloat(color.attribute("b").value()), 1.f};
-  const int spriteIndex = game_document::ParseInt(hex.child("sprite").attribute("sn").value(), 99);
-  if (!engine::ColorsEqual(stored, ThemeColors[0]) && !engine::ColorsEqual(stored, ThemeColors[1])) {
+  const rules::document::StoredCell stored = rules::document::ReadCell(document->GameDoc, row, column, DocumentLooks());
+  if (!stored.hasEntry) return;
+  if (stored.filled) {
     filled = true;
     // An index outside the table (99 or not written by us) keeps the cell's current sprite.
+    const int spriteIndex = stored.spriteNumber;
     if (controller && spriteIndex >= 0 && spriteIndex < static_cast<int>(controller->hexSprite.size())) {
       image->sprite = controller->hexSprite[static_cast<std::size_t>(spriteIndex)];
     }
-    image->color = stored;
+    image->color = {stored.tint.r, stored.tint.g, stored.tint.b, 1.f};
   }
-  const pugi::xml_node bomb = game_document::Entry(document->GameDoc, "bomb", row, column);
-  if (!bomb || !controller) return;
+  if (!stored.hasBomb || !controller) return;
   image->sprite = controller->bombImage;
   image->color = engine::Color::white();
   if (engine::GameObject* label = controller->gameObject()->Find("GamePlay-Content/txt-Bomb")) {
@@ -114,13 +111,14 @@ void HexManager::RestoreCell(engine::Image* image, std::int32_t row, std::int32_
       copy->transform().anchorMin = copy->transform().anchorMax = {0.5f, 0.5f};
       copy->transform().SetAnchoredPosition({0.f, 0.f});
       if (engine::GameObject* textObject = copy->GetChild(0)) {
-        if (auto* text = textObject->GetComponent<engine::Text>()) text->text = bomb.attribute("number").value();
+        if (auto* text = textObject->GetComponent<engine::Text>()) {
+          text->text = game_document::Entry(document->GameDoc, "bomb", row, column).attribute("number").value();
+        }
       }
       copy->SetActive(true);
     }
   }
-  controller->bombPlacingDetails.emplace_back(HexData(0, row, column, true, image),
-                                              game_document::ParseInt(bomb.attribute("number").value()));
+  controller->bombPlacingDetails.emplace_back(HexData(0, row, column, true, image), stored.bombCounter);
 }
 
 void HexManager::ReInitializeHexs() {

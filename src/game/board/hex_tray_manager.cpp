@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/tween/tweens.h"
+#include "game/board/game_hex_colors.h"
 #include "game/board/game_play.h"
 #include "game/board/hex.h"
 #include "game/board/hex_manager.h"
@@ -12,11 +14,12 @@
 #include "game/state/game_data_manager.h"
 #include "game/state/game_document.h"
 #include "game/state/trush_manager.h"
+#include "rules/stored_game.h"
+#include "rules/tray_rules.h"
 #include "ui/theme_manager.h"
 
 namespace game {
 namespace {
-constexpr std::array<const char*, 3> kTrayRecord{"suggestedObject1", "suggestedObject2", "suggestedObject3"};
 
 std::string WithoutClone(std::string name) {
   const std::string clone = "(Clone)";
@@ -74,12 +77,24 @@ engine::GameObject* HexTrayManager::DrawTemplate() const {
     engine::LogError("game", "the draw pool is empty: no piece can be drawn");
     return nullptr;
   }
-  std::uniform_int_distribution<std::size_t> pick(0, ProbabilityPool.size() - 1);
-  const auto index = static_cast<std::size_t>(ProbabilityPool[pick(engine::Engine::current()->random())]);
+  const auto index = static_cast<std::size_t>(rules::DrawTemplate(ProbabilityPool, GameRandom()));
   return index < hexList.size() ? hexList[index].get() : nullptr;
 }
 
-engine::GameObject* HexTrayManager::PutNewPiece(engine::GameObject* slot, engine::GameObject* original) {
+std::int32_t HexTrayManager::DrawColourIndex() const {
+  const GameHexColors* colors = GameHexColors::instance;
+  return colors ? rules::DrawColour(colors->DarkThemeHexColorData.size(), GameRandom()) : -1;
+}
+
+engine::GameObject* HexTrayManager::DealNewPiece(engine::GameObject* slot) {
+  // The template first, then its colour: the order the rules' source is drawn in.
+  engine::GameObject* original = DrawTemplate();
+  if (!original || !slot) return nullptr;
+  return PutNewPiece(slot, original, DrawColourIndex());
+}
+
+engine::GameObject* HexTrayManager::PutNewPiece(engine::GameObject* slot, engine::GameObject* original,
+                                                std::int32_t colour) {
   if (!slot || !original) return nullptr;
   Recover* pools = Recover::Instance;
   engine::GameObject* piece = Recover::Take(pools ? pools->HexsPool.get() : nullptr, original->name, original, slot);
@@ -90,7 +105,11 @@ engine::GameObject* HexTrayManager::PutNewPiece(engine::GameObject* slot, engine
   t.SetLocalPosition({0.f, -60.f, 0.f});
   t.SetLocalScale({0.6f, 0.6f, 1.f});
   piece->name = original->name;
+  Hex* hex = piece->GetComponent<Hex>();
+  if (hex) hex->dealtColour = colour;
   piece->SetActive(true);
+  // A copy made just now was shown as it was made, before it had its colour.
+  if (hex) hex->TakeDealtColour();
   return piece;
 }
 
@@ -123,7 +142,7 @@ void HexTrayManager::OnPlacingHex() {
         }
       } else if (k == 1) {
         if (engine::GameObject* third = PieceIn(2)) swapObject(Slot(1), third);
-      } else if (engine::GameObject* piece = PutNewPiece(Slot(2), DrawTemplate())) {
+      } else if (engine::GameObject* piece = DealNewPiece(Slot(2))) {
         engine::Tweens::Kill(piece);
         const float restX = piece->transform().localPosition().x;
         engine::Vector3 p = piece->transform().localPosition();
@@ -135,14 +154,25 @@ void HexTrayManager::OnPlacingHex() {
   } else if (occupied == 0) {
     GameDataManager* document = GameDataManager::instance;
     const bool resuming = document && document->PlayFromLastStatus;
+    // A resumed tray shows the stored pieces in their slots and an emptied slot stays empty;
+    // a name no template has is drawn anew, and so is a record without any piece.
+    std::array<std::string, 3> names;
+    for (int k = 0; k < 3 && resuming; ++k) {
+      names[static_cast<std::size_t>(k)] =
+          game_document::FixedElement(document->GameDoc, rules::document::TrayElement(k))
+              .attribute("objectName")
+              .value();
+    }
+    const bool anyStored = !names[0].empty() || !names[1].empty() || !names[2].empty();
     for (int k = 0; k < 3; ++k) {
-      engine::GameObject* original = nullptr;
-      if (resuming) {
-        original = TemplateNamed(
-            game_document::FixedElement(document->GameDoc, kTrayRecord[k]).attribute("objectName").value());
+      const std::string& name = names[static_cast<std::size_t>(k)];
+      engine::GameObject* original = anyStored && !name.empty() ? TemplateNamed(name) : nullptr;
+      if (original) {
+        const pugi::xml_node record = game_document::FixedElement(document->GameDoc, rules::document::TrayElement(k));
+        PutNewPiece(Slot(k), original, rules::document::TraySlotColour(record));
+      } else if (!anyStored || !name.empty()) {
+        DealNewPiece(Slot(k));
       }
-      if (!original) original = DrawTemplate();
-      PutNewPiece(Slot(k), original);
     }
     SlideTrayIn();
   }
@@ -154,7 +184,9 @@ void HexTrayManager::WriteTrayRecord() {
   if (!document) return;
   for (int k = 0; k < 3; ++k) {
     engine::GameObject* piece = PieceIn(k);
-    document->SetFixedValue(kTrayRecord[k], "objectName", piece ? piece->name : std::string());
+    const Hex* hex = piece ? piece->GetComponent<Hex>() : nullptr;
+    rules::document::WriteTraySlot(game_document::FixedElement(document->GameDoc, rules::document::TrayElement(k)),
+                                   piece ? piece->name : std::string(), hex ? hex->ColourIndex() : -1);
   }
 }
 
@@ -187,8 +219,10 @@ void HexTrayManager::SpawnSuggetedHexs() {
   pugi::xml_document snapshot;
   game_document::Parse(snapshot, document->lastMoveData);
   for (int k = 0; k < 3; ++k) {
-    const std::string name = game_document::FixedElement(snapshot, kTrayRecord[k]).attribute("objectName").value();
-    if (engine::GameObject* original = TemplateNamed(name)) PutNewPiece(Slot(k), original);
+    const pugi::xml_node record = game_document::FixedElement(snapshot, rules::document::TrayElement(k));
+    if (engine::GameObject* original = TemplateNamed(record.attribute("objectName").value())) {
+      PutNewPiece(Slot(k), original, rules::document::TraySlotColour(record));
+    }
   }
   SlideTrayIn();
 }
@@ -201,10 +235,9 @@ engine::Routine HexTrayManager::UpdateHexsInCurrentMoveData() {
   if (!game_document::Parse(snapshot, document->currentMoveData)) co_return;
   for (int k = 0; k < 3; ++k) {
     engine::GameObject* piece = PieceIn(k);
-    pugi::xml_node record = game_document::FixedElement(snapshot, kTrayRecord[k]);
-    pugi::xml_attribute name = record.attribute("objectName");
-    if (!name) name = record.append_attribute("objectName");
-    name.set_value(piece ? piece->name.c_str() : "");
+    const Hex* hex = piece ? piece->GetComponent<Hex>() : nullptr;
+    rules::document::WriteTraySlot(game_document::FixedElement(snapshot, rules::document::TrayElement(k)),
+                                   piece ? piece->name : std::string(), hex ? hex->ColourIndex() : -1);
   }
   document->currentMoveData = game_document::Text(snapshot);
 }
@@ -214,11 +247,10 @@ void HexTrayManager::startGame() {
   int counted = 0;
   for (int k = 0; k < 3; ++k) {
     if (!document) break;
-    const std::string name =
-        game_document::FixedElement(document->GameDoc, kTrayRecord[k]).attribute("objectName").value();
-    engine::GameObject* original = TemplateNamed(name);
+    const pugi::xml_node record = game_document::FixedElement(document->GameDoc, rules::document::TrayElement(k));
+    engine::GameObject* original = TemplateNamed(record.attribute("objectName").value());
     if (!original) continue;
-    PutNewPiece(Slot(k), original);
+    PutNewPiece(Slot(k), original, rules::document::TraySlotColour(record));
     SlideTrayIn();
     ++counted;
   }
@@ -255,6 +287,8 @@ void HexTrayManager::ResetGame() {
     }
     controller->bombPlacingDetails.clear();
   }
+  // A new game has no move to undo yet.
+  if (controller && controller->btnUndo) controller->btnUndo->SetActive(false);
   Invoke("OnPlacingHex", 0.5f);
   // The wiped game is no longer played; the screen's next opening starts the next one.
   if (controller) controller->EndGameInPlay();

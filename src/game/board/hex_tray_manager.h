@@ -1,16 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "game/board/game_rules.h"
 
 namespace game {
 
@@ -36,13 +35,13 @@ class HexTrayManager : public engine::Component {
 
   /// Appends every template index by its weight and shuffles the pool.
   void FillProbabilityPool();
-  /// Shuffles in place, drawing from the engine's seeded random source.
+  /// Shuffles in place, drawing from the rules' seeded source.
   template <class T>
   static void ShuffleGenericList(std::vector<T>& list) {
-    std::mt19937& random = engine::Engine::current()->random();
+    rules::RandomSource& random = GameRandom();
     std::size_t n = list.size();
     while (n > 1) {
-      const std::size_t k = std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+      const std::size_t k = random.Index(n);
       n -= 1;
       std::swap(list[k], list[n]);
     }
@@ -68,11 +67,16 @@ class HexTrayManager : public engine::Component {
   [[nodiscard]] engine::GameObject* TemplateNamed(std::string name) const;
   /// A template drawn from the pool; null when the pool is empty.
   [[nodiscard]] engine::GameObject* DrawTemplate() const;
-  /// Writes the three slot contents into the document's tray record.
+  /// Draws the colour of the next piece dealt, from the rules' source.
+  [[nodiscard]] std::int32_t DrawColourIndex() const;
+  /// Writes the three slot contents (names and colours) into the document's tray record.
   void WriteTrayRecord();
   /// Puts a piece of the template (from the pool, or a new copy) into the slot at its rest
-  /// place, scaled for the tray, shown.
-  engine::GameObject* PutNewPiece(engine::GameObject* slot, engine::GameObject* original);
+  /// place, scaled for the tray, shown in the colour given (an index into the dark colour
+  /// table; −1 draws one).
+  engine::GameObject* PutNewPiece(engine::GameObject* slot, engine::GameObject* original, std::int32_t colour = -1);
+  /// Deals a template drawn from the pool, in a drawn colour, into the slot.
+  engine::GameObject* DealNewPiece(engine::GameObject* slot);
 
  private:
   // Sets the tray's local x to 50 and slides it back to its rest x.

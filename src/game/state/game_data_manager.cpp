@@ -9,8 +9,10 @@
 #include "engine/core/log.h"
 #include "engine/platform/player_prefs.h"
 #include "game/board/game_play.h"
+#include "game/board/game_rules.h"
 #include "game/state/game_document.h"
 #include "game/state/trush_manager.h"
+#include "rules/stored_game.h"
 #include "ui/game_controller.h"
 #include "ui/rate_us_manger.h"
 #include "ui/settings_manager.h"
@@ -19,7 +21,7 @@ namespace game {
 namespace {
 // Index of the sprite in the controller's sprite table (the last entry of that name), or 99.
 int SpriteIndex(const engine::SpritePtr& sprite) {
-  int index = 99;
+  int index = rules::kNoLook;
   GamePlay* controller = GamePlay::instance;
   if (!controller || !sprite) return index;
   for (std::size_t i = 0; i < controller->hexSprite.size(); ++i) {
@@ -27,17 +29,6 @@ int SpriteIndex(const engine::SpritePtr& sprite) {
     if (entry && entry->name == sprite->name) index = static_cast<int>(i);
   }
   return index;
-}
-
-void WriteColor(pugi::xml_node color, const engine::Color& c) {
-  auto set = [&](const char* name, float value) {
-    pugi::xml_attribute attribute = color.attribute(name);
-    if (!attribute) attribute = color.append_attribute(name);
-    attribute.set_value(game_document::FormatFloat(value).c_str());
-  };
-  set("r", c.r);
-  set("g", c.g);
-  set("b", c.b);
 }
 }  // namespace
 
@@ -75,6 +66,11 @@ void GameDataManager::SaveOnFocusLost() {
   if (!shell || shell->WindowStack.empty() || !controller) return;
   const engine::GameObject* top = shell->TopWindow();
   if (!top || std::find(kGameWindows.begin(), kGameWindows.end(), top->name) == kGameWindows.end()) return;
+  // A finished game (its game-over presentation still on screen) is not one to resume.
+  if (controller->HasGameEnded()) {
+    ForgetStoredGame();
+    return;
+  }
   const TrushManager* trash = TrushManager::instance;
   SetFixedValue("trashNum", "trashNum", std::to_string(trash ? trash->trashNum : 0));
   SetFixedValue("totalScore", "score", std::to_string(controller->BestScore));
@@ -88,13 +84,15 @@ void GameDataManager::CheckForLastStatus() {
   const std::string stored = engine::PlayerPrefs::GetString("TessaroGameData", "");
   if (!stored.empty()) {
     const bool parsed = game_document::Parse(GameDoc, stored);
-    // Nothing of ours writes such a text, but a damaged store must not stop the launch.
-    const bool sound = parsed && game_document::HasFixedElements(GameDoc) &&
-                       game_document::IsInteger(FixedValue("currentMode", "modeId")) &&
-                       game_document::IsInteger(FixedValue("trashNum", "trashNum"));
-    if (!sound) engine::LogWarning("game", "the stored game is damaged and is discarded");
-    const std::int32_t score = sound ? game_document::ParseInt(FixedValue("currentScore", "score"), 0) : 0;
-    if (score <= 0 || !GameDoc.document_element().child("hex")) {
+    const rules::document::ResumeVerdict verdict =
+        parsed ? rules::document::JudgeStoredGame(GameDoc) : rules::document::ResumeVerdict::Damaged;
+    // Nothing of ours writes a damaged text, but a damaged store must not stop the launch.
+    if (verdict == rules::document::ResumeVerdict::Damaged) {
+      engine::LogWarning("game", "the stored game is damaged and is discarded");
+    } else if (verdict == rules::document::ResumeVerdict::Ended) {
+      engine::LogWarning("game", "the stored game had ended (a bomb went off) and is discarded");
+    }
+    if (verdict != rules::document::ResumeVerdict::Resume) {
       ResetGameData();
       ActivingLastSession = false;
       lastMoveData.clear();
@@ -115,6 +113,11 @@ void GameDataManager::CheckForLastStatus() {
   if (RateUsManger* rating = RateUsManger::instance) rating->RateUIAutoShow();
 }
 
+void GameDataManager::ForgetStoredGame() {
+  engine::PlayerPrefs::DeleteKey("TessaroGameData");
+  engine::PlayerPrefs::DeleteKey("lastMoveData");
+}
+
 void GameDataManager::ResetGameData() {
   game_document::MakeNew(GameDoc);
   engine::PlayerPrefs::DeleteKey("TessaroGameData");
@@ -125,36 +128,15 @@ void GameDataManager::ResetGameData() {
 
 pugi::xml_node GameDataManager::createHexElement(std::int32_t rowId, std::int32_t columnId,
                                                  const engine::Color& hexColor, const engine::SpritePtr& hexImage) {
-  const int spriteIndex = SpriteIndex(hexImage);
-  if (pugi::xml_node entry = game_document::Entry(GameDoc, "hex", rowId, columnId)) {
-    WriteColor(entry.child("color"), hexColor);
-    entry.child("sprite").attribute("sn").set_value(spriteIndex);
-    return entry;
-  }
-  pugi::xml_node entry = GameDoc.document_element().append_child("hex");
-  entry.append_attribute("row") = rowId;
-  entry.append_attribute("col") = columnId;
-  WriteColor(entry.append_child("color"), hexColor);
-  entry.append_child("sprite").append_attribute("sn") = spriteIndex;
-  return entry;
+  return rules::document::WriteCell(GameDoc, rowId, columnId, TintOf(hexColor), SpriteIndex(hexImage));
 }
 
 pugi::xml_node GameDataManager::createBombElement(std::int32_t rowId, std::int32_t columnId, std::int32_t bomb) {
-  if (pugi::xml_node entry = game_document::Entry(GameDoc, "bomb", rowId, columnId)) {
-    entry.attribute("number").set_value(bomb);
-    return entry;
-  }
-  pugi::xml_node entry = GameDoc.document_element().append_child("bomb");
-  entry.append_attribute("row") = rowId;
-  entry.append_attribute("col") = columnId;
-  entry.append_attribute("number") = bomb;
-  return entry;
+  return rules::document::WriteBomb(GameDoc, rowId, columnId, bomb);
 }
 
 void GameDataManager::removeBombNode(std::int32_t rowId, std::int32_t columnId) {
-  while (pugi::xml_node entry = game_document::Entry(GameDoc, "bomb", rowId, columnId)) {
-    GameDoc.document_element().remove_child(entry);
-  }
+  rules::document::RemoveBombs(GameDoc, rowId, columnId);
 }
 
 std::string GameDataManager::DocumentText() const { return game_document::Text(GameDoc); }

@@ -46,6 +46,8 @@ class GameDataManager : public engine::Component {
   /// the document and the undo snapshot into the store. Only while a game window is on top.
   void SaveOnFocusLost();
 
+  /// Deletes the stored game and its undo snapshot from the store (the live document stays).
+  void ForgetStoredGame();
   /// Discards the game: a new document, both store keys deleted, both snapshots emptied.
   void ResetGameData();
   /// Records a cell's tint (alpha dropped) and sprite index, creating or updating its entry.

@@ -113,10 +113,20 @@ void LocalAnalytics::Append(const std::string& kind, const std::string& fields) 
     memoryLines_.push_back(line);
     return;
   }
+  RotateIfFull(line.size() + 1);
   std::ofstream out(path_, std::ios::app);
   out << line << '\n';
   out.flush();
   if (!out) throw std::runtime_error("the analytics log " + path_ + " cannot be written");
+}
+
+void LocalAnalytics::RotateIfFull(std::uintmax_t adding) const {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path_, error);
+  if (error || size + adding <= kFileLimit) return;
+  // One older log is kept, as with the program's own log file.
+  std::filesystem::rename(path_, path_ + ".1", error);
+  if (error) engine::LogDebug(kCategory, "the analytics log {} could not be moved aside: {}", path_, error.message());
 }
 
 std::string LocalAnalytics::JsonString(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,12 @@ namespace game {
 /// Without a path of its own the log follows the settings store: "analytics.jsonl" in the
 /// data folder while the store is on disk, lines kept in memory while the store is in
 /// memory (a run that keeps nothing, such as a test, leaves no file behind).
+/// A line that would take the file past `kFileLimit` first moves it to "analytics.jsonl.1"
+/// (replacing the older one), so the log never grows without bound.
 class LocalAnalytics : public AnalyticsService {
  public:
+  static constexpr std::uintmax_t kFileLimit = 1 << 20;
+
   /// Logs to `path`; empty means the store's choice, made when checked.
   explicit LocalAnalytics(std::string path = {});
 
@@ -39,6 +44,8 @@ class LocalAnalytics : public AnalyticsService {
 
  private:
   void Append(const std::string& kind, const std::string& fields);
+  // Moves a file that `adding` more bytes would take past the limit to "<path>.1".
+  void RotateIfFull(std::uintmax_t adding) const;
 
   std::string path_;
   bool inMemory_ = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,60 @@ TEST_F(RoutineTest, InvokeRepeatingAndTimeScale) {
   EXPECT_EQ(host->saves, 5);
   host->CancelInvoke();
   EXPECT_FALSE(host->IsInvoking());
+}
+
+// Starts a routine on a given frame, from its Update or from inside a routine that the
+// frame resumes, and notes when that routine comes back from its first wait.
+class Starter : public Component {
+ public:
+  int startOn = 3;
+  bool fromRoutine = false;
+  std::function<WaitAwaiter()> wait;
+  int startedOn = -1;
+  int resumedOn = -1;
+
+  void Start() override {
+    if (fromRoutine) StartCoroutine(Launcher());
+  }
+  void Update() override {
+    if (!fromRoutine && Time::frameCount == startOn) Begin();
+  }
+
+ private:
+  Routine Launcher() {
+    while (Time::frameCount < startOn) co_await NextFrame();
+    Begin();
+  }
+  void Begin() {
+    startedOn = Time::frameCount;
+    StartCoroutine(Waiter());
+  }
+  Routine Waiter() {
+    co_await wait();
+    resumedOn = Time::frameCount;
+  }
+};
+
+TEST(RoutineFrameTest, ARoutineStartedInsideAFrameResumesFromItsFirstWaitOnTheNextFrame) {
+  struct Wait {
+    const char* name;
+    std::function<WaitAwaiter()> make;
+  };
+  const Wait waits[] = {{"next frame", [] { return NextFrame(); }},
+                        {"zero seconds", [] { return WaitForSeconds(0.f); }},
+                        {"zero real seconds", [] { return WaitForSecondsRealtime(0.f); }}};
+  for (bool fromRoutine : {false, true}) {
+    for (const Wait& w : waits) {
+      SCOPED_TRACE(::testing::Message() << w.name << (fromRoutine ? ", started by a routine" : ", started in Update"));
+      Engine engine{std::make_unique<VirtualBackend>()};
+      auto* starter = engine.scene().CreateRoot("Starter")->AddComponent<Starter>();
+      starter->fromRoutine = fromRoutine;
+      starter->wait = w.make;
+      for (int i = 0; i < 6; ++i) engine.Step();
+      EXPECT_EQ(starter->startedOn, starter->startOn);
+      EXPECT_EQ(starter->resumedOn, starter->startOn + 1);
+    }
+  }
 }
 
 TEST(ClockTest, FixedStepRunsEveryTwoHundredthsOfScaledTime) {

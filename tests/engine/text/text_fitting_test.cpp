@@ -52,7 +52,9 @@ TEST_F(TextFittingTest, TextShrinksToItsFloorBeforeAnEllipsisAndNeverCutsAWord) 
     text.wrap = c.wrap;
     const std::u32string chars = DecodeUtf8(c.text);
     const FittedText fitted = FitText(text, chars, c.width, c.height, 1.f);
-    if (!c.lines.empty()) EXPECT_EQ(fitted.lines, c.lines);
+    if (!c.lines.empty()) {
+      EXPECT_EQ(fitted.lines, c.lines);
+    }
     EXPECT_EQ(fitted.pixelSize < c.fontSize, c.smaller) << fitted.pixelSize;
     EXPECT_GE(fitted.pixelSize, c.bestFit ? c.minSize : c.fontSize);
     EXPECT_EQ(fitted.shortened, c.shortened);
@@ -60,7 +62,9 @@ TEST_F(TextFittingTest, TextShrinksToItsFloorBeforeAnEllipsisAndNeverCutsAWord) 
     const TextRasterizer raster(text.font, fitted.pixelSize);
     EXPECT_LE(raster.Height(static_cast<int>(fitted.lines.size()), 1.f), std::max(c.height, raster.Height(1, 1.f)));
     for (const std::u32string& line : fitted.lines) EXPECT_LE(raster.Measure(line), c.width) << EncodeUtf8(line);
-    if (c.shortened) EXPECT_EQ(fitted.lines.back().back(), U'\u2026');
+    if (c.shortened) {
+      EXPECT_EQ(fitted.lines.back().back(), U'\u2026');
+    }
     // Every line but a shortened one is a run of whole words of the text.
     for (const std::u32string& line : fitted.lines) {
       std::u32string whole = line;

@@ -94,6 +94,42 @@ TEST_F(EventSystemTest, LaterSiblingWinsOverEarlierSiblingsChildren) {
   EXPECT_EQ(calls.front(), "PanelChild.Down");
 }
 
+TEST_F(EventSystemTest, OverlappingCanvasesTakeThePressInSortingOrderWhateverTheirSceneOrder) {
+  struct Case {
+    int first, second;
+    const char* winner;
+    const char* loser;
+  };
+  // "First" is made before "Second"; of two equal orders the later canvas is on top.
+  const Case cases[] = {{0, 5, "OnSecond", "OnFirst"},
+                        {5, 0, "OnFirst", "OnSecond"},
+                        {-2, -7, "OnFirst", "OnSecond"},
+                        {3, 3, "OnSecond", "OnFirst"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.first << " and " << c.second);
+    GameObject* first = engine.scene().CreateRoot("First", true);
+    first->AddComponent<Canvas>()->sortingOrder = c.first;
+    first->AddComponent<CanvasScaler>();
+    GameObject* second = engine.scene().CreateRoot("Second", true);
+    second->AddComponent<Canvas>()->sortingOrder = c.second;
+    second->AddComponent<CanvasScaler>();
+    Target(first, "OnFirst", {0, 0});
+    Target(second, "OnSecond", {0, 0});
+    engine.Step();
+    calls.clear();
+    Tap({0, 0});
+    const std::string winner = c.winner;
+    EXPECT_EQ(calls, (Calls{winner + ".Down", winner + ".Up", winner + ".Click"}));
+    const std::vector<RaycastResult> hits = events->RaycastAll(Screen({0, 0}));
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].gameObject->name, c.winner);
+    EXPECT_EQ(hits[1].gameObject->name, c.loser);
+    engine.scene().Destroy(first);
+    engine.scene().Destroy(second);
+    engine.Step();
+  }
+}
+
 TEST_F(EventSystemTest, RotatedAndScaledRectanglesAreHitInTheirOwnFrame) {
   Recorder* r = Target(canvas, "Diamond", {0, 0}, {100, 100});
   r->transform().SetLocalRotation(45.f);

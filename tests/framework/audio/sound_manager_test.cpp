@@ -194,6 +194,29 @@ TEST_F(SoundManagerTest, EffectsPlayOnTheEffectSourceOnlyWhileSwitchedOn) {
   EXPECT_EQ(Root("One shot audio"), nullptr);
 }
 
+TEST_F(SoundManagerTest, AnEffectIsPlayingUntilTheLongestOfItsOverlappingClipsIsOver) {
+  Make(true, false);
+  EXPECT_FALSE(SoundManager::IsPlayingEffect());
+  SoundManager::PlayEffect(Clip("click", 0.25f));
+  EXPECT_TRUE(SoundManager::IsPlayingEffect());
+  Frames(1);  // 0.1 s
+  SoundManager::PlayEffect(Clip("chime", 0.4f));
+  SoundManager::PlayEffect(Clip("tick", 0.05f));
+  Frames(3);  // 0.4 s: the click is over, the chime is not
+  EXPECT_TRUE(SoundManager::IsPlayingEffect());
+  Frames(2);  // 0.6 s
+  EXPECT_FALSE(SoundManager::IsPlayingEffect());
+  // Stopping the source ends its effects at once.
+  SoundManager::PlayEffect(Clip("click", 1.f));
+  ASSERT_TRUE(SoundManager::IsPlayingEffect());
+  SoundManager::Instance()->mSonoreEffectSource->Stop();
+  EXPECT_FALSE(SoundManager::IsPlayingEffect());
+  // With effects off nothing starts.
+  SoundManager::Instance()->DOOffEffects();
+  SoundManager::PlayEffect(Clip("click", 1.f));
+  EXPECT_FALSE(SoundManager::IsPlayingEffect());
+}
+
 TEST_F(SoundManagerTest, VolumesApplyToTheSourcesAtOnce) {
   SoundManager* manager = Make(true, false);
   SoundManager::SetMusicVolume(0.3f);

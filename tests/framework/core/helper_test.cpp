@@ -4,8 +4,11 @@
 
 #include <memory>
 
+#include "../framework_fixture.h"
+#include "engine/audio/audio_module.h"
 #include "engine/core/engine.h"
 #include "engine/platform/application.h"
+#include "framework/audio/sound_manager.h"
 
 namespace zarnith {
 namespace {
@@ -29,6 +32,33 @@ TEST_F(HelperTest, QuitLeavesTheApplication) {
   EXPECT_FALSE(engine.quitting());
   helper->Quit();
   EXPECT_TRUE(engine.quitting());
+}
+
+class HelperSoundTest : public testing::FrameworkTest {
+ protected:
+  HelperSoundTest() {
+    engine.AddModule(std::make_unique<engine::AudioModule>(engine::AudioModule::Options{.startSilent = true}));
+  }
+  Helper* helper = engine.scene().CreateRoot("Buttons")->AddComponent<Helper>();
+  SoundManager* sounds = engine.scene().CreateRoot("Sound")->AddComponent<SoundManager>();
+};
+
+TEST_F(HelperSoundTest, PlaySoundIsAnEffectOfTheSoundManager) {
+  auto clip = std::make_shared<engine::AudioClip>();
+  clip->name = "tap";
+  clip->declaredLength = 0.2f;
+  SoundManager::SetEffectVolume(0.3f);
+  helper->PlaySound(clip);
+  engine::AudioSource* effects = sounds->mSonoreEffectSource.get();
+  ASSERT_NE(effects, nullptr);
+  EXPECT_EQ(effects->playCount(), 1);
+  EXPECT_EQ(effects->lastClipName(), "tap");
+  EXPECT_EQ(effects->volume, 0.3f);
+  EXPECT_TRUE(SoundManager::IsPlayingEffect());
+  // The effects switch holds for it as for every effect.
+  sounds->DOOffEffects();
+  helper->PlaySound(clip);
+  EXPECT_EQ(effects->playCount(), 1);
 }
 
 }  // namespace

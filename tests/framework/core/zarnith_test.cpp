@@ -39,6 +39,30 @@ TEST_F(SchedulingTest, ForRunsTheActionInsideTheCallThenEveryFrameUntilTheDurati
             (std::vector<std::string>{"action@0", "action@1", "action@2", "action@3", "action@4", "callback@5"}));
 }
 
+TEST_F(SchedulingTest, AtSixtyFramesASecondForActsOnEveryFrameBeforeItsDurationIsOver) {
+  struct Case {
+    float duration;
+    int actions;
+  };
+  // Frames come every 1/60 s from the call on; a frame at the very end acts no more.
+  const Case cases[] = {{1.f / 60.f, 1}, {0.05f, 3}, {0.1f, 6},  {0.11f, 7},
+                        {0.2f, 12},      {0.3f, 18}, {0.5f, 30}, {1.f, 60}};
+  for (bool realTime : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << (realTime ? "ForRealTime " : "For ") << c.duration);
+      int actions = 0;
+      int callbackAfter = -1;
+      const int start = Frame();
+      auto action = [&] { ++actions; };
+      auto callback = [&] { callbackAfter = Frame() - start; };
+      realTime ? Zarnith::ForRealTime(c.duration, action, callback) : Zarnith::For(c.duration, action, callback);
+      Frames(c.actions + 3, 1.0 / 60.0);
+      EXPECT_EQ(actions, c.actions);
+      EXPECT_EQ(callbackAfter, c.actions) << "frames after the call";
+    }
+  }
+}
+
 TEST_F(SchedulingTest, ForStandsStillWhileTimeIsStoppedAndForRealTimeGoesOn) {
   int scaled = 0;
   int unscaled = 0;

@@ -120,7 +120,7 @@ TEST_F(InterpolationTest, HalfTimeScalePassesAtTheInterpolationsOwnRate) {
 TEST_F(InterpolationTest, RepeatsRestartFromTheStartValueAndCompleteAfterEveryPass) {
   Make(0.f, 10.f, 0.2f)->SetRepeatCount(2).Start();
   Frames(10);
-  EXPECT_EQ(trace.values.size(), 6u);
+  ASSERT_EQ(trace.values.size(), 6u);
   EXPECT_EQ(trace.events,
             (std::vector<std::string>{"start@1", "complete@2", "complete@4", "complete@6", "terminate@7"}));
   for (std::size_t i = 0; i < trace.values.size(); i += 2) {
@@ -345,7 +345,7 @@ TEST_F(InterpolationTest, StartingARunningInterpolationAgainDrivesItOnceAFrame) 
   Frames(2);
   interpolation->Start();
   Frames(3);
-  EXPECT_EQ(trace.values.size(), 5u);
+  ASSERT_EQ(trace.values.size(), 5u);
   EXPECT_NEAR(trace.values.back(), 0.3f, 1e-5f);
 }
 

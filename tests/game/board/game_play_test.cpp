@@ -504,7 +504,8 @@ TEST_F(GamePlayTest, OutOfMovesCheckTriesEveryTrayPieceOnEveryFreeCell) {
 TEST_F(GamePlayTest, ClearingCopiesAndEffectsAreReusedByName) {
   auto clearRowZero = [&] {
     for (int c = 4; c <= 7; ++c) Fill(0, c);
-    PutPiece(0, "Single");
+    // The same colour both times: the reuse is by look.
+    PutPiece(0, "Single", 0);
     Drop(0, 0, 8);
     engine.Advance(0.1);
     EXPECT_GT(effectZone->childCount(), 0) << "bursts play while the row clears";

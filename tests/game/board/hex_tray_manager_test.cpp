@@ -166,15 +166,24 @@ TEST_F(HexTrayManagerTest, ResumedTrayTakesTheRecordedPiecesAndDrawsForUnknownNa
   SetWeight("Triangle", 0);
   trayManager->ProbabilityPool.clear();
   trayManager->FillProbabilityPool();
-  for (int k = 0; k < 3; ++k) EmptySlot(k);
-  document->SetFixedValue("suggestedObject1", "objectName", "Triangle");
-  document->SetFixedValue("suggestedObject2", "objectName", "");
-  document->SetFixedValue("suggestedObject3", "objectName", "PairRow(Clone)");
-  document->PlayFromLastStatus = true;
-  trayManager->OnPlacingHex();
-  document->PlayFromLastStatus = false;
-  EXPECT_EQ(SlotNames(), (std::vector<std::string>{"Triangle", "Single", "PairRow"}));
-  EXPECT_EQ(TrayRecord(), SlotNames());
+  struct Case {
+    const char* second;
+    std::vector<std::string> slots;
+  };
+  // An emptied slot stays empty; a name no template has is drawn anew.
+  for (const Case& c :
+       {Case{"NoSuchPiece", {"Triangle", "Single", "PairRow"}}, Case{"", {"Triangle", "", "PairRow"}}}) {
+    SCOPED_TRACE(c.second);
+    for (int k = 0; k < 3; ++k) EmptySlot(k);
+    document->SetFixedValue("suggestedObject1", "objectName", "Triangle");
+    document->SetFixedValue("suggestedObject2", "objectName", c.second);
+    document->SetFixedValue("suggestedObject3", "objectName", "PairRow(Clone)");
+    document->PlayFromLastStatus = true;
+    trayManager->OnPlacingHex();
+    document->PlayFromLastStatus = false;
+    EXPECT_EQ(SlotNames(), c.slots);
+    EXPECT_EQ(TrayRecord(), SlotNames());
+  }
 }
 
 TEST_F(HexTrayManagerTest, StartingAGameRefreshesTheSnapshotTrayRecordAfterOneSecond) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -118,6 +119,46 @@ TEST_F(AnalyticsTest, WhileTheStoreIsInMemoryTheLogIsKeptInMemory) {
   EXPECT_FALSE(fs::exists(Log()));
   ASSERT_FALSE(local->memoryLines().empty());
   EXPECT_NE(local->memoryLines().back().find(R"("name":"Start0")"), std::string::npos);
+}
+
+TEST_F(AnalyticsTest, ALogNearItsLimitIsMovedAsideAndTheNewLinesStartAFreshOne) {
+  struct Case {
+    const char* name;
+    std::uintmax_t size;  // of the log before the run; 0: no log yet
+    bool olderLog;        // an "analytics.jsonl.1" from an earlier move
+    bool movedAside;
+  };
+  const Case cases[] = {
+      {"no log yet", 0, false, false},
+      {"a small log grows in place", 4096, true, false},
+      {"a log one line short of the limit", LocalAnalytics::kFileLimit - 10, false, true},
+      {"a full log replaces the older one", LocalAnalytics::kFileLimit, true, true},
+  };
+  const fs::path older = Log().string() + ".1";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(Log());
+    fs::remove(older);
+    const std::string before(c.size, 'x');
+    if (c.size > 0) std::ofstream(Log(), std::ios::binary) << before;
+    if (c.olderLog) std::ofstream(older) << "older\n";
+    Build();
+    engine.Advance(0.1);
+    ASSERT_TRUE(data->isReady);
+    data->DataUpload("Start0");
+    EXPECT_EQ(LoggedEvents(Log()), std::vector<std::string>{"Start0"});
+    EXPECT_LE(fs::file_size(Log()), std::max<std::uintmax_t>(c.size, 4096) + 4096);
+    if (c.movedAside) {
+      EXPECT_EQ(ReadFile(older), before) << "the whole old log is kept once";
+      EXPECT_LT(fs::file_size(Log()), 4096u);
+    } else {
+      EXPECT_EQ(ReadFile(Log()).substr(0, before.size()), before);
+      EXPECT_EQ(fs::exists(older), c.olderLog);
+    }
+    engine.scene().Destroy(manager->gameObject());
+    engine.scene().Destroy(data->gameObject());
+    engine.Step();
+  }
 }
 
 TEST(LocalAnalyticsTest, TextsAreWrittenAsJsonStrings) {

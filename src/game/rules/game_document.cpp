@@ -1,18 +1,19 @@
-#include "game/state/game_document.h"
+#include "rules/game_document.h"
 
 #include <array>
 #include <charconv>
 #include <sstream>
 
-namespace game::game_document {
+namespace rules::document {
 namespace {
-struct FixedElementSpec {
+// One element of the fixed head of the document and the value a new game gives it.
+struct FixedElementDefault {
   const char* element;
   const char* attribute;
   const char* newValue;
 };
 // The eight fixed elements, in document order, with their values in a new document.
-constexpr std::array<FixedElementSpec, 8> kFixed{{
+constexpr std::array<FixedElementDefault, 8> kFixed{{
     {"trashNum", "trashNum", "0"},
     {"totalScore", "score", ""},
     {"currentScore", "score", "0"},
@@ -31,7 +32,7 @@ void MakeNew(pugi::xml_document& document) {
   declaration.append_attribute("encoding") = "UTF-16";
   declaration.append_attribute("standalone") = "no";
   pugi::xml_node root = document.append_child("resources");
-  for (const FixedElementSpec& fixed : kFixed) {
+  for (const FixedElementDefault& fixed : kFixed) {
     root.append_child(fixed.element).append_attribute(fixed.attribute) = fixed.newValue;
   }
 }
@@ -94,10 +95,10 @@ bool IsInteger(std::string_view text) {
 bool HasFixedElements(const pugi::xml_document& document) {
   const pugi::xml_node root = document.document_element();
   if (!root || std::string_view(root.name()) != "resources") return false;
-  for (const FixedElementSpec& fixed : kFixed) {
+  for (const FixedElementDefault& fixed : kFixed) {
     if (!root.child(fixed.element)) return false;
   }
   return true;
 }
 
-}  // namespace game::game_document
+}  // namespace rules::document

@@ -1,0 +1,59 @@
+#include "rules_player.h"
+
+#include <vector>
+
+#include "app/scene/piece_shapes.h"
+#include "app/scene/theme_palette.h"
+
+namespace bot {
+
+RulesPlayer::RulesPlayer(const std::string& mode, std::uint64_t seed) {
+  if (mode != "hex" && mode != "bomb") {
+    // A timer game ends by the clock, which only the screen keeps.
+    startError_ = "--rules-only plays the hex and bomb modes, not '" + mode + "'";
+    return;
+  }
+  std::vector<rules::PieceTemplateRules> templates;
+  for (const app::PieceTemplate& t : app::PieceTemplates()) {
+    std::vector<rules::Offset> offsets;
+    for (const app::PieceOffset& o : t.cells) offsets.push_back({o.rowID, o.columnId});
+    templates.push_back({t.name, rules::PieceShape(std::move(offsets)), t.blockProbability});
+  }
+  // The authored tray refills once all three slots are empty.
+  game_ = std::make_unique<rules::RulesGame>(std::move(templates), app::PieceColours().size(),
+                                             rules::RefillMode::AddNewOnAllEmpty, mode == "bomb", seed);
+}
+
+bool RulesPlayer::ready(std::string& error) const {
+  error = startError_;
+  return startError_.empty();
+}
+
+GameResult RulesPlayer::PlayGame() {
+  GameResult result;
+  game_->Open(started_);
+  started_ = true;
+  while (game_->end() == rules::GameEnd::None && result.moves < kMaxMovesPerGame) {
+    const std::array<const rules::PieceShape*, 3> tray{game_->ShapeIn(0), game_->ShapeIn(1), game_->ShapeIn(2)};
+    Move move;
+    if (!ChooseMove(game_->position(), tray, move)) break;
+    if (!game_->Play(move.slot, move.anchor)) {
+      result.failure = "the rules refused a move the bot found to fit";
+      break;
+    }
+    ++result.moves;
+  }
+  result.score = game_->position().score;
+  result.lines = game_->lines();
+  switch (game_->end()) {
+    case rules::GameEnd::NoPlace: result.reason = "no-place"; break;
+    case rules::GameEnd::BombWentOff: result.reason = "bomb"; break;
+    case rules::GameEnd::None:
+      if (result.moves >= kMaxMovesPerGame)
+        result.reason = "stopped after " + std::to_string(kMaxMovesPerGame) + " moves";
+      break;
+  }
+  return result;
+}
+
+}  // namespace bot

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "bot_player.h"
+#include "rules/rules_game.h"
+
+namespace bot {
+
+/// Plays the bot's games on the rules alone, with no engine and no scene: the same mode and
+/// seed give the same games, move for move, as `BotPlayer` plays through the screen.
+class RulesPlayer {
+ public:
+  RulesPlayer(const std::string& mode, std::uint64_t seed);
+
+  /// False, with `error`, for a mode the rules alone cannot play.
+  [[nodiscard]] bool ready(std::string& error) const;
+  /// Plays one game to its end; the next call restarts, as Retry does.
+  GameResult PlayGame();
+
+ private:
+  std::unique_ptr<rules::RulesGame> game_;
+  std::string startError_;
+  bool started_ = false;
+};
+
+}  // namespace bot
