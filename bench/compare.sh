@@ -8,8 +8,14 @@
 #     plain game; /usr/bin/time around `timeout -s TERM 10`, which ends each program the
 #     normal way; median of ROUNDS rounds);
 #   - peak RSS over those 10 s (/usr/bin/time, the largest of the rounds).
+#   - drag CPU: the same over 10 s while the pointer, pressed on the tray's first piece at
+#     1.5 s, moves every 16 ms up over the board and back (xdotool on the Xvfb server; the
+#     same motion over each window; xvfb only);
+#   - drag frame: one uncapped headless frame of a dragged piece at 1080 x 1920 and
+#     2160 x 3840 (tessaro_bench BM_DragFrame, drawn as the game draws);
+#   - exits: EXIT_RUNS (2000) launches of `--frames 0`, 8 at a time, that must all exit 0.
 # Each figure is printed with its ratio to the SDL2_ttf baseline, against the targets
-# start <= 1.3x, CPU <= 1.5x, RSS <= 1.5x.
+# start <= 1.1x, CPU <= 1.2x, drag CPU <= 2.0x, RSS <= 1.5x, drag frames <= 2.5 and 8 ms.
 #
 # The windows open on a private Xvfb server (SDL_VIDEODRIVER=x11) unless COMPARE_VIDEO=dummy,
 # which uses SDL's dummy video driver (no X server; presenting then costs almost nothing).
@@ -29,6 +35,7 @@ need=()
 command -v hyperfine >/dev/null || need+=(hyperfine)
 [ -x /usr/bin/time ] || need+=(time)
 [ "$video" = xvfb ] && ! command -v Xvfb >/dev/null && need+=(xvfb)
+[ "$video" = xvfb ] && ! command -v xdotool >/dev/null && need+=(xdotool)
 if [ ${#need[@]} -gt 0 ]; then
   if [ "$(id -u)" -eq 0 ]; then
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
@@ -39,7 +46,7 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 [ -f build/release/build.ninja ] || cmake --preset release >/dev/null
-cmake --build build/release -j "${JOBS:-6}" --target tessaro tessaro-baseline-window tessaro-baseline-ttf >/dev/null
+cmake --build build/release -j "${JOBS:-6}" --target tessaro tessaro_bench tessaro-baseline-window tessaro-baseline-ttf >/dev/null
 game="$PWD/build/release/src/app/tessaro"
 bare="$PWD/build/release/bench/baselines/tessaro-baseline-window"
 ttf="$PWD/build/release/bench/baselines/tessaro-baseline-ttf"
@@ -107,29 +114,85 @@ for i in 0 1 2; do
   rss[$i]=$(for r in $(seq "$rounds"); do tail -1 "$work/time-$i-$r" | awk '{ print $3 }'; done | sort -n | tail -1)
 done
 
+# The drag: pressed on the first tray piece of the 540 x 960 window, then up over the board
+# and back, a step every 16 ms.
+drag_over() {  # window id
+  local steps=(mousemove --window "$1" 97 787 mousedown 1)
+  for k in $(seq 0 479); do
+    local p=$((k % 120))
+    [ "$p" -gt 60 ] && p=$((120 - p))
+    steps+=(mousemove --window "$1" $((97 + p * 3)) $((787 - p * 7)) sleep 0.016)
+  done
+  xdotool "${steps[@]}" mouseup 1 2>/dev/null || true
+}
+declare -a dragcpu
+if [ "$video" = xvfb ]; then
+  for r in $(seq "$rounds"); do
+    for i in 0 1 2; do
+      # shellcheck disable=SC2086
+      /usr/bin/time -f "%U %S %M" -o "$work/drag-$i-$r" timeout -s TERM "$seconds" ${commands[$i]} >/dev/null 2>&1 &
+      timed=$!
+      sleep 1.5
+      wid=$(xdotool search --sync --onlyvisible --name '.+' | tail -1)
+      drag_over "$wid"
+      wait "$timed" || true
+    done
+  done
+  for i in 0 1 2; do
+    dragcpu[$i]=$(for r in $(seq "$rounds"); do tail -1 "$work/drag-$i-$r" | awk '{ printf "%.3f\n", $1 + $2 }'; done |
+      sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+  done
+else
+  dragcpu=(- - -)
+fi
+# Headless drag frames, uncapped, at two sizes.
+SDL_VIDEODRIVER=dummy "$PWD/build/release/bench/tessaro_bench" --benchmark_filter='BM_DragFrame/(1080|2160)/1$' \
+  --benchmark_format=csv 2>/dev/null >"$work/dragframe.csv" || true
+# csv: name,iterations,real_time,cpu_time,time_unit,... (the case's unit is ms)
+dragframe() { awk -F, -v name="\"BM_DragFrame/$1/1\"" '$1 == name { printf "%.2f", $3 }' "$work/dragframe.csv"; }
+frame1080=$(dragframe 1080) frame2160=$(dragframe 2160)
+# The way out with no frame at all, many times and several at once.
+exit_runs="${EXIT_RUNS:-2000}"
+mkdir -p "$work/exits"
+seq 1 "$exit_runs" | xargs -P 8 -I{} sh -c '"$1" --headless --frames 0 --data-dir "$2/{}" >/dev/null 2>&1; echo "$?" >>"$2/status"' \
+  _ "$game" "$work/exits"
+exits_failed=$(awk '$1 != 0' "$work/exits/status" | wc -l)
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
-verdict() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t) ? "ok" : "MISSED" }'; }
+verdict() { awk -v r="$1" -v t="$2" 'BEGIN { print (r ~ /^[0-9.]+$/ && r + 0 <= t + 0) ? "ok" : "MISSED" }'; }
 missed=0
 echo "Tessaro against its baselines ($(date -u +%Y-%m-%d), $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'))"
 echo "video: $SDL_VIDEODRIVER$([ "$video" = xvfb ] && echo ' on Xvfb 1280x1024x24'), renderer: $renderer, window 540x960"
 echo "start: median of $runs first-frame reports; run to exit: hyperfine mean of $runs runs;"
 echo "CPU: median of $rounds rounds of ${seconds} s; RSS: largest of those rounds"
 echo
-printf '%-18s %12s %7s %14s %7s %10s %7s %10s %7s\n' program "start (ms)" ratio "to exit (ms)" ratio "CPU (s)" ratio "RSS (MiB)" ratio
+printf '%-18s %12s %7s %14s %7s %10s %7s %12s %7s %10s %7s\n' program "start (ms)" ratio "to exit (ms)" ratio \
+  "CPU (s)" ratio "drag CPU (s)" ratio "RSS (MiB)" ratio
 for i in 0 1 2; do
-  printf '%-18s %12s %7s %14s %7s %10s %7s %10s %7s\n' "${names[$i]}" "${start[$i]}" "$(ratio "${start[$i]}" "${start[1]}")" \
-    "${toexit[$i]}" "$(ratio "${toexit[$i]}" "${toexit[1]}")" \
-    "${cpu[$i]}" "$(ratio "${cpu[$i]}" "${cpu[1]}")" "$(awk -v k="${rss[$i]}" 'BEGIN { printf "%.1f", k / 1024 }')" \
-    "$(ratio "${rss[$i]}" "${rss[1]}")"
+  printf '%-18s %12s %7s %14s %7s %10s %7s %12s %7s %10s %7s\n' "${names[$i]}" "${start[$i]}" \
+    "$(ratio "${start[$i]}" "${start[1]}")" "${toexit[$i]}" "$(ratio "${toexit[$i]}" "${toexit[1]}")" \
+    "${cpu[$i]}" "$(ratio "${cpu[$i]}" "${cpu[1]}")" "${dragcpu[$i]}" "$(ratio "${dragcpu[$i]}" "${dragcpu[1]}")" \
+    "$(awk -v k="${rss[$i]}" 'BEGIN { printf "%.1f", k / 1024 }')" "$(ratio "${rss[$i]}" "${rss[1]}")"
 done
 echo
-for check in "start $(ratio "${start[2]}" "${start[1]}") 1.3" "CPU $(ratio "${cpu[2]}" "${cpu[1]}") 1.5" \
-  "RSS $(ratio "${rss[2]}" "${rss[1]}") 1.5"; do
+for check in "start $(ratio "${start[2]}" "${start[1]}") 1.1" "CPU $(ratio "${cpu[2]}" "${cpu[1]}") 1.2" \
+  "drag-CPU $(ratio "${dragcpu[2]}" "${dragcpu[1]}") 2.0" "RSS $(ratio "${rss[2]}" "${rss[1]}") 1.5"; do
   set -- $check
   v=$(verdict "$2" "$3")
   [ "$v" = ok ] || missed=1
-  printf 'target %-5s %5sx of the TTF baseline (at most %sx): %s\n' "$1" "$2" "$3" "$v"
+  printf 'target %-8s %5sx of the TTF baseline (at most %sx): %s\n' "$1" "$2" "$3" "$v"
 done
+for check in "drag-frame-1080 ${frame1080:--} 2.5" "drag-frame-2160 ${frame2160:--} 8"; do
+  set -- $check
+  v=$(verdict "$2" "$3")
+  [ "$v" = ok ] || missed=1
+  printf 'target %-15s %6s ms headless, uncapped (at most %s ms): %s\n' "$1" "$2" "$3" "$v"
+done
+v=$([ "$exits_failed" -eq 0 ] && echo ok || echo MISSED)
+[ "$v" = ok ] || missed=1
+printf 'target exits           %s of %s launches of --frames 0, 8 at a time, failed (at most 0): %s\n' \
+  "$exits_failed" "$exit_runs" "$v"
+echo "not measured here: CPU through a 4-line clear (the window cannot be driven into one from outside)"
 if grep -qs . "$work"/err-2-*; then
   echo
   echo "the game said, in its timed runs:"

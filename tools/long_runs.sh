@@ -2,19 +2,22 @@
 # The long reliability runs, far beyond what CI does, on an optimised sanitizer build
 # (preset "soak": ASan + UBSan at -O2) and the clang fuzz build:
 #
-#   tools/long_runs.sh [fuzz] [crash] [soak]     (all three when none is named)
+#   tools/long_runs.sh [fuzz] [crash] [soak] [exits]     (all four when none is named)
 #
 #   fuzz   every libFuzzer harness for FUZZ_RUNS executions (10 million) over FUZZ_JOBS processes
 #   crash  CRASH_KILLS (1000) SIGKILLs of the store writer and the game, each followed by checks
 #   soak   SOAK_GAMES (10,000) whole games across the three modes, in SOAK_SHARDS processes of
 #          their own (seed 1, 2, ...; each judges its own memory), relaunching every 5th game
+#   exits  EXIT_RUNS (2000) launches of `tessaro --headless --frames 0`, EXIT_JOBS (8) at a time,
+#          each of which must exit 0; the game from build/$EXIT_BUILD (release, or soak for
+#          ASan's eye on the way out)
 #
 # Each part logs to build/long-runs/<part>*.log (or to $LONG_RUNS_LOGS) and prints its
 # summary; the status is 1 when any part found a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 parts=("$@")
-[ ${#parts[@]} -gt 0 ] || parts=(fuzz crash soak)
+[ ${#parts[@]} -gt 0 ] || parts=(fuzz crash soak exits)
 logs="${LONG_RUNS_LOGS:-$PWD/build/long-runs}"
 mkdir -p "$logs"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
@@ -59,8 +62,29 @@ for part in "${parts[@]}"; do
         echo "sanitizer reports in the soak logs above"
       fi
       ;;
+    exits)
+      build="${EXIT_BUILD:-release}"
+      [ -f "build/$build/build.ninja" ] || cmake --preset "$build" >/dev/null
+      cmake --build "build/$build" -j "${JOBS:-6}" --target tessaro >/dev/null
+      runs="${EXIT_RUNS:-2000}"
+      dir=$(mktemp -d)
+      # Each launch in a data folder of its own; one "run status" line each.
+      seq 1 "$runs" | xargs -P "${EXIT_JOBS:-8}" -I{} sh -c \
+        '"$1" --headless --frames 0 --data-dir "$2/{}" >"$2/{}.log" 2>&1; echo "{} $?" >>"$2/status"' \
+        _ "$PWD/build/$build/src/app/tessaro" "$dir"
+      failed=$(awk '$2 != 0' "$dir/status" | wc -l)
+      echo "$(wc -l <"$dir/status") launches of --frames 0, ${EXIT_JOBS:-8} at a time ($build build): $failed failed" |
+        tee "$logs/exits.log"
+      if [ "$failed" -ne 0 ]; then
+        status=1
+        awk '$2 != 0 { print "run " $1 " exited " $2 }' "$dir/status" | sort -n | tee -a "$logs/exits.log" | head -n 5
+        for run in $(awk '$2 != 0 { print $1 }' "$dir/status" | head -n 3); do tail -n 20 "$dir/$run.log" >>"$logs/exits.log"; done
+      fi
+      grep -l 'ERROR: AddressSanitizer\|runtime error' "$dir"/*.log >>"$logs/exits.log" && status=1
+      rm -rf "$dir"
+      ;;
     *)
-      echo "unknown part: $part (fuzz, crash or soak)" >&2
+      echo "unknown part: $part (fuzz, crash, soak or exits)" >&2
       exit 2
       ;;
   esac

@@ -89,9 +89,17 @@ int main(int argc, char** argv) {
     std::cout << "tessaro " << TESSARO_VERSION << '\n';
     return 0;
   }
+  // Every signal that asks the program to end leaves the normal way, at the next frame, saving
+  // the game: a closed terminal or an ended session (SIGHUP) as much as Ctrl+C or a shutdown.
+  // One the caller chose to ignore (nohup) stays ignored. Set before any start-up work begins.
+  for (const int ending : {SIGTERM, SIGINT, SIGQUIT, SIGHUP}) {
+    if (std::signal(ending, OnTerminate) == SIG_IGN) std::signal(ending, SIG_IGN);
+  }
   engine::Log::SetLevel(cl->verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
-  // Our sprites and sounds are made while SDL, the window and the fonts open.
-  if (!cl->frameworkDemo && !cl->printPrefs) app::GameAssets::Prepare();
+  // Our sprites and sounds are made while SDL, the window and the fonts open. Declared before
+  // the engine, so it stops after it on every way out of main.
+  std::optional<app::StartUpWork> startUpWork;
+  if (!cl->frameworkDemo && !cl->printPrefs) startUpWork.emplace();
 #ifndef NDEBUG
   // A debug build run with --verbose is our development editor: the framework logs there.
   zarnith::Zarnith::SetDevelopmentEditor(cl->verbose);
@@ -123,12 +131,6 @@ int main(int argc, char** argv) {
   if (!engine) {
     std::cerr << "tessaro: could not open a window; try --headless\n";
     return 1;
-  }
-  // Every signal that asks the program to end leaves the normal way, saving the game: a
-  // closed terminal or an ended session (SIGHUP) as much as Ctrl+C or a shutdown. One the
-  // caller chose to ignore (nohup) stays ignored.
-  for (const int ending : {SIGTERM, SIGINT, SIGQUIT, SIGHUP}) {
-    if (std::signal(ending, OnTerminate) == SIG_IGN) std::signal(ending, SIG_IGN);
   }
   engine->AddModule(std::make_unique<QuitKeys>());
   engine::Application::dryRunOpenURL = config.headless;
@@ -169,6 +171,7 @@ int main(int argc, char** argv) {
   }
   engine->RequestQuit();
   engine.reset();
+  if (startUpWork) startUpWork->Stop();
   engine::PlayerPrefs::Close();
   return status;
 }

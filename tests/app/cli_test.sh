@@ -19,6 +19,16 @@ check() {  # description, expected status, command...
 check "three headless frames" 0 "$bin" --headless --frames 3 --screenshot "$work/out.png" --data-dir "$work/d"
 head -c 8 "$work/out.png" | od -An -tx1 | grep -q '89 50 4e 47' || { echo "FAIL: no PNG written"; failures=$((failures + 1)); }
 
+# The ways out with start-up work still going: no frame at all, and a SIGTERM mid-run.
+check "no frames" 0 "$bin" --headless --frames 0 --data-dir "$work/z"
+"$bin" --headless --frames 1000000 --data-dir "$work/t" >"$work/out" 2>"$work/err" &
+# The store is opened after the handler is in place: from then on a SIGTERM is the normal way out.
+until [ -e "$work/t/playerprefs.db" ] || ! kill -0 $! 2>/dev/null; do sleep 0.05; done
+kill -TERM $!
+wait $!
+got=$?
+[ "$got" -eq 0 ] || { echo "FAIL: a SIGTERM: exit $got, wanted 0"; cat "$work/err"; failures=$((failures + 1)); }
+
 printf 'wait 0.2\n# fine so far\ntap 540 960\nfly away\n' >"$work/bad.txt"
 check "a bad script line" 2 "$bin" --script "$work/bad.txt" --data-dir "$work/d"
 grep -q "script line 4: unknown command 'fly'" "$work/err" || { echo "FAIL: message: $(cat "$work/err")"; failures=$((failures + 1)); }

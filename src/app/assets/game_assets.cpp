@@ -84,19 +84,25 @@ const std::vector<engine::SpritePtr>& GameAssets::Sprites() {
   return sprites;
 }
 
-void GameAssets::Prepare(Options options) {
-  static std::jthread preparing;
-  preparing = std::jthread([options] {
-    (void)Sprites();
-    (void)Clips(options);
-  });
+StartUpWork::StartUpWork(GameAssets::Options options)
+    : thread_([options](std::stop_token stop) {
+        // The sprites are painted whole (everyone else waits for the list); the sounds are
+        // made when first played, on the worker stopped below.
+        (void)GameAssets::Sprites();
+        if (!stop.stop_requested()) (void)GameAssets::Clips(options);
+      }) {}
+
+void StartUpWork::Stop() {
+  thread_.request_stop();
+  if (thread_.joinable()) thread_.join();
+  engine::AudioClip::StopBackgroundWork();
 }
 
 namespace {
 
 // Synthesis takes longer than the whole rest of the start: each clip is made on a worker
-// thread, and a sound asked for before its samples are done starts when they are. The
-// effects are made when first played (a few milliseconds), the music at once.
+// thread when it is first played, and a sound asked for before its samples are done starts,
+// from its beginning, when they are. A closed audio device plays nothing, so makes nothing.
 engine::AudioClipPtr InBackground(GameSounds::Recipe recipe, bool firstUse) {
   return engine::AudioClip::MakeInBackground(
       recipe.name, static_cast<float>(recipe.seconds),
@@ -117,7 +123,7 @@ std::vector<engine::AudioClipPtr> GameAssets::Clips(Options options) {
   }();
   std::vector<engine::AudioClipPtr> clips = effects;
   if (options.music) {
-    static const engine::AudioClipPtr music = InBackground(GameSounds::MusicRecipe(), false);
+    static const engine::AudioClipPtr music = InBackground(GameSounds::MusicRecipe(), true);
     clips.push_back(music);
   } else {
     static const engine::AudioClipPtr quiet = [] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -23,21 +24,33 @@ class GameAssets {
   static void Register(Options options);
   static void Register() { Register(Options{}); }
 
-  /// Starts making the sprites and sounds on a worker thread, so that they are ready, or
-  /// nearly, when the scene asks for them; the calls below wait for whatever is not done.
-  static void Prepare(Options options);
-  static void Prepare() { Prepare(Options{}); }
-
   /// The sprites, in a fixed order (made and painted on first use).
   [[nodiscard]] static const std::vector<engine::SpritePtr>& Sprites();
   /// The sprite of that name among ours (made on first use); null for a name we do not make.
   [[nodiscard]] static engine::SpritePtr Sprite(const std::string& name);
   /// The clips: the effects, then the music or its stand-in. Each is synthesised on a worker
-  /// thread, the music from the first call, an effect once it is first played: `ready()`
-  /// tells when its samples are there.
+  /// thread once it is first played (or asked whether `ready()`), and not before.
   [[nodiscard]] static std::vector<engine::AudioClipPtr> Clips(Options options);
   /// The clip of that name among ours; null for a name we do not make.
   [[nodiscard]] static engine::AudioClipPtr Clip(const std::string& name, Options options);
+};
+
+/// The start's background work: the sprites and sounds made on worker threads while SDL, the
+/// window and the fonts open, so that they are ready, or nearly, when the scene asks for them
+/// (the calls above wait for whatever is not done). Owned by `main`: stopping it, or letting
+/// it go, stops the sound in the making and waits for every worker, so that none outlives
+/// the objects and statics it uses.
+class StartUpWork {
+ public:
+  explicit StartUpWork(GameAssets::Options options = {});
+  ~StartUpWork() { Stop(); }
+  StartUpWork(const StartUpWork&) = delete;
+  StartUpWork& operator=(const StartUpWork&) = delete;
+
+  void Stop();
+
+ private:
+  std::jthread thread_;
 };
 
 }  // namespace app

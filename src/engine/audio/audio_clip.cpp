@@ -191,6 +191,28 @@ class ClipWorker {
     wake_.notify_one();
   }
 
+  // Stops the clip in the making, joins the thread and finishes the waiting jobs without
+  // samples, so that nobody waits for them. A later Add starts a new thread.
+  void Stop() {
+    std::jthread stopping;
+    std::deque<std::shared_ptr<ClipJob>> unmade;
+    {
+      const std::lock_guard lock(mutex_);
+      stopping = std::move(thread_);
+    }
+    stopping.request_stop();
+    if (stopping.joinable()) stopping.join();
+    {
+      const std::lock_guard lock(mutex_);
+      unmade.swap(queue_);
+    }
+    for (const auto& job : unmade) {
+      const std::lock_guard lock(job->mutex);
+      job->done = true;
+      job->finished.notify_all();
+    }
+  }
+
  private:
   void Run(std::stop_token stop) {
     for (;;) {
@@ -206,6 +228,8 @@ class ClipWorker {
       const std::stop_callback quitting(stop, [&job] { job->stop.request_stop(); });
       std::vector<std::int16_t> samples;
       if (!job->stop.stop_requested()) samples = job->make(job->stop.get_token());
+      // Stopped half-way: no half a sound.
+      if (stop.stop_requested()) samples.clear();
       const std::lock_guard lock(job->mutex);
       job->samples = std::move(samples);
       job->done = true;
@@ -237,6 +261,8 @@ struct AudioClip::BackgroundWork {
   BackgroundWork& operator=(const BackgroundWork&) = delete;
   ~BackgroundWork() { job->stop.request_stop(); }
 };
+
+void AudioClip::StopBackgroundWork() { ClipWorker::Get().Stop(); }
 
 AudioClipPtr AudioClip::MakeInBackground(std::string name, float seconds, Maker make, bool firstUse) {
   auto clip = std::make_shared<AudioClip>();

@@ -56,6 +56,10 @@ struct AudioClip {
   [[nodiscard]] bool ready();
   /// Blocks until `ready()`.
   void WaitUntilReady();
+  /// Stops the worker and waits for it: the clip in the making stops, and it and the clips
+  /// still waiting are left without samples. For the way out, before statics go; a clip
+  /// asked for afterwards starts the worker again.
+  static void StopBackgroundWork();
 
  private:
   struct BackgroundWork;

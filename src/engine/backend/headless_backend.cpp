@@ -51,6 +51,11 @@ void HeadlessBackend::Present() {
   if (renderer_) SDL_RenderPresent(renderer_);
 }
 
+bool HeadlessBackend::PresentRegion(const int[4]) {
+  Present();
+  return true;
+}
+
 bool HeadlessBackend::ReadFrame(std::vector<std::uint8_t>& rgba, ScreenSize& size) {
   if (!surface_) return false;
   if (renderer_) SDL_RenderFlush(renderer_);

@@ -194,6 +194,16 @@ void SdlBackend::Present() {
   frameLost_ = false;
 }
 
+bool SdlBackend::PresentRegion(const int region[4]) {
+  if (!software_ || frameLost_) return false;
+  // What the queue holds lands in the window surface; only the region goes to the screen.
+  SDL_RenderFlush(renderer_);
+  const SDL_Rect rect{region[0], region[1], region[2], region[3]};
+  if (rect.w > 0 && rect.h > 0 && SDL_UpdateWindowSurfaceRects(window_, &rect, 1) != 0) SDL_RenderPresent(renderer_);
+  ReportFirstFrame();
+  return true;
+}
+
 bool SdlBackend::ReadFrame(std::vector<std::uint8_t>& rgba, ScreenSize& size) {
   if (!software_) return false;
   size = outputSize();

@@ -57,6 +57,8 @@ class SdlBackend : public Backend, public RenderSurface {
   [[nodiscard]] SDL_Renderer* renderer() override { return renderer_; }
   [[nodiscard]] ScreenSize outputSize() const override;
   void Present() override;
+  /// The software renderer's window surface shows the region alone.
+  bool PresentRegion(const int region[4]) override;
   [[nodiscard]] bool StillShowsLastFrame() const override { return !frameLost_; }
   /// Only the software renderer keeps the presented frame readable.
   bool ReadFrame(std::vector<std::uint8_t>& rgba, ScreenSize& size) override;

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -19,9 +20,11 @@ void Component::SetEnabled(bool value) {
   if (!owner_ || !owner_->isLive() || !owner_->activeInHierarchy() || !awakened_) return;
   if (value && !enableCalled_) {
     enableCalled_ = true;
+    owner_->scene()->Track(*this);
     OnEnable();
   } else if (!value && enableCalled_) {
     enableCalled_ = false;
+    owner_->scene()->Track(*this);
     OnDisable();
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,6 +17,14 @@ class Transform;
 
 /// Identifies one started routine, to stop it later.
 using RoutineId = std::uint64_t;
+
+/// The per-frame hooks, as bits: a component is visited only in the phases it overrides.
+enum FramePhase : std::uint8_t {
+  kFixedUpdatePhase = 1,
+  kUpdatePhase = 2,
+  kLateUpdatePhase = 4,
+  kEveryFramePhase = kFixedUpdatePhase | kUpdatePhase | kLateUpdatePhase,
+};
 
 /// Behaviour attached to a scene object. The owning object owns it. Hooks, in the order the
 /// engine calls them:
@@ -81,13 +90,39 @@ class Component : public Object {
   friend class GameObject;
   friend class Scene;
   friend class Engine;
+  friend class PhaseList;
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awakened_ = false;
   bool enableCalled_ = false;
   bool started_ = false;
   bool destroyCalled_ = false;
+  std::uint8_t phases_ = kEveryFramePhase;
+  // The lists of the scene it is on (the phase bits, and kAwaitingStart).
+  std::uint8_t listed_ = 0;
+  // Its place in the order of waking: every phase visits in this order.
+  std::uint64_t wakeOrder_ = 0;
   std::unordered_map<std::string, std::function<void()>> invokables_;
 };
+
+/// The phases a component type overrides. A hook the type hides from us (declared private)
+/// counts as overridden.
+template <class T>
+constexpr std::uint8_t FramePhasesOf() {
+  std::uint8_t phases = 0;
+  if (!requires {
+        { &T::FixedUpdate } -> std::same_as<void (Component::*)()>;
+      })
+    phases |= kFixedUpdatePhase;
+  if (!requires {
+        { &T::Update } -> std::same_as<void (Component::*)()>;
+      })
+    phases |= kUpdatePhase;
+  if (!requires {
+        { &T::LateUpdate } -> std::same_as<void (Component::*)()>;
+      })
+    phases |= kLateUpdatePhase;
+  return phases;
+}
 
 }  // namespace engine

@@ -15,6 +15,7 @@ Engine* g_current = nullptr;
 
 Engine::Engine(std::unique_ptr<Backend> backend, std::uint64_t seed)
     : backend_(std::move(backend)),
+      virtualBackend_(dynamic_cast<VirtualBackend*>(backend_.get())),
       scene_(std::make_unique<Scene>()),
       random_(static_cast<std::mt19937::result_type>(seed)),
       seed_(seed),
@@ -45,13 +46,11 @@ void Engine::Shutdown() {
 }
 
 template <class Hook>
-void Engine::ForEachActive(Hook hook) {
-  const auto& live = scene_->liveComponents();
-  const std::size_t count = live.size();
-  for (std::size_t i = 0; i < count && i < live.size(); ++i) {
-    auto* c = static_cast<Component*>(Object::Resolve(live[i]));
-    if (c && c->isActiveAndEnabled() && c->started_) hook(*c);
-  }
+void Engine::ForEachActive(FramePhase phase, Hook hook) {
+  // Those woken during the phase wait for the next frame.
+  scene_->phaseList(phase).Visit(scene_->nextWakeOrder(), [&hook](Component& c) {
+    if (c.isActiveAndEnabled() && c.started_) hook(c);
+  });
 }
 
 void Engine::ForEachLive(const std::function<void(Component&)>& hook) {
@@ -106,25 +105,25 @@ void Engine::RunFixedSteps() {
     fixedClock_ += step;
     Time::fixedTime = static_cast<float>(fixedClock_);
     Time::deltaTime = static_cast<float>(step);
-    ForEachActive([](Component& c) { c.FixedUpdate(); });
+    ForEachActive(kFixedUpdatePhase, [](Component& c) { c.FixedUpdate(); });
     routines_.ResumeFixedStep({scaledClock_, Time::preciseRealtime, Time::frameCount});
   }
   Time::deltaTime = frameDelta;
 }
 
 void Engine::Step(double realSeconds) {
-  if (auto* virtualBackend = dynamic_cast<VirtualBackend*>(backend_.get())) virtualBackend->Advance(realSeconds);
+  if (virtualBackend_) virtualBackend_->Advance(realSeconds);
   ReadEvents();
   AdvanceClocks(backend_->Now());
   RunFixedSteps();
   scene_->RunStarts();
   for (auto& m : modules_) m->OnPointer(*this);
-  ForEachActive([](Component& c) { c.Update(); });
+  ForEachActive(kUpdatePhase, [](Component& c) { c.Update(); });
   const Clocks clocks{scaledClock_, Time::preciseRealtime, Time::frameCount};
   routines_.ResumeFrame(clocks);
   invokes_.RunDue(scaledClock_);
   for (auto& m : modules_) m->OnTweens(*this);
-  ForEachActive([](Component& c) { c.LateUpdate(); });
+  ForEachActive(kLateUpdatePhase, [](Component& c) { c.LateUpdate(); });
   for (auto& m : modules_) m->OnRender(*this);
   routines_.ResumeEndOfFrame(clocks);
   scene_->RunDestroys();

@@ -105,10 +105,11 @@ class Engine {
   void AdvanceClocks(double realNow);
   void RunFixedSteps();
   template <class Hook>
-  void ForEachActive(Hook hook);
+  void ForEachActive(FramePhase phase, Hook hook);
   void ForEachLive(const std::function<void(Component&)>& hook);
 
   std::unique_ptr<Backend> backend_;
+  VirtualBackend* virtualBackend_;  // the backend, when its clock is ours to move
   std::unique_ptr<Scene> scene_;
   RoutineScheduler routines_;
   InvokeScheduler invokes_;

@@ -16,11 +16,11 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_) {
-    if (!o->active_) return false;
-  }
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  for (auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool value) {
@@ -28,6 +28,7 @@ void GameObject::SetActive(bool value) {
   const bool wasActive = activeInHierarchy();
   if (!value && wasActive && isLive()) DisableTree();
   active_ = value;
+  RefreshActiveInHierarchy();
   if (value && activeInHierarchy() && isLive()) WakeIfActive();
 }
 
@@ -40,6 +41,7 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
   GameObject* raw = child.get();
   raw->parent_ = this;
   children_.push_back(std::move(child));
+  raw->RefreshActiveInHierarchy();
   if (scene_) {
     raw->SetSceneRecursive(scene_);
     if (raw->activeInHierarchy()) raw->WakeIfActive();
@@ -64,6 +66,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
   std::unique_ptr<GameObject> self = std::move(*it);
   list->erase(it);
   parent_ = nullptr;
+  RefreshActiveInHierarchy();
   return self;
 }
 
@@ -89,6 +92,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   if (newParent) {
     parent_ = newParent;
     newParent->children_.push_back(std::move(owned));
+    RefreshActiveInHierarchy();
   } else if (scene) {
     scene->roots_.push_back(std::move(owned));
   }
@@ -147,9 +151,10 @@ GameObject* GameObject::Find(std::string_view path) const {
   return const_cast<GameObject*>(current == this ? nullptr : current);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint8_t phases) {
   Component* raw = component.get();
   raw->owner_ = this;
+  raw->phases_ = phases;
   components_.push_back(std::move(component));
   if (!scene_ || !activeInHierarchy()) return;
   raw->awakened_ = true;
@@ -157,6 +162,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   raw->Awake();
   if (raw->enabled_ && !raw->enableCalled_ && activeInHierarchy()) {
     raw->enableCalled_ = true;
+    scene_->Track(*raw);
     raw->OnEnable();
   }
 }
@@ -181,6 +187,7 @@ void GameObject::WakeIfActive() {
     }
     if (c->enabled_ && !c->enableCalled_ && activeInHierarchy()) {
       c->enableCalled_ = true;
+      scene_->Track(*c);
       c->OnEnable();
       if (!self) return;
     }
@@ -196,6 +203,7 @@ void GameObject::DisableTree() {
   for (auto& c : components_) {
     if (c->enableCalled_) {
       c->enableCalled_ = false;
+      if (scene_) scene_->Track(*c);
       c->OnDisable();
     }
     if (engine) engine->routines().StopAll(c.get());

@@ -41,7 +41,8 @@ class GameObject final : public Object {
   [[nodiscard]] const Transform& transform() const { return transform_; }
 
   [[nodiscard]] bool activeSelf() const { return active_; }
-  [[nodiscard]] bool activeInHierarchy() const;
+  /// Active here and in every parent; kept up to date as objects are (de)activated and moved.
+  [[nodiscard]] bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool value);
   [[nodiscard]] bool isLive() const { return scene_ != nullptr; }
   [[nodiscard]] Scene* scene() const { return scene_; }
@@ -74,7 +75,7 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    AttachComponent(std::move(owned));
+    AttachComponent(std::move(owned), FramePhasesOf<T>());
     return raw;
   }
   template <class T>
@@ -107,7 +108,8 @@ class GameObject final : public Object {
  private:
   friend class Scene;
   friend class Component;
-  void AttachComponent(std::unique_ptr<Component> component);
+  void AttachComponent(std::unique_ptr<Component> component, std::uint8_t phases);
+  void RefreshActiveInHierarchy();
   void SetSceneRecursive(Scene* scene);
   void WakeIfActive();
   void DisableTree();
@@ -115,6 +117,7 @@ class GameObject final : public Object {
 
   Transform transform_;
   bool active_ = true;
+  bool activeInHierarchy_ = true;
   bool pendingDestroy_ = false;
   Scene* scene_ = nullptr;
   GameObject* parent_ = nullptr;

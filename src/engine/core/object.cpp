@@ -20,6 +20,7 @@ std::vector<std::uint32_t>& FreeSlots() {
   return free;
 }
 int g_live = 0;
+std::uint64_t g_gone = 0;
 }  // namespace
 
 Object::Object() {
@@ -45,6 +46,7 @@ Object::~Object() {
   ++slot.generation;
   FreeSlots().push_back(handle_.index);
   --g_live;
+  ++g_gone;
 }
 
 Object* Object::Resolve(Handle handle) {
@@ -56,5 +58,7 @@ Object* Object::Resolve(Handle handle) {
 }
 
 int Object::LiveCount() { return g_live; }
+
+std::uint64_t Object::GoneCount() { return g_gone; }
 
 }  // namespace engine

@@ -30,6 +30,8 @@ class Object {
   [[nodiscard]] static Object* Resolve(Handle handle);
   /// Objects alive right now; tests use it to prove that nothing leaks across a scene.
   [[nodiscard]] static int LiveCount();
+  /// Objects destroyed so far: lists of handles need sweeping only when it moved.
+  [[nodiscard]] static std::uint64_t GoneCount();
 
  private:
   Handle handle_;

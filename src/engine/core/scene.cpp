@@ -24,7 +24,45 @@ GameObject* FindActiveByName(const GameObject& object, std::string_view name) {
 }
 }  // namespace
 
+// The list bit of components woken and enabled but not yet started.
+constexpr std::uint8_t kAwaitingStart = 8;
+
 Scene::~Scene() { DestroyAllRoots(false); }
+
+void Scene::RegisterLive(Component* component) {
+  component->wakeOrder_ = nextWakeOrder_++;
+  live_.push_back(component->handle());
+}
+
+PhaseList& Scene::phaseList(FramePhase phase) {
+  switch (phase) {
+    case kFixedUpdatePhase: return fixedUpdates_;
+    case kLateUpdatePhase: return lateUpdates_;
+    default: return updates_;
+  }
+}
+
+void Scene::Track(Component& component) {
+  std::uint8_t wanted = 0;
+  if (component.awakened_ && component.enableCalled_) {
+    wanted = component.started_ ? component.phases_ : kAwaitingStart;
+  }
+  const std::uint8_t changed = wanted ^ component.listed_;
+  if (changed == 0) return;
+  component.listed_ = wanted;
+  const std::pair<std::uint8_t, PhaseList*> lists[] = {{kAwaitingStart, &awaitingStart_},
+                                                       {kFixedUpdatePhase, &fixedUpdates_},
+                                                       {kUpdatePhase, &updates_},
+                                                       {kLateUpdatePhase, &lateUpdates_}};
+  for (const auto& [bit, list] : lists) {
+    if ((changed & bit) == 0) continue;
+    if ((wanted & bit) != 0) {
+      list->Add(component);
+    } else {
+      list->Remove(component);
+    }
+  }
+}
 
 GameObject* Scene::AddRoot(std::unique_ptr<GameObject> root) {
   GameObject* raw = root.get();
@@ -125,6 +163,7 @@ void Scene::DestroyComponentNow(Component* component) {
   Engine* engine = Engine::current();
   if (component->enableCalled_) {
     component->enableCalled_ = false;
+    Track(*component);
     component->OnDisable();
   }
   if (engine) {
@@ -139,14 +178,14 @@ void Scene::DestroyComponentNow(Component* component) {
 }
 
 void Scene::RunStarts() {
-  const std::size_t count = live_.size();
-  for (std::size_t i = 0; i < count && i < live_.size(); ++i) {
-    auto* c = static_cast<Component*>(Object::Resolve(live_[i]));
-    if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
-    TESSARO_ASSERT(c->awakened_ && c->enableCalled_, "Start before Awake and OnEnable");
-    c->started_ = true;
-    c->Start();
-  }
+  // Those woken during this pass start in the next frame.
+  awaitingStart_.Visit(nextWakeOrder_, [this](Component& c) {
+    if (c.started_ || !c.isActiveAndEnabled()) return;
+    TESSARO_ASSERT(c.awakened_ && c.enableCalled_, "Start before Awake and OnEnable");
+    c.started_ = true;
+    Track(c);
+    c.Start();
+  });
 }
 
 void Scene::RunDestroys() {
@@ -166,7 +205,10 @@ void Scene::RunDestroys() {
 }
 
 void Scene::CompactLive() {
+  if (Object::GoneCount() == goneWhenSwept_) return;
+  goneWhenSwept_ = Object::GoneCount();
   std::erase_if(live_, [](Handle h) { return Object::Resolve(h) == nullptr; });
+  for (PhaseList* list : {&awaitingStart_, &fixedUpdates_, &updates_, &lateUpdates_}) list->DropGone();
 }
 
 void Scene::DestroyAllRoots(bool keepPersistent) {

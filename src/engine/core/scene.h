@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/phase_list.h"
 
 namespace engine {
 
@@ -44,15 +45,23 @@ class Scene {
   /// Keeps a root object when another scene is loaded.
   void DontDestroyOnLoad(GameObject* object);
 
-  /// Components woken so far, in the order they woke; the engine updates them in this order.
+  /// Components woken so far, in the order they woke; application events reach them all.
   [[nodiscard]] const std::vector<Handle>& liveComponents() const { return live_; }
+  /// The components with work in a phase (one bit of FramePhase) that are active, enabled
+  /// and started, in the order they woke.
+  [[nodiscard]] PhaseList& phaseList(FramePhase phase);
+  /// The wake order the next component to wake gets: a phase visits those before it.
+  [[nodiscard]] std::uint64_t nextWakeOrder() const { return nextWakeOrder_; }
 
   // Called by the engine's frame loop.
   void RunStarts();
   void RunDestroys();
   void CompactLive();
   void DestroyAllRoots(bool keepPersistent);
-  void RegisterLive(Component* component) { live_.push_back(component->handle()); }
+  void RegisterLive(Component* component);
+  /// Puts a component on the lists its state calls for: called whenever it is enabled,
+  /// disabled or started.
+  void Track(Component& component);
 
  private:
   friend class GameObject;
@@ -61,6 +70,12 @@ class Scene {
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Handle> live_;
+  PhaseList awaitingStart_;
+  PhaseList fixedUpdates_;
+  PhaseList updates_;
+  PhaseList lateUpdates_;
+  std::uint64_t nextWakeOrder_ = 1;
+  std::uint64_t goneWhenSwept_ = 0;
   std::vector<Handle> pendingObjects_;
   std::vector<Handle> pendingComponents_;
   std::vector<Handle> persistent_;

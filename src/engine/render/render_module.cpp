@@ -88,9 +88,21 @@ void RenderModule::OnRender(Engine& engine) {
     ++framesKept_;
     return;
   }
-  scene_.Execute();
-  if (effects) ApplyImageEffects(surface->renderer(), *camera, surface->outputSize());
-  surface->Present();
+  // The software renderer redraws and shows only what changed; picture passes, an accelerated
+  // renderer (whose back buffers are not kept) and a lost frame draw it whole.
+  int region[4];
+  if (!surface->StillShowsLastFrame()) scene_.ForgetShown();
+  if (!effects && !redrawWhole && !redrawEveryFrame && scene_.software()) {
+    scene_.ExecuteChanges(region);
+    const ScreenSize size = surface->outputSize();
+    if (region[2] < size.width || region[3] < size.height) ++framesInPart_;
+    if (!surface->PresentRegion(region)) surface->Present();
+  } else {
+    scene_.ForgetShown();
+    scene_.Execute();
+    if (effects) ApplyImageEffects(surface->renderer(), *camera, surface->outputSize());
+    surface->Present();
+  }
   shown_ = true;
   shownSignature_ = signature;
   shownWrites_ = scene_.textureWrites();
@@ -141,6 +153,15 @@ bool RenderModule::CaptureFrame(std::vector<std::uint8_t>& rgba, ScreenSize& siz
   if (surface->ReadFrame(rgba, size)) return true;
   size = surface->outputSize();
   return DrawOffscreen(Camera::main(), size, rgba);
+}
+
+bool RenderModule::DrawAgainWhole(std::vector<std::uint8_t>& rgba, ScreenSize& size) {
+  RenderSurface* surface = Surface();
+  if (!surface) return false;
+  SDL_SetRenderTarget(surface->renderer(), nullptr);
+  scene_.Execute();
+  surface->Present();
+  return surface->ReadFrame(rgba, size);
 }
 
 bool RenderModule::Screenshot(const std::string& path) {

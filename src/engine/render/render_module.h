@@ -39,13 +39,21 @@ class RenderModule : public EngineModule {
   bool CaptureFrame(std::vector<std::uint8_t>& rgba, ScreenSize& size);
   /// Saves the last presented frame as a PNG. False (logged) when that fails.
   bool Screenshot(const std::string& path);
+  /// Draws the last frame's calls again, whole, on the surface, presents them and reads the
+  /// picture back: what the frame shows, however it was drawn, if drawing by regions is
+  /// exact. False when the surface cannot be read.
+  bool DrawAgainWhole(std::vector<std::uint8_t>& rgba, ScreenSize& size);
 
   /// Frames drawn and presented so far.
   [[nodiscard]] int framesDrawn() const { return frames_; }
   /// Frames not drawn because they would have shown exactly the picture already on screen.
   [[nodiscard]] int framesKept() const { return framesKept_; }
+  /// Frames of those drawn that redrew only a part of the picture.
+  [[nodiscard]] int framesDrawnInPart() const { return framesInPart_; }
   /// Draws every frame even when nothing changed (benchmarks of the drawing itself).
   bool redrawEveryFrame = false;
+  /// Draws every frame whole, never by changed regions (the picture is the same).
+  bool redrawWhole = false;
   [[nodiscard]] const SceneRenderer& sceneRenderer() const { return scene_; }
 
  private:
@@ -60,6 +68,7 @@ class RenderModule : public EngineModule {
   bool generationKnown_ = false;
   int frames_ = 0;
   int framesKept_ = 0;
+  int framesInPart_ = 0;
   // What the screen shows: the signature of its calls and the texture writes up to then.
   bool shown_ = false;
   std::uint64_t shownSignature_ = 0;

@@ -51,8 +51,10 @@ void SceneRenderer::Prepare(SDL_Renderer* renderer, const Scene& scene, const Ca
   view_ = ViewTransform::For(camera, size);
   background_ = camera ? camera->backgroundColor : Color::black();
   calls_.clear();
+  prints_.clear();
   vertices_.clear();
   indices_.clear();
+  writesBeforePrepare_ = textureWrites();
 
   std::vector<std::pair<int, const GameObject*>> canvases;
   for (const auto& root : scene.roots()) {
@@ -72,7 +74,14 @@ void SceneRenderer::Prepare(SDL_Renderer* renderer, const Scene& scene, const Ca
   index = 0;
   for (const auto& [order, root] : canvases) {
     ForEachDrawn(*root, 1.f, index, [&](const Component& c, float alpha, int at) {
-      if (at >= cover) DrawGraphic(c, alpha);
+      if (at < cover) return;
+      // A texture made or filled for these calls may sit where an old one was: they count
+      // as changed whatever else they share with the last frame's.
+      const std::uint64_t writes = textureWrites();
+      const std::size_t first = calls_.size();
+      DrawGraphic(c, alpha);
+      const bool fresh = textureWrites() != writes;
+      for (std::size_t i = first; i < calls_.size(); ++i) prints_.push_back(PrintOf(calls_[i], fresh));
     });
   }
 }
@@ -83,23 +92,164 @@ void SceneRenderer::Execute() {
                          ToByte(background_.a));
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const DrawCall& call : calls_) {
-    if (call.geometry) {
-      SDL_RenderGeometry(renderer_, call.texture, vertices_.data() + call.firstVertex, call.vertexCount,
-                         indices_.data() + call.firstIndex, call.indexCount);
-      continue;
+  for (const DrawCall& call : calls_) SendCall(call);
+}
+
+void SceneRenderer::ExecuteChanges(int region[4]) {
+  region[0] = region[1] = region[2] = region[3] = 0;
+  if (!renderer_) return;
+  const bool whole = !shownValid_ || shownSize_.width != size_.width || shownSize_.height != size_.height ||
+                     shownBackground_.r != background_.r || shownBackground_.g != background_.g ||
+                     shownBackground_.b != background_.b || shownBackground_.a != background_.a ||
+                     shownWrites_ != writesBeforePrepare_ || prints_.size() != calls_.size();
+  int box[4] = {size_.width, size_.height, 0, 0};
+  auto grow = [&box](const CallPrint& p) {
+    if (p.box[0] >= p.box[2] || p.box[1] >= p.box[3]) return;
+    box[0] = std::min(box[0], p.box[0]), box[1] = std::min(box[1], p.box[1]);
+    box[2] = std::max(box[2], p.box[2]), box[3] = std::max(box[3], p.box[3]);
+  };
+  if (whole) {
+    box[0] = box[1] = 0, box[2] = size_.width, box[3] = size_.height;
+  } else {
+    // The calls both frames share at the start and at the end draw the same; what lies
+    // between, in either frame, changed.
+    const std::size_t shown = shownPrints_.size(), now = prints_.size();
+    std::size_t head = 0;
+    while (head < shown && head < now && shownPrints_[head].key == prints_[head].key) ++head;
+    std::size_t tail = 0;
+    while (tail < shown - head && tail < now - head &&
+           shownPrints_[shown - 1 - tail].key == prints_[now - 1 - tail].key) {
+      ++tail;
     }
-    const SDL_Rect target{call.target[0], call.target[1], call.target[2], call.target[3]};
-    const bool tinted = call.tint[0] != 255 || call.tint[1] != 255 || call.tint[2] != 255 || call.tint[3] != 255;
-    if (tinted) {
-      SDL_SetTextureColorMod(call.texture, call.tint[0], call.tint[1], call.tint[2]);
-      SDL_SetTextureAlphaMod(call.texture, call.tint[3]);
+    for (std::size_t i = head; i < shown - tail; ++i) grow(shownPrints_[i]);
+    for (std::size_t i = head; i < now - tail; ++i) grow(prints_[i]);
+  }
+  // Calls the region cuts through must be wholly in it, unless a clip leaves their pixels be.
+  for (bool grown = box[0] < box[2] && box[1] < box[3]; grown;) {
+    grown = false;
+    for (const CallPrint& p : prints_) {
+      if (p.clipExact || p.box[0] >= p.box[2] || p.box[1] >= p.box[3]) continue;
+      const bool meets = p.box[2] > box[0] && p.box[0] < box[2] && p.box[3] > box[1] && p.box[1] < box[3];
+      const bool inside = p.box[0] >= box[0] && p.box[2] <= box[2] && p.box[1] >= box[1] && p.box[3] <= box[3];
+      if (meets && !inside) {
+        grow(p);
+        grown = true;
+      }
     }
-    SDL_RenderCopy(renderer_, call.texture, nullptr, &target);
-    if (tinted) {
-      SDL_SetTextureColorMod(call.texture, 255, 255, 255);
-      SDL_SetTextureAlphaMod(call.texture, 255);
+  }
+  shownPrints_ = prints_;
+  shownSize_ = size_;
+  shownBackground_ = background_;
+  shownWrites_ = textureWrites();
+  shownValid_ = true;
+  if (box[0] >= box[2] || box[1] >= box[3]) return;
+  const SDL_Rect clip{box[0], box[1], box[2] - box[0], box[3] - box[1]};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, ToByte(background_.r), ToByte(background_.g), ToByte(background_.b),
+                         ToByte(background_.a));
+  SDL_RenderFillRect(renderer_, &clip);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (std::size_t i = 0; i < calls_.size(); ++i) {
+    const CallPrint& p = prints_[i];
+    // A call wholly outside the region leaves its pixels as they are.
+    if (p.box[2] <= box[0] || p.box[0] >= box[2] || p.box[3] <= box[1] || p.box[1] >= box[3]) continue;
+    SendCall(calls_[i]);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  region[0] = clip.x, region[1] = clip.y, region[2] = clip.w, region[3] = clip.h;
+}
+
+SceneRenderer::CallPrint SceneRenderer::PrintOf(const DrawCall& call, bool freshTexture) const {
+  // FNV-1a over what the call sends, with its vertices and indices as values (not where they
+  // sit in the frame's arrays, which moves with every call before it).
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  auto mix = [&hash](const void* data, std::size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 0x100000001b3ull;
+  };
+  CallPrint print;
+  const std::uintptr_t texture = reinterpret_cast<std::uintptr_t>(call.texture);
+  mix(&texture, sizeof texture);
+  mix(&call.geometry, sizeof call.geometry);
+  mix(call.tint, sizeof call.tint);
+  if (freshTexture) {
+    const std::uint64_t writes = textureWrites();
+    mix(&writes, sizeof writes);
+  }
+  if (call.geometry) {
+    float box[4] = {1e30f, 1e30f, -1e30f, -1e30f};
+    for (int i = 0; i < call.vertexCount; ++i) {
+      const SDL_Vertex& v = vertices_[static_cast<std::size_t>(call.firstVertex + i)];
+      const float values[4] = {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
+      mix(values, sizeof values);
+      const std::uint8_t colour[4] = {v.color.r, v.color.g, v.color.b, v.color.a};
+      mix(colour, sizeof colour);
+      box[0] = std::min(box[0], v.position.x), box[1] = std::min(box[1], v.position.y);
+      box[2] = std::max(box[2], v.position.x), box[3] = std::max(box[3], v.position.y);
     }
+    mix(indices_.data() + call.firstIndex, static_cast<std::size_t>(call.indexCount) * sizeof(int));
+    // A pixel or so around, for how the rasteriser rounds edges.
+    print.box[0] = static_cast<int>(std::floor(box[0])) - 1, print.box[1] = static_cast<int>(std::floor(box[1])) - 1;
+    print.box[2] = static_cast<int>(std::ceil(box[2])) + 1, print.box[3] = static_cast<int>(std::ceil(box[3])) + 1;
+  } else {
+    mix(call.target, sizeof call.target);
+    print.box[0] = call.target[0], print.box[1] = call.target[1];
+    print.box[2] = call.target[0] + call.target[2], print.box[3] = call.target[1] + call.target[3];
+  }
+  print.box[0] = std::clamp(print.box[0], 0, size_.width), print.box[2] = std::clamp(print.box[2], 0, size_.width);
+  print.box[1] = std::clamp(print.box[1], 0, size_.height), print.box[3] = std::clamp(print.box[3], 0, size_.height);
+  print.key = hash;
+  print.clipExact = call.clipExact || (call.geometry && ClipExactQuad(call));
+  return print;
+}
+
+bool SceneRenderer::ClipExactQuad(const DrawCall& call) const {
+  // SDL's software renderer draws an upright quad as a rectangle fill or a copy: a fill is
+  // exact under a clip, and so is a copy of the texture at its own size on whole pixels.
+  if (call.vertexCount != 4 || call.indexCount != 6) return false;
+  const SDL_Vertex* v = vertices_.data() + call.firstVertex;
+  float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+  float u0 = v[0].tex_coord.x, t0 = v[0].tex_coord.y, u1 = u0, t1 = t0;
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+    u0 = std::min(u0, v[i].tex_coord.x), u1 = std::max(u1, v[i].tex_coord.x);
+    t0 = std::min(t0, v[i].tex_coord.y), t1 = std::max(t1, v[i].tex_coord.y);
+  }
+  for (int i = 0; i < 4; ++i) {
+    const bool corner =
+        (v[i].position.x == x0 || v[i].position.x == x1) && (v[i].position.y == y0 || v[i].position.y == y1);
+    if (!corner || v[i].color.r != v[0].color.r || v[i].color.g != v[0].color.g || v[i].color.b != v[0].color.b ||
+        v[i].color.a != v[0].color.a) {
+      return false;
+    }
+  }
+  if (!call.texture) return true;
+  int w = 0, h = 0;
+  if (SDL_QueryTexture(call.texture, nullptr, nullptr, &w, &h) != 0) return false;
+  const auto whole = [](float value) { return std::fabs(value - std::round(value)) < 1e-3f; };
+  return whole(x0) && whole(y0) && std::fabs((x1 - x0) - (u1 - u0) * static_cast<float>(w)) < 1e-3f &&
+         std::fabs((y1 - y0) - (t1 - t0) * static_cast<float>(h)) < 1e-3f && whole((u1 - u0) * static_cast<float>(w)) &&
+         whole((t1 - t0) * static_cast<float>(h));
+}
+
+void SceneRenderer::SendCall(const DrawCall& call) {
+  if (call.geometry) {
+    SDL_RenderGeometry(renderer_, call.texture, vertices_.data() + call.firstVertex, call.vertexCount,
+                       indices_.data() + call.firstIndex, call.indexCount);
+    return;
+  }
+  const SDL_Rect target{call.target[0], call.target[1], call.target[2], call.target[3]};
+  const bool tinted = call.tint[0] != 255 || call.tint[1] != 255 || call.tint[2] != 255 || call.tint[3] != 255;
+  if (tinted) {
+    SDL_SetTextureColorMod(call.texture, call.tint[0], call.tint[1], call.tint[2]);
+    SDL_SetTextureAlphaMod(call.texture, call.tint[3]);
+  }
+  SDL_RenderCopy(renderer_, call.texture, nullptr, &target);
+  if (tinted) {
+    SDL_SetTextureColorMod(call.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(call.texture, 255);
   }
 }
 
@@ -208,6 +358,7 @@ bool SceneRenderer::DrawUprightSprite(const Image& image, SDL_Texture* texture, 
   call.target[0] = target.x, call.target[1] = target.y, call.target[2] = target.w, call.target[3] = target.h;
   if (SDL_Texture* copy = tinted_.Get(renderer_, texture, image.sprite, key)) {
     call.texture = copy;
+    call.clipExact = true;
   } else {
     call.texture = texture;
     call.tint[0] = tint.r, call.tint[1] = tint.g, call.tint[2] = tint.b, call.tint[3] = tint.a;

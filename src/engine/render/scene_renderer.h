@@ -64,6 +64,13 @@ class SceneRenderer {
   void Prepare(SDL_Renderer* renderer, const Scene& scene, const Camera* camera, ScreenSize size);
   /// The second half: clears the renderer's current target and sends the prepared calls.
   void Execute();
+  /// The second half on a target that still shows the last frame this method drew (or that
+  /// `ForgetShown` left): redraws only the pixels under calls that differ from that frame's
+  /// and puts the region it redrew in `region` (x, y, w, h; empty when nothing changed).
+  /// The picture is the same, pixel for pixel, as `Execute` would draw.
+  void ExecuteChanges(int region[4]);
+  /// The target no longer shows what `ExecuteChanges` drew: the next one draws it whole.
+  void ForgetShown() { shownValid_ = false; }
   /// A hash of everything the prepared calls send: the background, the size, every texture,
   /// rectangle, tint and vertex. Two lists with the same signature draw the same picture as
   /// long as no texture was written in between.
@@ -79,6 +86,8 @@ class SceneRenderer {
   /// Forgets every texture after their renderer was destroyed.
   void Forget();
   [[nodiscard]] const SpriteTextureCache& spriteTextures() const { return sprites_; }
+  /// True when the last prepared frame is for SDL's software renderer.
+  [[nodiscard]] bool software() const { return software_; }
   [[nodiscard]] const TintedTextureCache& tintedTextures() const { return tinted_; }
 
  private:
@@ -106,12 +115,34 @@ class SceneRenderer {
     int target[4] = {0, 0, 0, 0};
     std::uint8_t tint[4] = {255, 255, 255, 255};
     int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    // A copy of a texture at its own size: drawn under a clip it gives the very pixels it
+    // gives whole. Scaled copies and triangles sample by where their edges fall, which a
+    // clip moves, so they are redrawn whole or not at all.
+    bool clipExact = false;
   };
+  // What a call draws and where (pixels x0, y0, x1, y1, end exclusive): calls of two frames
+  // with the same key draw the same pixels in the same box.
+  struct CallPrint {
+    std::uint64_t key = 0;
+    int box[4] = {0, 0, 0, 0};
+    bool clipExact = false;
+  };
+  [[nodiscard]] CallPrint PrintOf(const DrawCall& call, bool freshTexture) const;
+  [[nodiscard]] bool ClipExactQuad(const DrawCall& call) const;
+  void SendCall(const DrawCall& call);
 
   SDL_Renderer* renderer_ = nullptr;
   ScreenSize size_{};
   Color background_;
   std::vector<DrawCall> calls_;
+  std::vector<CallPrint> prints_;
+  // What the target shows, as drawn by ExecuteChanges.
+  std::vector<CallPrint> shownPrints_;
+  Color shownBackground_;
+  ScreenSize shownSize_{};
+  std::uint64_t shownWrites_ = 0;
+  bool shownValid_ = false;
+  std::uint64_t writesBeforePrepare_ = 0;
   std::vector<int> indices_;
   ViewTransform view_;
   bool software_ = false;

@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/assets/asset_names.h"
 #include "app/assets/game_sounds.h"
+#include "app/scene/game_commands.h"
+#include "app/scene/game_scene.h"
+#include "engine/engine_factory.h"
+#include "engine/platform/player_prefs.h"
 
 namespace app {
 namespace {
@@ -45,6 +53,67 @@ TEST(GameAssetsTest, ClipsMadeInTheBackgroundAreTheSoundsThemselves) {
     EXPECT_EQ(clip->samples, direct->samples);
     EXPECT_NEAR(clip->length(), recipe.seconds, 1.0 / engine::AudioClip::kSampleRate);
   }
+}
+
+int ThreadCount() {
+  // ThreadSanitizer starts a thread of its own with the first thread made: make that happen
+  // before anything is counted.
+  static const bool warmedUp = [] {
+    std::thread([] {}).join();
+    return true;
+  }();
+  (void)warmedUp;
+  std::error_code ec;
+  const auto tasks = std::filesystem::directory_iterator("/proc/self/task", ec);
+  return ec ? -1 : static_cast<int>(std::distance(tasks, std::filesystem::directory_iterator{}));
+}
+
+// main's way out: once the start-up work is let go of, none of its threads is left, not
+// the painters, not the sound worker (which would go on while statics are destroyed). In a
+// child process of its own, so that no other test's thread is counted.
+TEST(GameAssetsDeathTest, LettingTheStartUpWorkGoLeavesNoThreadBehind) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const int before = ThreadCount();
+        { StartUpWork work; }
+        std::_Exit(ThreadCount() == before ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  // Also with the work done: the sound worker sleeps on, and must be stopped too.
+  EXPECT_EXIT(
+      {
+        const int before = ThreadCount();
+        {
+          StartUpWork work;
+          (void)GameAssets::Sprites();
+          (void)GameAssets::Clip(asset_names::kMusic, {})->ready();
+        }
+        std::_Exit(ThreadCount() == before ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// With the audio device closed (a headless run) nothing is heard, so no sound is made: the
+// sound worker never starts, however long the game runs.
+TEST(GameAssetsDeathTest, AClosedAudioDeviceMakesNoSound) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        StartUpWork work;
+        work.Stop();
+        const int before = ThreadCount();
+        {
+          auto engine = engine::CreateEngine({.headless = true, .seed = 1, .silentAudio = true});
+          engine::PlayerPrefs::UseMemory();
+          BuildGameScene(engine->scene(), {.music = true});
+          std::string error;
+          if (!StartModeFromCommandLine("hex", error)) std::_Exit(2);
+          engine->Advance(3.0);
+        }
+        std::_Exit(ThreadCount() == before ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
