@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/render/render_module.h"
 #include "game_harness.h"
+#include "look_harness.h"
 #include "ui/colour_marks.h"
 #include "ui/keyboard_play.h"
 
@@ -21,13 +20,13 @@ namespace {
 // Seven cells apart from each other, one per colour, then a second set.
 const std::vector<Cell> kColourCells = {{1, 4}, {1, 6}, {2, 8}, {3, 2}, {4, 4}, {4, 6}, {6, 2}};
 
-class ColourMarksLookTest : public GameHarness, public ::testing::WithParamInterface<int> {
+class ColourMarksLookTest : public LookHarness, public ::testing::WithParamInterface<int> {
  protected:
-  ColourMarksLookTest() : GameHarness(HarnessOptions{.render = true, .size = {540, 960}}) {
+  ColourMarksLookTest() : LookHarness("tessaro-play-look", GetParam() == 0 ? "dark" : "light") {
+    // The theme is read at launch; this test wants the game screen open.
     engine::PlayerPrefs::SetInt("isDarkTheme", GetParam());
     Launch({.render = true, .size = {540, 960}, .freshStore = false});
   }
-  [[nodiscard]] std::string ThemeName() const { return GetParam() == 0 ? "dark" : "light"; }
 
   void PaintEveryColour() {
     for (std::size_t i = 0; i < kColourCells.size(); ++i) {
@@ -37,31 +36,12 @@ class ColourMarksLookTest : public GameHarness, public ::testing::WithParamInter
       data.hexImg->color = engine::Color::white();
     }
   }
-  void Capture(const std::string& name) {
-    engine.Step();
-    auto* render = engine.owner->GetModule<engine::RenderModule>();
-    ASSERT_NE(render, nullptr);
-    engine::ScreenSize size;
-    ASSERT_TRUE(render->CaptureFrame(frame_, size));
-    width_ = size.width;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tessaro-play-look";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(render->Screenshot((folder / (name + "_" + ThemeName() + ".png")).string()));
-  }
   [[nodiscard]] engine::Color CellCentre(Cell cell) const {
     const engine::GameObject* object = Data(cell.first, cell.second).hexImg->gameObject();
     const engine::Vector2 screen = engine::Camera::main()->WorldToScreenPoint(object->transform().position()).xy();
-    const std::size_t at =
-        (static_cast<std::size_t>(screen.y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(screen.x)) *
-        4;
+    const std::size_t at = ByteAt(static_cast<int>(screen.x), static_cast<int>(screen.y));
     return engine::Color::FromBytes(frame_[at], frame_[at + 1], frame_[at + 2]);
   }
-  static float Distance(engine::Color a, engine::Color b) {
-    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
-  }
-
-  std::vector<std::uint8_t> frame_;
-  int width_ = 0;
 };
 
 TEST_P(ColourMarksLookTest, EveryColourCarriesItsOwnGlyphOnlyWhileMarksAreOn) {
