@@ -281,7 +281,8 @@ done
 
 # --- the way out with no frame at all, many times and several at once
 LONG_RUNS_LOGS="$work/long-runs" EXIT_RUNS="${EXIT_RUNS:-2000}" tools/long_runs.sh exits >"$work/exits.log" 2>&1 || true
-read -r exits_failed exit_runs < <(sed -n 's/^exits: \([0-9]*\) of \([0-9]*\) launches.*/\1 \2/p' "$work/exits.log") || true
+read -r exits_failed exit_runs exits_verdict < <(sed -n \
+  's/^exits: \([0-9]*\) of \([0-9]*\) launches .*: \([A-Za-z]*\)$/\1 \2 \3/p' "$work/exits.log") || true
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a ~ /^[0-9.]+$/ && b > 0) printf "%.2f", a / b; else print "-" }'; }
 verdict() { awk -v r="$1" -v t="$2" 'BEGIN { print (r ~ /^[0-9.]+$/ && r + 0 <= t + 0) ? "ok" : "MISSED" }'; }
@@ -329,12 +330,16 @@ target() {  # name, ratio, at most
 }
 target start "$(ratio "$(median "$values/start-2")" "$(median "$values/start-1")")" 1.1
 target CPU "$(ratio "$(median "$values/cpu-2")" "$(median "$values/cpu-1")")" 1.2
-drag_ratio=$(ratio "$(median "$values/drag-2")" "$(median "$values/drag-1")")
-[ "$dragged" -eq "$rounds" ] || drag_ratio="-"  # a round whose piece was not carried
-target drag-CPU "$drag_ratio" 2.0
-clear_ratio=$(ratio "$(median "$values/clear-2")" "$(median "$values/clear-1")")
-[ "$cleared" -eq "$rounds" ] || clear_ratio="-"  # a round without the clear measured something else
-target clear-CPU "$clear_ratio" 3.0
+if [ "$video" = xvfb ]; then
+  drag_ratio=$(ratio "$(median "$values/drag-2")" "$(median "$values/drag-1")")
+  [ "$dragged" -eq "$rounds" ] || drag_ratio="-"  # a round whose piece was not carried
+  target drag-CPU "$drag_ratio" 2.0
+  clear_ratio=$(ratio "$(median "$values/clear-2")" "$(median "$values/clear-1")")
+  [ "$cleared" -eq "$rounds" ] || clear_ratio="-"  # a round without the clear measured something else
+  target clear-CPU "$clear_ratio" 3.0
+else
+  echo "target drag-CPU, clear-CPU: not measured without windows (COMPARE_VIDEO=dummy)"
+fi
 target RSS "$(ratio "$(median "$values/rss-2")" "$(median "$values/rss-1")")" 1.5
 for check in "drag-frame-1080 $(median "$values/frame-1080") 2.5" "drag-frame-2160 $(median "$values/frame-2160") 8"; do
   set -- $check
@@ -342,7 +347,7 @@ for check in "drag-frame-1080 $(median "$values/frame-1080") 2.5" "drag-frame-21
   [ "$v" = ok ] || missed=1
   printf 'target %-15s %6s ms headless, uncapped, median (at most %s ms): %s\n' "$1" "$(printf '%.2f' "$2" 2>/dev/null || echo -)" "$3" "$v"
 done
-v=$([ "${exits_failed:-1}" -eq 0 ] && [ "${exit_runs:-0}" -gt 0 ] && echo ok || echo MISSED)
+v=$([ "${exits_verdict:-}" = ok ] && echo ok || echo MISSED)
 [ "$v" = ok ] || missed=1
 printf 'target %-15s %5s of %s launches of --frames 0, 8 at a time, failed (at most 0): %s\n' exits \
   "${exits_failed:--}" "${exit_runs:--}" "$v"
@@ -359,6 +364,6 @@ if grep -qs . "$work/err-2"; then
   echo "the game said, in its timed runs:"
   sort -u "$work/err-2" | head -5 | sed 's/^/  /'
 fi
-[ "${exits_failed:-1}" -eq 0 ] || sed 's/^/  /' "$work/exits.log"
+[ "${exits_verdict:-}" = ok ] || sed 's/^/  /' "$work/exits.log"
 [ "$strict" -eq 1 ] && [ "$missed" -ne 0 ] && exit 1
 exit 0
