@@ -54,6 +54,9 @@ struct SceneOptions {
   /// Runs after the scene is built and before its first frame (services swapped, a stored
   /// game put in the settings store).
   std::function<void(SceneGame&)> beforeStart;
+  /// Run the first frame at once (everything starts, the board builds itself); without it
+  /// the test prepares what it needs first and calls `engine.Step()` itself.
+  bool startNow = true;
 };
 
 /// The real scene (the game's own builder) on a headless engine: virtual clock, pointer
@@ -73,7 +76,7 @@ class SceneGame {
     app::BuildGameScene(engine.scene(), {.music = false});
     FindParts();
     if (options.beforeStart) options.beforeStart(*this);
-    engine.Step();  // everything starts: the board builds its cells, the main screen is up
+    if (options.startNow) engine.Step();  // everything starts: the board builds its cells, the main screen is up
   }
   SceneGame(const SceneGame&) = delete;
   SceneGame& operator=(const SceneGame&) = delete;

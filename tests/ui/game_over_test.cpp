@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "../game/game_fixture.h"
+#include "../common/scene_game.h"
 #include "localization/omu_localization.h"
 
 namespace game::testing {
 namespace {
 
-class GameOverTest : public GameFixture {
+class GameOverTest : public SceneGameTest {
  protected:
   void SetUp() override { StartGame(); }
 };
