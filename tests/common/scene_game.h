@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -66,9 +64,9 @@ class SceneGame {
  public:
   // The piece templates the tests use by name.
   static constexpr const char* kDot = "Piece-Dot";
-  static constexpr const char* kPairRow = "Piece-Pair-Row";           // (0,0) (0,1)
+  static constexpr const char* kPairRow = "Piece-Pair-Row";              // (0,0) (0,1)
   static constexpr const char* kPairDownRight = "Piece-Pair-DownRight";  // (0,0) (1,0)
-  static constexpr const char* kTriangle = "Piece-Triangle-Down";     // (0,0) (0,1) (1,0)
+  static constexpr const char* kTriangle = "Piece-Triangle-Down";        // (0,0) (0,1) (1,0)
 
   SceneGame() : SceneGame(SceneOptions{}) {}
   explicit SceneGame(const SceneOptions& options) : owner_(Launch(options)), engine(*owner_) {
@@ -101,9 +99,7 @@ class SceneGame {
     // Off the board: where the cell would be.
     return Cell(4, 4)->transform().position().xy() + app::BoardLayout::CellCentre(row, column);
   }
-  [[nodiscard]] engine::GameObject* Cell(int row, int column) const {
-    return board->Find(CellObjectName(row, column));
-  }
+  [[nodiscard]] engine::GameObject* Cell(int row, int column) const { return board->Find(CellObjectName(row, column)); }
   [[nodiscard]] engine::Image* CellImage(int row, int column) const {
     engine::GameObject* cell = Cell(row, column);
     return cell ? cell->GetComponent<engine::Image>() : nullptr;
@@ -111,9 +107,7 @@ class SceneGame {
   [[nodiscard]] HexData* Data(int row, int column) const { return hexManager->Find(row, column); }
   [[nodiscard]] engine::GameObject* Slot(int k) const { return trayManager->Slot(k); }
   [[nodiscard]] engine::GameObject* PieceIn(int k) const { return trayManager->PieceIn(k); }
-  [[nodiscard]] engine::GameObject* Template(const std::string& name) const {
-    return trayManager->TemplateNamed(name);
-  }
+  [[nodiscard]] engine::GameObject* Template(const std::string& name) const { return trayManager->TemplateNamed(name); }
   /// A point on the canvas over no cell, slot or button (beside the board).
   [[nodiscard]] engine::Vector2 Away() const { return CellCenter(4, 0) + engine::Vector2{-200.f, 300.f}; }
 
@@ -322,13 +316,6 @@ class SceneGame {
   engine::GameObject* timerBar = nullptr;
   engine::GameObject* copyLayer = nullptr;
   engine::SpritePtr emptySprite;
-};
-
-/// `SceneGame` as a test fixture.
-class SceneGameTest : public ::testing::Test, public SceneGame {
- protected:
-  SceneGameTest() = default;
-  explicit SceneGameTest(const SceneOptions& options) : SceneGame(options) {}
 };
 
 }  // namespace game::testing

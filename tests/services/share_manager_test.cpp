@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../common/scene_game.h"
+#include "../common/scene_game_test.h"
 #include "engine/render/png.h"
 #include "game/common/localized_text.h"
 #include "services/desktop_share_sheet.h"

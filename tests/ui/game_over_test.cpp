@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../common/scene_game.h"
+#include "../common/scene_game_test.h"
 #include "localization/omu_localization.h"
 
 namespace game::testing {

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "../../common/scene_game.h"
+#include "../../common/scene_game_test.h"
 #include "engine/ui/text.h"
 #include "game/common/localized_text.h"
 #include "game/state/game_document.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "../../common/scene_game.h"
+#include "../../common/scene_game_test.h"
 #include "app/assets/asset_names.h"
 #include "engine/core/time.h"
 #include "game/common/localized_text.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "../../common/scene_game.h"
+#include "../../common/scene_game_test.h"
 #include "engine/core/time.h"
 #include "game/common/localized_text.h"
 

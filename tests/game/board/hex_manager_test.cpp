@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../../common/scene_game.h"
+#include "../../common/scene_game_test.h"
 #include "game/state/game_document.h"
 
 namespace game::testing {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../common/scene_game.h"
+#include "../../common/scene_game_test.h"
 #include "engine/ui/text.h"
 #include "game/state/game_document.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../../common/scene_game.h"
+#include "../../common/scene_game_test.h"
 #include "game/state/game_document.h"
 
 namespace game::testing {
@@ -158,8 +158,7 @@ TEST_F(HexTrayManagerTest, ResumedTrayTakesTheRecordedPiecesAndDrawsForUnknownNa
     std::vector<std::string> slots;
   };
   // An emptied slot stays empty; a name no template has is drawn anew.
-  for (const Case& c :
-       {Case{"NoSuchPiece", {kTriangle, kDot, kPairRow}}, Case{"", {kTriangle, "", kPairRow}}}) {
+  for (const Case& c : {Case{"NoSuchPiece", {kTriangle, kDot, kPairRow}}, Case{"", {kTriangle, "", kPairRow}}}) {
     SCOPED_TRACE(c.second);
     for (int k = 0; k < 3; ++k) EmptySlot(k);
     document->SetFixedValue("suggestedObject1", "objectName", kTriangle);

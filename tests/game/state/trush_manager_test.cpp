@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../common/scene_game.h"
+#include "../../common/scene_game_test.h"
 #include "engine/ui/slider.h"
 
 namespace game::testing {

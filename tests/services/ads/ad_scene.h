@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "../../common/scene_game.h"
+#include "../../common/scene_game_test.h"
 #include "../service_files.h"
 #include "engine/ui/button.h"
 #include "game/state/trush_manager.h"
