@@ -45,13 +45,16 @@ class ShareTest : public SceneGameTest {
     std::filesystem::remove_all(pictures);
   }
 
-  /// The captured picture's colour where a cell's centre was drawn.
+  /// The captured picture's colour where a cell's centre was drawn; (−1, −1, −1) when the
+  /// picture holds no such pixel.
   [[nodiscard]] Rgb CapturedAt(int row, int column) const {
+    if (!shot->capturedScreenshot) return {-1, -1, -1};
     const engine::Texture2D& picture = *shot->capturedScreenshot;
     const engine::Vector2 at = Screen(CellCenter(row, column));
     const auto x = static_cast<std::size_t>(at.x);
     const auto y = static_cast<std::size_t>(at.y);
     const std::size_t i = (y * static_cast<std::size_t>(picture.width) + x) * 3;
+    if (x >= static_cast<std::size_t>(picture.width) || i + 2 >= picture.pixels.size()) return {-1, -1, -1};
     return {picture.pixels[i], picture.pixels[i + 1], picture.pixels[i + 2]};
   }
   static ::testing::AssertionResult Shows(Rgb pixel, engine::Color tint) {
