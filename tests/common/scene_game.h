@@ -108,8 +108,8 @@ class SceneGame {
   [[nodiscard]] engine::GameObject* Slot(int k) const { return trayManager->Slot(k); }
   [[nodiscard]] engine::GameObject* PieceIn(int k) const { return trayManager->PieceIn(k); }
   [[nodiscard]] engine::GameObject* Template(const std::string& name) const { return trayManager->TemplateNamed(name); }
-  /// A point on the canvas over no cell, slot or button (beside the board).
-  [[nodiscard]] engine::Vector2 Away() const { return CellCenter(4, 0) + engine::Vector2{-200.f, 300.f}; }
+  /// A point on the canvas over no cell, slot or button: beside the board's upper left edge.
+  [[nodiscard]] engine::Vector2 Away() const { return CellCenter(4, 0) + engine::Vector2{-64.f, 330.f}; }
 
   /// Replaces the piece of slot k by a piece of the named template, in the given colour (−1
   /// draws one); the tray record follows.
