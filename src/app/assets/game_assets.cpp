@@ -9,6 +9,7 @@
 #include "app/assets/shell_icons.h"
 #include "app/assets/ui_sprites.h"
 #include "app/scene/theme_palette.h"
+#include "engine/text/font_library.h"
 
 #include <algorithm>
 #include <atomic>
@@ -122,8 +123,10 @@ std::jthread StartUpThread(GameAssets::Options options) {
   // Asked for before the thread starts: whoever makes the sprites first paints them.
   paintAheadFor = static_cast<int>(options.firstScreen);
   return std::jthread([options](std::stop_token stop) {
-    // The first screen's sprites are painted here, the rest when first shown; the sounds are
-    // made when first played, on the worker stopped below.
+    // The font lookup's configuration is read here while the window opens, then the first
+    // screen's sprites are painted (the rest when first shown); the sounds are made when
+    // first played, on the worker stopped below.
+    engine::FontLibrary::PrepareLookups();
     (void)AllSprites();
     if (!stop.stop_requested()) (void)GameAssets::Clips(options);
   });
