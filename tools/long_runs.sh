@@ -9,8 +9,8 @@
 #   soak   SOAK_GAMES (10,000) whole games across the three modes, in SOAK_SHARDS processes of
 #          their own (seed 1, 2, ...; each judges its own memory), relaunching every 5th game
 #   exits  EXIT_RUNS (2000) launches of `tessaro --headless --frames 0`, EXIT_JOBS (8) at a time,
-#          each of which must exit 0; the game from build/$EXIT_BUILD (release, or soak for
-#          ASan's eye on the way out)
+#          each of which must exit 0 within a minute; the game from build/$EXIT_BUILD (release,
+#          or soak for ASan's eye on the way out)
 #
 # Each part logs to build/long-runs/<part>*.log (or to $LONG_RUNS_LOGS) and prints its
 # summary; the status is 1 when any part found a fault.
@@ -66,21 +66,28 @@ for part in "${parts[@]}"; do
       build="${EXIT_BUILD:-release}"
       [ -f "build/$build/build.ninja" ] || cmake --preset "$build" >/dev/null
       cmake --build "build/$build" -j "${JOBS:-6}" --target tessaro >/dev/null
-      runs="${EXIT_RUNS:-2000}"
+      runs="${EXIT_RUNS:-2000}" jobs="${EXIT_JOBS:-8}"
       dir=$(mktemp -d)
-      # Each launch in a data folder of its own; one "run status" line each.
-      seq 1 "$runs" | xargs -P "${EXIT_JOBS:-8}" -I{} sh -c \
-        '"$1" --headless --frames 0 --data-dir "$2/{}" >"$2/{}.log" 2>&1; echo "{} $?" >>"$2/status"' \
+      # Each launch in a data folder of its own; one "run status" line each. A launch that
+      # has not ended after a minute hangs on its way out: killed, it counts as failed (137).
+      seq 1 "$runs" | xargs -P "$jobs" -I{} sh -c \
+        'timeout -s KILL 60 "$1" --headless --frames 0 --data-dir "$2/{}" >"$2/{}.log" 2>&1; echo "{} $?" >>"$2/status"' \
         _ "$PWD/build/$build/src/app/tessaro" "$dir"
       failed=$(awk '$2 != 0' "$dir/status" | wc -l)
-      echo "$(wc -l <"$dir/status") launches of --frames 0, ${EXIT_JOBS:-8} at a time ($build build): $failed failed" |
+      launched=$(wc -l <"$dir/status")
+      reports=$(grep -l 'ERROR: AddressSanitizer\|runtime error' "$dir"/*.log || true)
+      verdict=ok
+      [ "$failed" -eq 0 ] && [ "$launched" -eq "$runs" ] && [ -z "$reports" ] || verdict=FAILED
+      echo "exits: $failed of $launched launches of --frames 0 failed, $jobs at a time ($build build): $verdict" |
         tee "$logs/exits.log"
       if [ "$failed" -ne 0 ]; then
-        status=1
         awk '$2 != 0 { print "run " $1 " exited " $2 }' "$dir/status" | sort -n | tee -a "$logs/exits.log" | head -n 5
         for run in $(awk '$2 != 0 { print $1 }' "$dir/status" | head -n 3); do tail -n 20 "$dir/$run.log" >>"$logs/exits.log"; done
       fi
-      grep -l 'ERROR: AddressSanitizer\|runtime error' "$dir"/*.log >>"$logs/exits.log" && status=1
+      if [ -n "$reports" ]; then
+        echo "sanitizer reports in: $reports" | tee -a "$logs/exits.log"
+      fi
+      [ "$verdict" = ok ] || status=1
       rm -rf "$dir"
       ;;
     *)
