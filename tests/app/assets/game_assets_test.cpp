@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <map>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -13,19 +16,20 @@
 #include "app/assets/game_sounds.h"
 #include "app/scene/game_commands.h"
 #include "app/scene/game_scene.h"
+#include "app/scene/start_up_game.h"
 #include "engine/engine_factory.h"
 #include "engine/platform/player_prefs.h"
 
 namespace app {
 namespace {
 
-// The sprites are painted on several threads and let go of their pixels once uploaded:
-// each must be whole, and paint again to the very same picture.
+// The sprites are painted when first needed, some on other threads, and let go of their
+// pixels once uploaded: each must be whole, and paint again to the very same picture.
 TEST(GameAssetsTest, EverySpriteIsPaintedWholeAndPaintsAgainTheSame) {
   for (const engine::SpritePtr& sprite : GameAssets::Sprites()) {
     SCOPED_TRACE(sprite->name);
-    ASSERT_TRUE(sprite->painted());
     const std::vector<std::uint32_t> first = std::as_const(*sprite).pixels();
+    ASSERT_TRUE(sprite->painted());
     ASSERT_EQ(first.size(), static_cast<std::size_t>(sprite->width) * static_cast<std::size_t>(sprite->height));
     ASSERT_TRUE(sprite->ReleasePixels());
     EXPECT_EQ(std::as_const(*sprite).pixels(), first);
@@ -93,6 +97,70 @@ TEST(GameAssetsDeathTest, LettingTheStartUpWorkGoLeavesNoThreadBehind) {
       },
       ::testing::ExitedWithCode(0), "");
 }
+
+// Our sprites painted so far, by name, with how many times each was.
+std::map<std::string, int> PaintedSprites() {
+  std::map<std::string, int> painted;
+  for (const engine::SpritePtr& sprite : GameAssets::Sprites()) {
+    if (sprite->timesPainted() > 0) painted[sprite->name] = sprite->timesPainted();
+  }
+  return painted;
+}
+
+std::string Joined(const std::map<std::string, int>& painted) {
+  std::string all;
+  for (const auto& [name, times] : painted) all += name + " ";
+  return all;
+}
+
+struct FirstScreenCase {
+  const char* label;
+  GameAssets::FirstScreen screen;
+  // Shown only later, on the screen opened after the first frame.
+  const char* shownLater;
+};
+
+class FirstScreenDeathTest : public ::testing::TestWithParam<FirstScreenCase> {};
+
+// The start-up work paints what the first frame shows, and nothing else: drawing that frame
+// paints no sprite more, and a sprite of another screen is painted only once it is shown.
+// In a process of its own, where no sprite has been painted yet.
+TEST_P(FirstScreenDeathTest, OnlyTheFirstScreensSpritesArePaintedAhead) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const FirstScreenCase& c = GetParam();
+  EXPECT_EXIT(
+      {
+        StartUpWork work({.music = false, .firstScreen = c.screen});
+        auto engine = engine::CreateEngine({.headless = true, .seed = 1, .silentAudio = true});
+        engine::PlayerPrefs::UseMemory();
+        engine::PlayerPrefs::SetInt("HexTour", 1);
+        BuildGameScene(engine->scene(), {.music = false});
+        std::string error;
+        if (c.screen == GameAssets::FirstScreen::play && !OpenStartUpGame(engine->scene(), "hex", error)) std::_Exit(2);
+        const auto ahead = PaintedSprites();
+        engine->Step();
+        if (PaintedSprites() != ahead) {
+          std::fprintf(stderr, "painted ahead: %s\nafter the first frame: %s\n", Joined(ahead).c_str(),
+                       Joined(PaintedSprites()).c_str());
+          std::_Exit(3);
+        }
+        if (ahead.count(c.shownLater)) std::_Exit(4);
+        if (c.screen == GameAssets::FirstScreen::menus && !StartModeFromCommandLine("hex", error)) std::_Exit(2);
+        if (c.screen == GameAssets::FirstScreen::play) {
+          engine::GameObject* game = engine->scene().Find("Canvas/GamePlay");
+          if (!game) std::_Exit(2);
+          game->SetActive(false);  // the main screen under it shows
+        }
+        engine->Advance(1.0);
+        std::_Exit(PaintedSprites().count(c.shownLater) ? 0 : 5);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstScreenDeathTest,
+                         ::testing::Values(FirstScreenCase{"menus", GameAssets::FirstScreen::menus, "Hex/Cell-Empty"},
+                                           FirstScreenCase{"play", GameAssets::FirstScreen::play, "Tour/Hex"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // With the audio device closed (a headless run) nothing is heard, so no sound is made: the
 // sound worker never starts, however long the game runs.
