@@ -40,10 +40,8 @@ class MusicLoop : public std::enable_shared_from_this<MusicLoop> {
   /// A stream from the loop's start, once or forever.
   [[nodiscard]] std::unique_ptr<engine::AudioStream> Open(bool loop) const;
 
-  struct Run;
-
  private:
-  friend struct Run;
+  struct Run;
   class Stream;
   // A note's stretch of the loop, in its order: a note that runs past the end comes round as
   // two parts, its tail at the start (the voice already past its head) and its head at the end.
