@@ -169,7 +169,7 @@ std::vector<engine::AudioClipPtr> GameAssets::Clips(Options options) {
   }();
   std::vector<engine::AudioClipPtr> clips = effects;
   if (options.music) {
-    static const engine::AudioClipPtr music = InBackground(GameSounds::MusicRecipe(), true);
+    static const engine::AudioClipPtr music = GameSounds::Music();
     clips.push_back(music);
   } else {
     static const engine::AudioClipPtr quiet = [] {

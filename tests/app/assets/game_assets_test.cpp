@@ -42,9 +42,19 @@ TEST(GameAssetsTest, ClipsMadeInTheBackgroundAreTheSoundsThemselves) {
   engine::AudioClipPtr music = GameAssets::Clip(asset_names::kMusic, options);
   ASSERT_NE(music, nullptr);
   EXPECT_FLOAT_EQ(music->length(), static_cast<float>(GameSounds::kMusicSeconds));
+  EXPECT_TRUE(music->streamed());
   music->WaitUntilReady();
-  EXPECT_EQ(music->samples, GameSounds::Music()->samples);
+  EXPECT_TRUE(music->samples.empty()) << "made as it plays, never held whole";
   EXPECT_FLOAT_EQ(music->length(), static_cast<float>(GameSounds::kMusicSeconds));
+  ASSERT_TRUE(music->openStream);
+  const std::shared_ptr<const MusicLoop> direct = MusicLoop::Prepare(GameSounds::MusicScore());
+  ASSERT_NE(direct, nullptr);
+  // The first seconds are enough to tell one piece from another.
+  constexpr std::size_t kFrames = 3 * 44100;
+  std::vector<std::int16_t> played(2 * kFrames), expected(2 * kFrames);
+  EXPECT_EQ(music->openStream(true)->Read(played.data(), kFrames), kFrames);
+  EXPECT_EQ(direct->Open(true)->Read(expected.data(), kFrames), kFrames);
+  EXPECT_EQ(played, expected);
 
   const std::vector<GameSounds::Recipe> recipes = GameSounds::Effects();
   for (const GameSounds::Recipe& recipe : recipes) {
@@ -162,26 +172,31 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstScreenDeathTest,
                                            FirstScreenCase{"play", GameAssets::FirstScreen::play, "Tour/Hex"}),
                          [](const auto& info) { return std::string(info.param.label); });
 
-// With the audio device closed (a headless run) nothing is heard, so no sound is made: the
-// sound worker never starts, however long the game runs.
+// With the audio device closed nothing is heard, so no sound is made: the sound worker never
+// starts, however long the game runs. Closed on purpose (a headless run) or because no device
+// opens (no sound card, no driver).
 TEST(GameAssetsDeathTest, AClosedAudioDeviceMakesNoSound) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        StartUpWork work;
-        work.Stop();
-        const int before = ThreadCount();
+  for (const bool headless : {true, false}) {
+    SCOPED_TRACE(headless ? "headless" : "no device");
+    EXPECT_EXIT(
         {
-          auto engine = engine::CreateEngine({.headless = true, .seed = 1, .silentAudio = true});
-          engine::PlayerPrefs::UseMemory();
-          BuildGameScene(engine->scene(), {.music = true});
-          std::string error;
-          if (!StartModeFromCommandLine("hex", error)) std::_Exit(2);
-          engine->Advance(3.0);
-        }
-        std::_Exit(ThreadCount() == before ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+          StartUpWork work;
+          work.Stop();
+          const int before = ThreadCount();
+          {
+            if (!headless) setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+            auto engine = engine::CreateEngine({.headless = true, .seed = 1, .silentAudio = headless});
+            engine::PlayerPrefs::UseMemory();
+            BuildGameScene(engine->scene(), {.music = true});
+            std::string error;
+            if (!StartModeFromCommandLine("hex", error)) std::_Exit(2);
+            engine->Advance(3.0);
+          }
+          std::_Exit(ThreadCount() == before ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+  }
 }
 
 }  // namespace
