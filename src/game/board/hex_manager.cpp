@@ -73,8 +73,6 @@ void HexManager::InitializeHexs() {
   GamePlay* controller = GamePlay::instance;
   const bool resuming = document && document->PlayFromLastStatus;
   const int theme = ThemeIndex();
-  // Built once, when the board first starts.
-  if (HexList.empty()) position.filled = rules::geometry::kAllCells;
   int id = 0;
   for (std::int32_t row = 0; row < TotalRows; ++row) {
     for (std::int32_t column = 0; column < TotalColumns; ++column) {
