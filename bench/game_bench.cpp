@@ -3,22 +3,20 @@
 #include <utility>
 #include <vector>
 
-#include "../tests/game/game_scene.h"
+#include "../tests/common/scene_game.h"
 #include "engine/platform/player_prefs.h"
 #include "four_line_clear.h"
 
 namespace {
 
-using game::testing::CellCenter;
-using game::testing::GameScene;
-using game::testing::IsBoardCell;
+using game::testing::SceneGame;
 
 // One colour of the board's three-colouring: isolated free cells, every line holding one.
 std::vector<std::pair<int, int>> SpreadCells() {
   std::vector<std::pair<int, int>> cells;
   for (int r = 0; r <= 8; ++r) {
     for (int c = 0; c <= 8; ++c) {
-      if (IsBoardCell(r, c) && (r + 2 * c) % 3 == 0) cells.emplace_back(r, c);
+      if (app::BoardLayout::Exists(r, c) && (r + 2 * c) % 3 == 0) cells.emplace_back(r, c);
     }
   }
   return cells;
@@ -26,9 +24,9 @@ std::vector<std::pair<int, int>> SpreadCells() {
 
 // The fit test of a three-cell piece anchored at every cell of an empty board.
 void BM_FitTestOverWholeBoard(benchmark::State& state) {
-  GameScene scene;
+  SceneGame scene;
   scene.StartGame();
-  scene.controller->SelectedObject = scene.PutPiece(0, "Triangle");
+  scene.controller->SelectedObject = scene.PutPiece(0, SceneGame::kTriangle);
   std::vector<engine::GameObject*> cells;
   for (const game::HexData& data : scene.hexManager->HexList) cells.push_back(data.hexImg->gameObject());
   for (auto _ : state) {
@@ -43,12 +41,12 @@ BENCHMARK(BM_FitTestOverWholeBoard);
 // The out-of-moves check on a board whose free cells are all isolated: the pair and the
 // triangle are tried on every free cell before the single fits.
 void BM_OutOfMovesCheckNearlyFullBoard(benchmark::State& state) {
-  GameScene scene;
+  SceneGame scene;
   scene.StartGame();
   scene.FillAllBut(SpreadCells());
-  scene.PutPiece(0, "PairRow");
-  scene.PutPiece(1, "Triangle");
-  scene.PutPiece(2, "Single");
+  scene.PutPiece(0, SceneGame::kPairRow);
+  scene.PutPiece(1, SceneGame::kTriangle);
+  scene.PutPiece(2, SceneGame::kDot);
   for (auto _ : state) scene.controller->CheckForRestObjectPlacing();
   if (!scene.reasonText->text.empty()) state.SkipWithError("the check ended the game");
 }
@@ -58,7 +56,7 @@ BENCHMARK(BM_OutOfMovesCheckNearlyFullBoard);
 // columns 4 and 5 and the diagonals 8 and 9 at once; the frames run until the clearing,
 // the scoring and the refill are over.
 void BM_PlacementWithFourLineClear(benchmark::State& state) {
-  GameScene scene;
+  SceneGame scene;
   bench::StartFourLineClearGame(scene);
   int cleared = 0;
   for (auto _ : state) {

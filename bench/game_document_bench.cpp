@@ -4,13 +4,12 @@
 
 #include <pugixml.hpp>
 
-#include "../tests/game/game_scene.h"
+#include "../tests/common/scene_game.h"
 #include "game/state/game_document.h"
 
 namespace {
 
-using game::testing::GameScene;
-using game::testing::IsBoardCell;
+using game::testing::SceneGame;
 
 // The live document of a full board: all 61 cells recorded with a tint and a sprite, three
 // bombs, the tray and the scores; about the largest document a game writes.
@@ -22,7 +21,7 @@ struct FullDocument {
     int k = 0;
     for (int r = 0; r <= 8; ++r) {
       for (int c = 0; c <= 8; ++c) {
-        if (!IsBoardCell(r, c)) continue;
+        if (!app::BoardLayout::Exists(r, c)) continue;
         const auto& colour = colours[static_cast<std::size_t>(k++) % colours.size()];
         document.createHexElement(r, c, colour.SpriteColor, colour.Sprite);
       }
@@ -31,7 +30,7 @@ struct FullDocument {
     document.SetFixedValue("currentScore", "score", "123450");
     document.SetFixedValue("totalScore", "score", "999990");
   }
-  GameScene scene;
+  SceneGame scene;
 };
 
 // The move save's text: the live document printed as the store keeps it.

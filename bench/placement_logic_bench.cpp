@@ -6,7 +6,7 @@
 
 namespace {
 
-using game::testing::GameScene;
+using game::testing::SceneGame;
 using Clock = std::chrono::steady_clock;
 
 // The game's own work for one placement with a 4-line clear, without what any frame costs.
@@ -16,7 +16,7 @@ using Clock = std::chrono::steady_clock;
 // with the clearing, scoring, saving, refill and out-of-moves check) and then as many frames
 // of the same scene at rest, and reports the difference. Nothing is drawn.
 void BM_PlacementWithFourLineClearLogic(benchmark::State& state) {
-  GameScene scene;
+  SceneGame scene;
   bench::StartFourLineClearGame(scene);
   constexpr double kMoveSeconds = 1.2;
   constexpr int kMoveFrames = 3 + 72;  // pick up, hover, drop; then 1.2 s at 60 fps

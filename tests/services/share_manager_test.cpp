@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../game/game_fixture.h"
+#include "../common/scene_game_test.h"
 #include "engine/render/png.h"
 #include "game/common/localized_text.h"
 #include "services/desktop_share_sheet.h"
@@ -24,30 +24,37 @@ struct Rgb {
 
 /// A game drawn by the software renderer, with the capturer and the share manager, and a
 /// pictures folder of its own.
-class ShareTest : public GameFixture {
+class ShareTest : public SceneGameTest {
  protected:
-  ShareTest() : GameFixture(FixtureOptions{DefaultPieces(), true, true, true}) {
+  ShareTest() : SceneGameTest(Rendered()) {
     pictures = std::filesystem::temp_directory_path() /
                ("tessaro-share-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(pictures);
     setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
-    share = engine.scene().CreateRoot("ShareManager")->AddComponent<ShareManager>();
-    camera->backgroundColor = engine::Color::black();
     StartGame();
+    engine.Advance(1.0);  // the tray's slide settles
+  }
+  static SceneOptions Rendered() {
+    SceneOptions options;
+    options.rendered = true;
+    return options;
   }
   ~ShareTest() override {
     unsetenv("XDG_PICTURES_DIR");
     std::filesystem::remove_all(pictures);
   }
 
-  /// The captured picture's colour where a cell's centre was drawn.
+  /// The captured picture's colour where a cell's centre was drawn; (−1, −1, −1) when the
+  /// picture holds no such pixel.
   [[nodiscard]] Rgb CapturedAt(int row, int column) const {
+    if (!shot->capturedScreenshot) return {-1, -1, -1};
     const engine::Texture2D& picture = *shot->capturedScreenshot;
     const engine::Vector2 at = Screen(CellCenter(row, column));
     const auto x = static_cast<std::size_t>(at.x);
     const auto y = static_cast<std::size_t>(at.y);
     const std::size_t i = (y * static_cast<std::size_t>(picture.width) + x) * 3;
+    if (x >= static_cast<std::size_t>(picture.width) || i + 2 >= picture.pixels.size()) return {-1, -1, -1};
     return {picture.pixels[i], picture.pixels[i + 1], picture.pixels[i + 2]};
   }
   static ::testing::AssertionResult Shows(Rgb pixel, engine::Color tint) {
@@ -65,8 +72,18 @@ class ShareTest : public GameFixture {
     return c ? c->GetChild(0)->GetComponent<engine::Text>()->text : std::string();
   }
 
+  /// The colour a cell is drawn in now: its sprite's centre in its tint.
+  [[nodiscard]] engine::Color Look(int row, int column) const {
+    const engine::Image* image = CellImage(row, column);
+    const engine::Sprite& sprite = *image->sprite;
+    const std::uint32_t p =
+        sprite.pixels()[static_cast<std::size_t>(sprite.height / 2) * static_cast<std::size_t>(sprite.width) +
+                        static_cast<std::size_t>(sprite.width / 2)];
+    auto channel = [&](int shift) { return static_cast<float>((p >> shift) & 0xFF) / 255.f; };
+    return {channel(0) * image->color.r, channel(8) * image->color.g, channel(16) * image->color.b, 1.f};
+  }
+
   std::filesystem::path pictures;
-  ShareManager* share = nullptr;
 };
 
 // One colour of the board's three-colouring: isolated free cells, every line holding one.
@@ -74,7 +91,7 @@ std::vector<std::pair<int, int>> SpreadCells() {
   std::vector<std::pair<int, int>> cells;
   for (int r = 0; r <= 8; ++r) {
     for (int c = 0; c <= 8; ++c) {
-      if (IsBoardCell(r, c) && (r + 2 * c) % 3 == 0) cells.emplace_back(r, c);
+      if (app::BoardLayout::Exists(r, c) && (r + 2 * c) % 3 == 0) cells.emplace_back(r, c);
     }
   }
   return cells;
@@ -83,13 +100,16 @@ std::vector<std::pair<int, int>> SpreadCells() {
 TEST_F(ShareTest, CapturedPictureShowsTheFinalBoard) {
   controller->upcomingHexFillMode = UpcomingHexFillModeHex::AddNewOnAllEmpty;
   FillAllBut(SpreadCells());
-  PutPiece(0, "Single");
-  PutPiece(1, "PairRow");
-  PutPiece(2, "Triangle");
+  PutPiece(0, kDot);
+  PutPiece(1, kPairRow);
+  PutPiece(2, kTriangle);
   EXPECT_EQ(shot->capturedScreenshot, nullptr) << "no picture before the first game over";
   Drop(0, 4, 4);  // the last move: nothing fits any more
   ASSERT_EQ(reasonText->text, LocalizedText("TipsNoPlace"));
-  const engine::Color placed = CellImage(4, 4)->color;
+  const engine::Color placed = Look(4, 4);
+  const engine::Color filled = Look(0, 5);
+  const engine::Color free = Look(4, 1);
+  ASSERT_FALSE(engine::ColorsEqual(filled, free));
   engine.Advance(0.2);
   ASSERT_NE(shot->capturedScreenshot, nullptr);
   const engine::Texture2D& picture = *shot->capturedScreenshot;
@@ -98,21 +118,24 @@ TEST_F(ShareTest, CapturedPictureShowsTheFinalBoard) {
   EXPECT_EQ(picture.format, engine::Texture2D::Format::RGB24);
   ASSERT_EQ(picture.pixels.size(), 270u * 480u * 3u);
   EXPECT_TRUE(Shows(CapturedAt(4, 4), placed)) << "the last placed cell";
-  EXPECT_TRUE(Shows(CapturedAt(0, 5), colours->DarkThemeHexColorData[0].SpriteColor)) << "a filled cell";
-  EXPECT_TRUE(Shows(CapturedAt(4, 1), kDarkEmpty)) << "a free cell";
+  EXPECT_TRUE(Shows(CapturedAt(0, 5), filled)) << "a filled cell";
+  EXPECT_TRUE(Shows(CapturedAt(4, 1), free)) << "a free cell";
 }
 
 TEST_F(ShareTest, TheLaterOfTwoCapturesWins) {
   shot->ShotToShare();
+  const engine::Color free = Look(2, 2);
   Fill(2, 2);
+  const engine::Color filled = Look(2, 2);
+  ASSERT_FALSE(engine::ColorsEqual(filled, free));
   shot->ShotToShare();  // runs alongside the first
   engine.Advance(0.2);
   ASSERT_NE(shot->capturedScreenshot, nullptr);
-  EXPECT_TRUE(Shows(CapturedAt(2, 2), colours->DarkThemeHexColorData[0].SpriteColor));
+  EXPECT_TRUE(Shows(CapturedAt(2, 2), filled));
   hexManager->ReInitializeHexs();
   shot->ShotToShare();
   engine.Advance(0.2);
-  EXPECT_TRUE(Shows(CapturedAt(2, 2), kDarkEmpty));
+  EXPECT_TRUE(Shows(CapturedAt(2, 2), free));
 }
 
 TEST_F(ShareTest, SharingThePictureSavesAPngAndPutsItsPathOnTheClipboard) {
@@ -136,7 +159,7 @@ TEST_F(ShareTest, SharingThePictureSavesAPngAndPutsItsPathOnTheClipboard) {
   EXPECT_EQ(saved->height, 480);
   const engine::Vector2 at = Screen(CellCenter(3, 3));
   const std::uint32_t pixel = saved->pixels()[static_cast<std::size_t>(at.y) * 270 + static_cast<std::size_t>(at.x)];
-  const engine::Color tint = colours->DarkThemeHexColorData[0].SpriteColor;
+  const engine::Color tint = Look(3, 3);
   EXPECT_TRUE(Shows(
       {static_cast<int>(pixel & 0xFF), static_cast<int>((pixel >> 8) & 0xFF), static_cast<int>((pixel >> 16) & 0xFF)},
       tint));

@@ -2,15 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include "../game/game_fixture.h"
+#include <string>
+
+#include "../common/scene_game_test.h"
 #include "localization/omu_localization.h"
 
 namespace game::testing {
 namespace {
 
-class GameOverTest : public GameFixture {
+class GameOverTest : public SceneGameTest {
  protected:
   void SetUp() override { StartGame(); }
+
+  /// Only what floats over every screen may sit above it: the settings corner buttons and
+  /// the rating prompt that every game over raises as well.
+  [[nodiscard]] ::testing::AssertionResult OnTop(const engine::GameObject* screen) const {
+    for (int i = screen->GetSiblingIndex() + 1; i < canvas->childCount(); ++i) {
+      const std::string& name = canvas->GetChild(i)->name;
+      if (name != "RateUs" && name != "SettingsManager") {
+        return ::testing::AssertionFailure() << canvas->GetChild(i)->name << " is above " << screen->name;
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
 };
 
 TEST_F(GameOverTest, LabelsShowScoreTheBestLineInThePlayersLanguageAndReason) {
@@ -47,7 +61,7 @@ TEST_F(GameOverTest, OpeningDiscardsTheSavedGameAndRaisesTheScreen) {
   document->lastMoveData = "snapshot";
   gameOver->UIShow();
   EXPECT_TRUE(gameOver->GameOverUI->activeSelf());
-  EXPECT_EQ(gameOver->gameObject()->GetSiblingIndex(), canvas->childCount() - 1);
+  EXPECT_TRUE(OnTop(gameOver->gameObject()));
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("TessaroGameData"));
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("lastMoveData"));
   EXPECT_TRUE(document->lastMoveData.empty());
@@ -65,7 +79,7 @@ TEST_F(GameOverTest, RetryStartsANewGameOfTheSameMode) {
   EXPECT_EQ(controller->Score, 0);
   EXPECT_EQ(scoreText->text, "0");
   for (int k = 0; k < 3; ++k) EXPECT_NE(PieceIn(k), nullptr) << k;
-  EXPECT_EQ(gameArea->GetSiblingIndex(), canvas->childCount() - 1) << "the game-play screen is on top again";
+  EXPECT_TRUE(OnTop(gameArea)) << "the game-play screen is on top again";
 }
 
 }  // namespace

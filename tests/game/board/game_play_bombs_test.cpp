@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "../game_fixture.h"
+#include "../../common/scene_game_test.h"
 #include "engine/ui/text.h"
 #include "game/common/localized_text.h"
 #include "game/state/game_document.h"
@@ -11,7 +11,7 @@
 namespace game::testing {
 namespace {
 
-class BombTest : public GameFixture {
+class BombTest : public SceneGameTest {
  protected:
   void SetUp() override { StartGame(GameMode::bomb); }
 
@@ -122,7 +122,7 @@ TEST_F(BombTest, TheFirstBombAtZeroEndsTheGameAndTheRestAreNotCounted) {
     SCOPED_TRACE(::testing::Message() << r << "," << c);
     EXPECT_EQ(Cell(r, c)->childCount(), 0) << "the labels are gone";
     EXPECT_EQ(CellImage(r, c)->sprite, emptySprite);
-    EXPECT_TRUE(engine::ColorsEqual(CellImage(r, c)->color, kDarkEmpty));
+    EXPECT_TRUE(engine::ColorsEqual(CellImage(r, c)->color, DarkEmpty()));
     EXPECT_TRUE(Data(r, c)->isFilled);
   }
   EXPECT_EQ(reasonText->text, LocalizedText("TipsBombOver"));

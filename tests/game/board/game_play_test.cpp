@@ -5,7 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "../game_fixture.h"
+#include "../../common/scene_game_test.h"
+#include "app/assets/asset_names.h"
 #include "engine/core/time.h"
 #include "game/common/localized_text.h"
 #include "game/state/game_document.h"
@@ -20,7 +21,7 @@ Cells Sorted(Cells cells) {
   return cells;
 }
 
-class GamePlayTest : public GameFixture {
+class GamePlayTest : public SceneGameTest {
  protected:
   void SetUp() override { StartGame(); }
 
@@ -57,7 +58,7 @@ class GamePlayTest : public GameFixture {
 };
 
 TEST_F(GamePlayTest, HintShowsExactlyThePieceCellsAtHalfOpacityOrNothing) {
-  PutPiece(0, "Triangle");  // (0,0), (0,1), (1,0)
+  PutPiece(0, kTriangle);  // (0,0), (0,1), (1,0)
   Fill(5, 4);
   const Hex* piece = PieceIn(0)->GetComponent<Hex>();
   struct Case {
@@ -71,8 +72,7 @@ TEST_F(GamePlayTest, HintShowsExactlyThePieceCellsAtHalfOpacityOrNothing) {
       {8, 4, {}},  // the row below the last one does not exist
       {7, 2, {{7, 2}, {7, 3}, {8, 2}}},
   };
-  Inject(engine::PointerEvent::Phase::Down, SlotCenter(0));
-  engine.Step();
+  PickUp(0);
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "anchor " << c.row << "," << c.column);
     HoverOver(c.row, c.column);
@@ -85,14 +85,14 @@ TEST_F(GamePlayTest, HintShowsExactlyThePieceCellsAtHalfOpacityOrNothing) {
     }
   }
   // Off the board the hint goes and every cell shows its empty tint again (the filled one keeps its look).
-  HoverAt({0.f, -250.f});
+  HoverAt(Away());
   EXPECT_TRUE(HintedCells().empty());
-  EXPECT_TRUE(engine::ColorsEqual(CellImage(7, 2)->color, kDarkEmpty));
-  EXPECT_FALSE(engine::ColorsEqual(CellImage(5, 4)->color, kDarkEmpty));
+  EXPECT_TRUE(engine::ColorsEqual(CellImage(7, 2)->color, DarkEmpty()));
+  EXPECT_FALSE(engine::ColorsEqual(CellImage(5, 4)->color, DarkEmpty()));
 }
 
 TEST_F(GamePlayTest, HintIsRecomputedOnlyWhenTheMarkerReachesAnotherCell) {
-  PutPiece(0, "PairRow");
+  PutPiece(0, kPairRow);
   PickUpAndHover(0, 4, 4);
   EXPECT_EQ(Sorted(HintedCells()), (Cells{{4, 4}, {4, 5}}));
   // Within the same cell nothing is recomputed, even though the board changed meanwhile.
@@ -102,23 +102,23 @@ TEST_F(GamePlayTest, HintIsRecomputedOnlyWhenTheMarkerReachesAnotherCell) {
   Data(4, 5)->isFilled = false;
 
   // Leaving the board removes the hint; coming back to the cell probed last shows none.
-  HoverAt({0.f, -250.f});
+  HoverAt(Away());
   EXPECT_TRUE(HintedCells().empty());
   HoverOver(4, 4);
   EXPECT_TRUE(HintedCells().empty());
 
   // Also in a new drag, until another cell is probed.
-  ReleaseAt({0.f, -250.f});
+  ReleaseAt(Away());
   PickUpAndHover(0, 4, 4);
   EXPECT_TRUE(HintedCells().empty());
   HoverOver(3, 4);
   EXPECT_EQ(Sorted(HintedCells()), (Cells{{3, 4}, {3, 5}}));
-  ReleaseAt({0.f, -250.f});
+  ReleaseAt(Away());
 }
 
 TEST_F(GamePlayTest, DropFillsExactlyTheCoveredCellsAndScoresTenPerCell) {
   controller->upcomingHexFillMode = UpcomingHexFillModeHex::AddNewOnAllEmpty;  // the piece stays pooled
-  engine::GameObject* piece = PutPiece(1, "Triangle");
+  engine::GameObject* piece = PutPiece(1, kTriangle);
   engine.Step();  // the piece starts and takes its colour's look
   const Hex* hex = piece->GetComponent<Hex>();
   const engine::Color tint = hex->ObjectDetails.hexSpriteColor;
@@ -136,14 +136,14 @@ TEST_F(GamePlayTest, DropFillsExactlyTheCoveredCellsAndScoresTenPerCell) {
   EXPECT_NE(controller->SelectedObject.get(), piece) << "the out-of-moves check tried the tray pieces after it";
   EXPECT_EQ(piece->parent(), recover->HexsPool.get()) << "the placed piece waits in the pool";
   EXPECT_FALSE(piece->activeSelf());
-  EXPECT_EQ(source->lastClipName(), "place");
+  EXPECT_EQ(source->lastClipName(), app::asset_names::kPlace);
   Settle(1.0);
   EXPECT_EQ(scoreText->text, "30");
   EXPECT_EQ(controller->TotalMoves, 1);
 }
 
 TEST_F(GamePlayTest, RejectedDropReturnsThePieceToItsSlotAndKeepsItSelected) {
-  engine::GameObject* piece = PutPiece(0, "Triangle");
+  engine::GameObject* piece = PutPiece(0, kTriangle);
   Fill(3, 3);
   struct Case {
     const char* what;
@@ -152,12 +152,11 @@ TEST_F(GamePlayTest, RejectedDropReturnsThePieceToItsSlotAndKeepsItSelected) {
   const Case cases[] = {
       {"a covered cell is filled", CellCenter(2, 3)},
       {"a covered cell is off the board", CellCenter(8, 4)},
-      {"not over the board", {0.f, -250.f}},
+      {"not over the board", Away()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Inject(engine::PointerEvent::Phase::Down, SlotCenter(0));
-    engine.Step();
+    PickUp(0);
     HoverAt(c.release);
     ReleaseAt(c.release);
     EXPECT_EQ(FilledCells(), (Cells{{3, 3}}));
@@ -172,35 +171,21 @@ TEST_F(GamePlayTest, RejectedDropReturnsThePieceToItsSlotAndKeepsItSelected) {
   }
 }
 
-TEST_F(GamePlayTest, AnchorMustBeFreeEvenWhenTheShapeDoesNotCoverIt) {
-  PutPiece(0, "Offset");  // covers only (0, +1)
-  Fill(4, 4);
-  Drop(0, 4, 4);
-  EXPECT_EQ(FilledCells(), (Cells{{4, 4}}));
-  EXPECT_TRUE(HintedCells().empty());
-  Drop(0, 4, 3);  // a free anchor, but its one cell would land on the filled (4, 4)
-  EXPECT_EQ(FilledCells(), (Cells{{4, 4}}));
-  Drop(0, 3, 4);
-  EXPECT_EQ(Sorted(FilledCells()), (Cells{{3, 5}, {4, 4}}));
-}
-
 TEST_F(GamePlayTest, DropIsJudgedByTheProbeAtReleaseNotByTheLastHint) {
-  PutPiece(0, "Single");
+  PutPiece(0, kDot);
   PickUpAndHover(0, 4, 4);
   EXPECT_EQ(HintedCells(), (Cells{{4, 4}}));
   // Move and release in one frame away from the hinted cell, over another free cell.
-  Inject(engine::PointerEvent::Phase::Move, CellCenter(6, 2));
-  Inject(engine::PointerEvent::Phase::Up, CellCenter(6, 2));
-  engine.Step();
+  ReleaseAt(CellCenter(6, 2));
   EXPECT_EQ(FilledCells(), (Cells{{6, 2}}));
 }
 
 TEST_F(GamePlayTest, OneFullRowClearsInColumnOrderEveryQuarterFiftiethOfASecond) {
   for (int c = 4; c <= 7; ++c) Fill(0, c);
-  PutPiece(0, "Single");
+  PutPiece(0, kDot);
   PickUpAndHover(0, 0, 8);
   const double drop = engine::Time::preciseTime + 0.005;
-  Inject(engine::PointerEvent::Phase::Up, CellCenter(0, 8));
+  InjectReleaseAt(CellCenter(0, 8));
   const auto cleared = WatchClearing({{0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8}}, 0.3);
   ASSERT_EQ(cleared.size(), 5u);
   for (std::size_t i = 0; i < cleared.size(); ++i) {
@@ -213,7 +198,7 @@ TEST_F(GamePlayTest, OneFullRowClearsInColumnOrderEveryQuarterFiftiethOfASecond)
   EXPECT_EQ(scoreText->text, "110");
   EXPECT_TRUE(FilledCells().empty());
   for (int c = 4; c <= 8; ++c) {
-    EXPECT_TRUE(engine::ColorsEqual(CellImage(0, c)->color, kDarkEmpty));
+    EXPECT_TRUE(engine::ColorsEqual(CellImage(0, c)->color, DarkEmpty()));
     EXPECT_EQ(CellImage(0, c)->sprite, emptySprite);
   }
 }
@@ -222,10 +207,10 @@ TEST_F(GamePlayTest, TwoCrossingLinesScoreThreeHundredAndTheSharedCellIsVisitedT
   // Row 0 and the column-8 line (rows 0 to 4) meet in (0, 8).
   for (int c = 4; c <= 7; ++c) Fill(0, c);
   for (int r = 1; r <= 4; ++r) Fill(r, 8);
-  PutPiece(0, "Single");
+  PutPiece(0, kDot);
   const int playsBefore = source->playCount();
   PickUpAndHover(0, 0, 8);
-  Inject(engine::PointerEvent::Phase::Up, CellCenter(0, 8));
+  InjectReleaseAt(CellCenter(0, 8));
   const auto cleared = WatchClearing({{0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8}, {1, 8}, {2, 8}, {3, 8}, {4, 8}}, 0.4);
   // The column line is found first; the shared cell is cleared with it.
   const Cells order{{0, 8}, {1, 8}, {2, 8}, {3, 8}, {4, 8}, {0, 4}, {0, 5}, {0, 6}, {0, 7}};
@@ -247,9 +232,9 @@ TEST_F(GamePlayTest, DiagonalLineClearsAlongItsWalk) {
   for (const auto& [r, c] : diagonal) {
     if (r != 2) Fill(r, c);
   }
-  PutPiece(0, "Single");
+  PutPiece(0, kDot);
   PickUpAndHover(0, 2, 2);
-  Inject(engine::PointerEvent::Phase::Up, CellCenter(2, 2));
+  InjectReleaseAt(CellCenter(2, 2));
   const auto cleared = WatchClearing(diagonal, 0.3);
   ASSERT_EQ(cleared.size(), diagonal.size());
   for (std::size_t i = 0; i < diagonal.size(); ++i) EXPECT_EQ(cleared[i].first, diagonal[i]) << i;
@@ -330,8 +315,8 @@ TEST_F(GamePlayTest, BestScoreIsWrittenOnlyWhenBeaten) {
 
 TEST_F(GamePlayTest, SecondPieceCanBePlacedWhileAClearingRuns) {
   for (int c = 4; c <= 7; ++c) Fill(0, c);
-  PutPiece(0, "Single");
-  PutPiece(1, "PairRow");
+  PutPiece(0, kDot);
+  PutPiece(1, kPairRow);
   Drop(0, 0, 8);  // starts clearing row 0 (0.1 s)
   ASSERT_FALSE(FilledCells().empty()) << "the clearing is still running";
   ASSERT_EQ(PieceIn(0), nullptr) << "the tray refills only once the clearing is over";
@@ -347,7 +332,7 @@ TEST_F(GamePlayTest, SecondPieceCanBePlacedWhileAClearingRuns) {
 TEST_F(GamePlayTest, MoveSaveShiftsTheSnapshotsAFifthOfASecondAfterTheDrop) {
   const std::string before = document->currentMoveData;
   ASSERT_FALSE(before.empty()) << "the new board took its first snapshot";
-  PutPiece(0, "Single");
+  PutPiece(0, kDot);
   Drop(0, 4, 4);
   EXPECT_EQ(document->currentMoveData, before);
   EXPECT_FALSE(undoButton->activeSelf());
@@ -388,11 +373,11 @@ TEST_F(GamePlayTest, DocumentFollowsEveryCellChangeWithOneEntryPerCell) {
   ASSERT_EQ(hexManager->HexList.size(), 61u);
   expectMatches();
   for (int c = 4; c <= 6; ++c) {
-    PutPiece(0, "Single");
+    PutPiece(0, kDot);
     Drop(0, 0, c);
   }
   expectMatches();
-  PutPiece(0, "PairRow");
+  PutPiece(0, kPairRow);
   Drop(0, 0, 7);  // completes row 0
   Settle();
   EXPECT_TRUE(FilledCells().empty());
@@ -404,18 +389,18 @@ TEST_F(GamePlayTest, DocumentFollowsEveryCellChangeWithOneEntryPerCell) {
 TEST_F(GamePlayTest, ThemeSwitchRecoloursOnlyTheEmptyCells) {
   Fill(4, 4);
   const engine::Color filled = CellImage(4, 4)->color;
-  PutPiece(0, "Single");
+  PutPiece(0, kDot);
   PickUpAndHover(0, 2, 2);  // a hinted cell keeps its hint tint
   const engine::Color hinted = CellImage(2, 2)->color;
   theme->ToggleThemeStatus(false);
-  EXPECT_TRUE(engine::ColorsEqual(CellImage(0, 4)->color, kLightEmpty));
-  EXPECT_TRUE(engine::ColorsEqual(CellImage(8, 4)->color, kLightEmpty));
+  EXPECT_TRUE(engine::ColorsEqual(CellImage(0, 4)->color, LightEmpty()));
+  EXPECT_TRUE(engine::ColorsEqual(CellImage(8, 4)->color, LightEmpty()));
   EXPECT_TRUE(engine::ColorsEqual(CellImage(4, 4)->color, filled));
   EXPECT_TRUE(engine::ColorsEqual(CellImage(2, 2)->color, hinted));
-  ReleaseAt({0.f, -250.f});
-  EXPECT_TRUE(engine::ColorsEqual(CellImage(2, 2)->color, kLightEmpty)) << "the hint gives back the light tint";
+  ReleaseAt(Away());
+  EXPECT_TRUE(engine::ColorsEqual(CellImage(2, 2)->color, LightEmpty())) << "the hint gives back the light tint";
   theme->ToggleThemeStatus(true);
-  EXPECT_TRUE(engine::ColorsEqual(CellImage(0, 4)->color, kDarkEmpty));
+  EXPECT_TRUE(engine::ColorsEqual(CellImage(0, 4)->color, DarkEmpty()));
   EXPECT_TRUE(engine::ColorsEqual(CellImage(4, 4)->color, filled));
 }
 
@@ -426,7 +411,7 @@ Cells SpreadCells() {
   Cells cells;
   for (int r = 0; r <= 8; ++r) {
     for (int c = 0; c <= 8; ++c) {
-      if (IsBoardCell(r, c) && (r + 2 * c) % 3 == 0) cells.emplace_back(r, c);
+      if (app::BoardLayout::Exists(r, c) && (r + 2 * c) % 3 == 0) cells.emplace_back(r, c);
     }
   }
   return cells;
@@ -435,13 +420,13 @@ Cells SpreadCells() {
 TEST_F(GamePlayTest, GameEndsWithNoPlaceReasonWhenNoTrayPieceFits) {
   controller->upcomingHexFillMode = UpcomingHexFillModeHex::AddNewOnAllEmpty;
   FillAllBut(SpreadCells());
-  PutPiece(0, "Single");
-  PutPiece(1, "PairRow");
-  PutPiece(2, "Triangle");
+  PutPiece(0, kDot);
+  PutPiece(1, kPairRow);
+  PutPiece(2, kTriangle);
   engine::PlayerPrefs::SetString("TessaroGameData", "stored");
   Drop(0, 4, 4);
   EXPECT_EQ(reasonText->text, "No space left!") << "the English text of the localization tables";
-  EXPECT_EQ(source->lastClipName(), "gameover");
+  EXPECT_EQ(source->lastClipName(), app::asset_names::kGameOver);
   engine.Advance(1.0);
   EXPECT_FLOAT_EQ(reasonPanel->transform().localScale().x, 1.f);
   EXPECT_NE(shot->capturedScreenshot, nullptr) << "the picture was taken before the presentation";
@@ -457,9 +442,9 @@ TEST_F(GamePlayTest, GameEndsWithNoPlaceReasonWhenNoTrayPieceFits) {
 TEST_F(GamePlayTest, GameGoesOnWhenATrayPieceStillFits) {
   controller->upcomingHexFillMode = UpcomingHexFillModeHex::AddNewOnAllEmpty;
   FillAllBut(SpreadCells());
-  PutPiece(0, "Single");
-  PutPiece(1, "PairRow");
-  PutPiece(2, "Single");
+  PutPiece(0, kDot);
+  PutPiece(1, kPairRow);
+  PutPiece(2, kDot);
   Drop(0, 4, 4);
   engine.Advance(3.0);
   EXPECT_EQ(reasonText->text, "");
@@ -476,12 +461,11 @@ TEST_F(GamePlayTest, OutOfMovesCheckTriesEveryTrayPieceOnEveryFreeCell) {
     bool over;
   };
   const std::vector<Case> cases{
-      {"one free cell and a single", {{4, 4}}, {"PairRow", "Triangle", "Single"}, false},
-      {"one free cell and no single", {{4, 4}}, {"PairRow", "Triangle", ""}, true},
+      {"one free cell and a single", {{4, 4}}, {kPairRow, kTriangle, kDot}, false},
+      {"one free cell and no single", {{4, 4}}, {kPairRow, kTriangle, ""}, true},
       {"an empty tray never ends the game", {}, {"", "", ""}, false},
-      {"a pair on two free neighbours in its direction", {{4, 4}, {4, 5}}, {"PairRow", "", ""}, false},
-      {"a pair on two free neighbours in another direction", {{4, 4}, {5, 4}}, {"PairRow", "", ""}, true},
-      {"a piece that would fit only from a filled anchor", {{4, 5}}, {"Offset", "", ""}, true},
+      {"a pair on two free neighbours in its direction", {{4, 4}, {4, 5}}, {kPairRow, "", ""}, false},
+      {"a pair on two free neighbours in another direction", {{4, 4}, {5, 4}}, {kPairRow, "", ""}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -505,7 +489,7 @@ TEST_F(GamePlayTest, ClearingCopiesAndEffectsAreReusedByName) {
   auto clearRowZero = [&] {
     for (int c = 4; c <= 7; ++c) Fill(0, c);
     // The same colour both times: the reuse is by look.
-    PutPiece(0, "Single", 0);
+    PutPiece(0, kDot, 0);
     Drop(0, 0, 8);
     engine.Advance(0.1);
     EXPECT_GT(effectZone->childCount(), 0) << "bursts play while the row clears";

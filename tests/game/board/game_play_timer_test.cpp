@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "../game_fixture.h"
+#include "../../common/scene_game_test.h"
 #include "engine/core/time.h"
 #include "game/common/localized_text.h"
 
@@ -12,7 +12,7 @@ namespace {
 const engine::Color kGreen = engine::Color::FromBytes(60, 156, 15);
 const engine::Color kRed = engine::Color::FromBytes(218, 46, 46);
 
-class TimerTest : public GameFixture {
+class TimerTest : public SceneGameTest {
  protected:
   /// Opens a timer game; the countdown counts from the frame before, `started`.
   void OpenTimerGame() {
@@ -118,19 +118,19 @@ TEST_F(TimerTest, PausingFreezesTheBarAndResumingRunsOnFromTheSameWidth) {
 TEST_F(TimerTest, NoCountdownRunsOnceTheGameIsLeftOrOver) {
   struct Case {
     const char* what;
-    void (*leave)(GameScene&);
+    void (*leave)(SceneGame&);
   };
   const Case cases[] = {
       // Home from the quit-to-home dialog: the game is wiped and the screen set up again.
       {"home",
-       [](GameScene& s) {
+       [](SceneGame& s) {
          s.document->ResetGameData();
          s.trayManager->ResetGame();
          s.controller->ReSetGameUI();
        }},
       // The game-over screen opened: the time is set back to full.
       {"game over",
-       [](GameScene& s) {
+       [](SceneGame& s) {
          s.controller->StartCoroutine("LoadGameOver", s.controller->LoadGameOver("over"));
          s.engine.Advance(3.5);
        }},

@@ -2,23 +2,38 @@
 
 #include <string>
 
-#include "../game_fixture.h"
+#include "../../common/scene_game_test.h"
 #include "game/state/game_document.h"
 
 namespace game::testing {
 namespace {
 
 /// A board that has not started yet, so a test can prepare the document first.
-class BoardStartTest : public GameFixture, public ::testing::WithParamInterface<bool> {
+class BoardStartTest : public SceneGameTest, public ::testing::WithParamInterface<bool> {
  protected:
-  BoardStartTest() : GameFixture(FixtureOptions{DefaultPieces(), GetParam(), false}) {}
+  BoardStartTest() : SceneGameTest(Unstarted(GetParam())) {}
+
+  static SceneOptions Unstarted(bool dark) {
+    SceneOptions options;
+    options.darkTheme = dark;
+    options.startNow = false;
+    return options;
+  }
 
   [[nodiscard]] bool dark() const { return GetParam(); }
-  [[nodiscard]] engine::Color Empty() const { return dark() ? kDarkEmpty : kLightEmpty; }
+  [[nodiscard]] engine::Color Empty() const { return dark() ? DarkEmpty() : LightEmpty(); }
 
   void StoreCell(int row, int column, engine::Color tint, int sprite) {
     ASSERT_TRUE(document->createHexElement(row, column, tint, nullptr));
     game_document::Entry(document->GameDoc, "hex", row, column).child("sprite").attribute("sn") = sprite;
+  }
+  /// Stores the prepared document as the game a previous launch left running, then
+  /// launches: the resume check opens it.
+  void LaunchWithStoredGame(GameMode mode) {
+    document->SetFixedValue("currentMode", "modeId", std::to_string(static_cast<int>(mode)));
+    engine::PlayerPrefs::SetString("TessaroGameData", document->DocumentText());
+    engine.Step();
+    engine.Advance(1.0);
   }
 };
 
@@ -27,6 +42,7 @@ TEST_P(BoardStartTest, NewGameRecordsEveryCellEmptyAndTakesTheFirstSnapshot) {
   board->CreateChild("Hex_9_4")->AddComponent<engine::Image>();
   board->CreateChild("Hex_4_9")->AddComponent<engine::Image>();
   engine.Step();
+  StartGame();
   ASSERT_EQ(hexManager->HexList.size(), 61u);
   EXPECT_EQ(hexManager->TotalRows, 9);
   EXPECT_EQ(hexManager->TotalColumns, 9);
@@ -49,20 +65,19 @@ TEST_P(BoardStartTest, NewGameRecordsEveryCellEmptyAndTakesTheFirstSnapshot) {
 }
 
 TEST_P(BoardStartTest, ResumedGameRestoresCellsBombsAndScoreFromTheDocument) {
-  GamePlay::GamePlayMode = GameMode::bomb;
   const engine::Color red{0.9f, 0.1f, 0.1f, 1.f};
   const engine::Color green{0.1f, 0.8f, 0.2f, 1.f};
   StoreCell(0, 4, red, 1);
-  StoreCell(0, 5, kDarkEmpty, 2);  // empty in either theme, whatever its sprite index
-  StoreCell(0, 6, kLightEmpty, 0);
+  StoreCell(0, 5, DarkEmpty(), 2);  // empty in either theme, whatever its sprite index
+  StoreCell(0, 6, LightEmpty(), 0);
   StoreCell(0, 7, green, 99);  // filled, keeps its current sprite
   StoreCell(4, 4, red, 0);
   document->createBombElement(4, 4, 7);
   document->createBombElement(5, 5, 3);  // no cell entry: no bomb
   document->SetFixedValue("currentScore", "score", "250");
-  engine::PlayerPrefs::SetString("TessaroGameData", "the stored game");
-  document->PlayFromLastStatus = true;
-  engine.Step();
+  LaunchWithStoredGame(GameMode::bomb);
+  ASSERT_EQ(GamePlay::GamePlayMode, GameMode::bomb);
+  ASSERT_TRUE(controller->GameUI->activeInHierarchy()) << "the stored game was resumed";
 
   struct Expect {
     int row, column;
@@ -101,6 +116,7 @@ TEST_P(BoardStartTest, ResumedGameRestoresCellsBombsAndScoreFromTheDocument) {
 
 TEST_P(BoardStartTest, RestartEmptiesEveryCellAndDropsTheBombEntries) {
   engine.Step();
+  StartGame();
   Fill(2, 2);
   Fill(3, 3, controller->hexSprite[2]);
   document->createBombElement(3, 3, 6);
@@ -120,16 +136,12 @@ TEST_P(BoardStartTest, RestartEmptiesEveryCellAndDropsTheBombEntries) {
 }
 
 TEST_P(BoardStartTest, ClearingALineThroughABombDefusesIt) {
-  GamePlay::GamePlayMode = GameMode::bomb;
   for (int c = 4; c <= 7; ++c) StoreCell(0, c, {0.9f, 0.1f, 0.1f, 1.f}, 0);
   document->createBombElement(0, 6, 8);
   document->SetFixedValue("currentScore", "score", "40");
-  document->PlayFromLastStatus = true;
-  engine.Step();
+  LaunchWithStoredGame(GameMode::bomb);
   ASSERT_EQ(controller->bombPlacingDetails.size(), 1u);
-  controller->UIShow();
-  engine.Step();
-  PutPiece(0, "Single");
+  PutPiece(0, kDot);
   Drop(0, 0, 8);
   Settle(1.0);
   EXPECT_TRUE(controller->bombPlacingDetails.empty());

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "../game_fixture.h"
+#include "../../common/scene_game_test.h"
 #include "game/state/game_document.h"
 
 namespace game::testing {
 namespace {
 
-class HexTrayManagerTest : public GameFixture {
+class HexTrayManagerTest : public SceneGameTest {
  protected:
   void SetUp() override { StartGame(); }
 
@@ -26,9 +26,6 @@ class HexTrayManagerTest : public GameFixture {
     for (int k = 0; k < 3; ++k) names.push_back(PieceIn(k) ? PieceIn(k)->name : "");
     return names;
   }
-  void SetWeight(const std::string& name, int weight) {
-    Template(name)->GetComponent<Hex>()->blockProbability = weight;
-  }
   /// Takes the piece of slot k out as a placement does, then refills.
   void Use(int k) {
     recover->SetSceneObjectInPool(PieceIn(k));
@@ -37,20 +34,18 @@ class HexTrayManagerTest : public GameFixture {
 };
 
 TEST_F(HexTrayManagerTest, DrawsTemplatesInProportionToTheirWeights) {
-  SetWeight("Single", 3);
-  SetWeight("PairRow", 1);
-  SetWeight("Triangle", 0);
-  trayManager->ProbabilityPool.clear();
-  trayManager->FillProbabilityPool();
+  // Every other template weighs nothing.
+  DrawOnly({{kDot, 3}, {kPairRow, 1}});
+  ASSERT_EQ(trayManager->hexList[0]->name, kDot);
+  ASSERT_EQ(trayManager->hexList[1]->name, kPairRow);
   std::vector<std::int32_t> pool = trayManager->ProbabilityPool;
   std::sort(pool.begin(), pool.end());
   EXPECT_EQ(pool, (std::vector<std::int32_t>{0, 0, 0, 1}));
 
   std::map<std::string, int> drawn;
   for (int i = 0; i < 8000; ++i) drawn[trayManager->DrawTemplate()->name] += 1;
-  EXPECT_EQ(drawn.count("Triangle"), 0u);
-  EXPECT_EQ(drawn.count("Offset"), 0u);
-  const double ratio = static_cast<double>(drawn["Single"]) / drawn["PairRow"];
+  EXPECT_EQ(drawn.size(), 2u) << "a template of no weight is never drawn";
+  const double ratio = static_cast<double>(drawn[kDot]) / drawn[kPairRow];
   EXPECT_NEAR(ratio, 3.0, 0.3);
 }
 
@@ -73,7 +68,7 @@ TEST_F(HexTrayManagerTest, AddNewOnAnyUseClosesTheGapAndAddsOneNewPieceInTheLast
   controller->upcomingHexFillMode = UpcomingHexFillModeHex::AddNewOnAnyUse;
   for (int used = 0; used < 3; ++used) {
     SCOPED_TRACE(::testing::Message() << "used slot " << used);
-    std::vector<engine::GameObject*> before{PutPiece(0, "Single"), PutPiece(1, "PairRow"), PutPiece(2, "Triangle")};
+    std::vector<engine::GameObject*> before{PutPiece(0, kDot), PutPiece(1, kPairRow), PutPiece(2, kTriangle)};
     std::vector<engine::GameObject*> rest;
     for (int k = 0; k < 3; ++k) {
       if (k != used) rest.push_back(before[static_cast<std::size_t>(k)]);
@@ -117,11 +112,7 @@ TEST_F(HexTrayManagerTest, AddNewOnAllEmptyRefillsAllThreeOnlyAfterTheLastUse) {
 
 TEST_F(HexTrayManagerTest, PiecesComeBackFromThePoolUnderTheirTemplateName) {
   controller->upcomingHexFillMode = UpcomingHexFillModeHex::AddNewOnAllEmpty;
-  SetWeight("Single", 0);
-  SetWeight("PairRow", 1);
-  SetWeight("Triangle", 0);
-  trayManager->ProbabilityPool.clear();
-  trayManager->FillProbabilityPool();
+  DrawOnly({{kPairRow, 1}});
   std::vector<engine::GameObject*> old;
   for (int k = 0; k < 3; ++k) {
     EmptySlot(k);
@@ -132,15 +123,15 @@ TEST_F(HexTrayManagerTest, PiecesComeBackFromThePoolUnderTheirTemplateName) {
   const int pooled = recover->HexsPool->childCount();
   trayManager->OnPlacingHex();
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(PieceIn(k)->name, "PairRow");
+    EXPECT_EQ(PieceIn(k)->name, kPairRow);
     EXPECT_NE(std::find(old.begin(), old.end(), PieceIn(k)), old.end()) << "slot " << k << " got a new copy";
   }
   EXPECT_EQ(recover->HexsPool->childCount(), pooled - 3);
-  EXPECT_EQ(TrayRecord(), (std::vector<std::string>{"PairRow", "PairRow", "PairRow"}));
+  EXPECT_EQ(TrayRecord(), (std::vector<std::string>{kPairRow, kPairRow, kPairRow}));
 }
 
 TEST_F(HexTrayManagerTest, PuttingAwayHidesAndResetsThePiece) {
-  engine::GameObject* piece = PutPiece(0, "Triangle");
+  engine::GameObject* piece = PutPiece(0, kTriangle);
   piece->transform().SetLocalRotation(30.f);
   recover->SetSceneObjectInPool(piece);
   EXPECT_FALSE(piece->activeSelf());
@@ -152,32 +143,27 @@ TEST_F(HexTrayManagerTest, PuttingAwayHidesAndResetsThePiece) {
 TEST_F(HexTrayManagerTest, UndoRebuildsTheTrayFromThePreviousSnapshot) {
   pugi::xml_document snapshot;
   game_document::MakeNew(snapshot);
-  game_document::FixedElement(snapshot, "suggestedObject1").attribute("objectName") = "Triangle(Clone)";
+  game_document::FixedElement(snapshot, "suggestedObject1").attribute("objectName") = "Piece-Triangle-Down(Clone)";
   game_document::FixedElement(snapshot, "suggestedObject2").attribute("objectName") = "";
   game_document::FixedElement(snapshot, "suggestedObject3").attribute("objectName") = "NoSuchPiece";
   document->lastMoveData = game_document::Text(snapshot);
   trayManager->SpawnSuggetedHexs();
-  EXPECT_EQ(SlotNames(), (std::vector<std::string>{"Triangle", "", ""}));
+  EXPECT_EQ(SlotNames(), (std::vector<std::string>{kTriangle, "", ""}));
 }
 
 TEST_F(HexTrayManagerTest, ResumedTrayTakesTheRecordedPiecesAndDrawsForUnknownNames) {
-  SetWeight("Single", 1);
-  SetWeight("PairRow", 0);
-  SetWeight("Triangle", 0);
-  trayManager->ProbabilityPool.clear();
-  trayManager->FillProbabilityPool();
+  DrawOnly({{kDot, 1}});
   struct Case {
     const char* second;
     std::vector<std::string> slots;
   };
   // An emptied slot stays empty; a name no template has is drawn anew.
-  for (const Case& c :
-       {Case{"NoSuchPiece", {"Triangle", "Single", "PairRow"}}, Case{"", {"Triangle", "", "PairRow"}}}) {
+  for (const Case& c : {Case{"NoSuchPiece", {kTriangle, kDot, kPairRow}}, Case{"", {kTriangle, "", kPairRow}}}) {
     SCOPED_TRACE(c.second);
     for (int k = 0; k < 3; ++k) EmptySlot(k);
-    document->SetFixedValue("suggestedObject1", "objectName", "Triangle");
+    document->SetFixedValue("suggestedObject1", "objectName", kTriangle);
     document->SetFixedValue("suggestedObject2", "objectName", c.second);
-    document->SetFixedValue("suggestedObject3", "objectName", "PairRow(Clone)");
+    document->SetFixedValue("suggestedObject3", "objectName", "Piece-Pair-Row(Clone)");
     document->PlayFromLastStatus = true;
     trayManager->OnPlacingHex();
     document->PlayFromLastStatus = false;
@@ -210,7 +196,7 @@ TEST_F(HexTrayManagerTest, StartingAGameRefreshesTheSnapshotTrayRecordAfterOneSe
 }
 
 TEST_F(HexTrayManagerTest, PieceColourIsDrawnFromTheDarkListAndLooksTheSameInBothThemes) {
-  engine::GameObject* piece = PutPiece(0, "Triangle");
+  engine::GameObject* piece = PutPiece(0, kTriangle);
   engine.Step();
   const Hex* hex = piece->GetComponent<Hex>();
   EXPECT_EQ(hex->DarkColorData.hexColorName, hex->thisBlockColorName);

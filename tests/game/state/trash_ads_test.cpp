@@ -40,7 +40,7 @@ TEST_F(TrashAdTest, TheButtonOffersTheAdvertisementOnlyForAFullGaugeWhenOneIsRea
 }
 
 TEST_F(TrashAdTest, PressingAFullTrashShowsTheAdvertisementAndItsRewardEmptiesTheGauge) {
-  PutPiece(0, "Single");
+  PutPiece(0, kDot);
   engine.Step();
   Throw(0);
   engine.Advance(5.0);
@@ -48,7 +48,7 @@ TEST_F(TrashAdTest, PressingAFullTrashShowsTheAdvertisementAndItsRewardEmptiesTh
   trash->TrashClear();
   EXPECT_FALSE(panel->isShowing()) << "a half gauge asks for nothing";
 
-  PutPiece(0, "Single");
+  PutPiece(0, kDot);
   engine.Step();
   Throw(0);
   ASSERT_EQ(trash->trashNum, 10);

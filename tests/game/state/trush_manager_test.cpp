@@ -2,47 +2,31 @@
 
 #include <gtest/gtest.h>
 
-#include "../game_fixture.h"
-#include "engine/physics/box_collider_2d.h"
+#include "../../common/scene_game_test.h"
 #include "engine/ui/slider.h"
 
 namespace game::testing {
 namespace {
 
-/// The game with the trash button beside the tray and its gauge above it.
-class TrashTest : public GameFixture {
+/// The game with the scene's trash button beside the tray.
+class TrashTest : public SceneGameTest {
  protected:
-  TrashTest() {
-    engine::GameObject* button = gameArea->CreateChild("TrashBtn");
-    button->transform().Place({0.5f, 0.5f}, {420.f, -300.f}, {160.f, 160.f});
-    button->AddComponent<engine::Image>()->raycastTarget = false;
-    button->AddComponent<engine::BoxCollider2D>()->size = {160.f, 160.f};
-    engine::GameObject* gauge = gameArea->CreateChild("TrashGauge");
-    gauge->transform().Place({0.5f, 0.5f}, {420.f, -180.f}, {160.f, 30.f});
-    trash = gauge->AddComponent<TrushManager>();
-    trash->trash = gauge->AddComponent<engine::Slider>();
-    trash->trashImg = button->CreateChild("Normal");
-    trash->trashvideoImg = button->CreateChild("Video");
-    trash->colorImage = button->GetComponent<engine::Image>();
-    StartGame();
-  }
+  void SetUp() override { StartGame(); }
 
-  [[nodiscard]] engine::Vector2 TrashCentre() const { return {420.f, -300.f}; }
+  [[nodiscard]] engine::Vector2 TrashCentre() const { return trash->gameObject()->transform().position().xy(); }
   void Throw(int k) {
-    Inject(engine::PointerEvent::Phase::Down, SlotCenter(k));
-    engine.Step();
+    PickUp(k);
     HoverAt(TrashCentre() + engine::Vector2{20.f, 0.f});
     ReleaseAt(TrashCentre());
   }
-
-  TrushManager* trash = nullptr;
 };
 
 TEST_F(TrashTest, TwoThrowsFillTheGaugeAndAThirdDropReturnsThePiece) {
+  controller->upcomingHexFillMode = UpcomingHexFillModeHex::AddNewOnAnyUse;
   const int scoreBefore = controller->Score;
   for (int n = 1; n <= 2; ++n) {
     SCOPED_TRACE(n);
-    engine::GameObject* thrown = PutPiece(0, "Triangle");
+    engine::GameObject* thrown = PutPiece(0, kTriangle);
     engine::GameObject* second = PieceIn(1);
     engine.Step();
     const int plays = source->playCount();
@@ -57,13 +41,13 @@ TEST_F(TrashTest, TwoThrowsFillTheGaugeAndAThirdDropReturnsThePiece) {
     EXPECT_FALSE(controller->hexSelected);
     EXPECT_FALSE(controller->SelectedObject);
     EXPECT_EQ(source->playCount() - plays, 1);
-    EXPECT_EQ(source->lastClipName(), "place");
+    EXPECT_EQ(source->lastClipName(), app::asset_names::kPlace);
     ASSERT_TRUE(effects->NewPS);
     EXPECT_EQ(effects->NewPS->transform().position().xy(), trash->trash->transform().position().xy())
         << "the burst plays at the gauge";
     EXPECT_EQ(effects->isTrash, 0);
   }
-  engine::GameObject* refused = PutPiece(0, "Single");
+  engine::GameObject* refused = PutPiece(0, kDot);
   Throw(0);
   EXPECT_EQ(trash->trashNum, 10);
   EXPECT_EQ(refused->parent(), Slot(0));
