@@ -60,6 +60,9 @@ void GameDataManager::SaveOnFocusLost() {
   const TrushManager* trash = TrushManager::instance;
   SetFixedValue("trashNum", "trashNum", std::to_string(trash ? trash->trashNum : 0));
   SetFixedValue("totalScore", "score", std::to_string(controller->BestScore));
+  // The move save ran 0.2 s after the last drop, before the points of a longer clearing
+  // were added; without this a resumed game would lose them.
+  SetFixedValue("currentScore", "score", std::to_string(controller->Score));
   SetFixedValue("currentMode", "modeId", std::to_string(static_cast<int>(GamePlay::GamePlayMode)));
   SetFixedValue("timerValue", "time", std::to_string(controller->TimerValue));
   engine::PlayerPrefs::SetString("TessaroGameData", DocumentText());
