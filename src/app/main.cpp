@@ -66,6 +66,14 @@ class QuitKeys : public engine::EngineModule {
   }
 };
 
+// A game opens in the first frame when a mode is asked for; a saved game resumes only once
+// the menus have been shown.
+app::GameAssets::FirstScreen FirstScreen(const app::CommandLine& commandLine) {
+  const bool resumes = !engine::PlayerPrefs::GetString("TessaroGameData", "").empty();
+  return commandLine.Extra("--mode") && !resumes ? app::GameAssets::FirstScreen::play
+                                                 : app::GameAssets::FirstScreen::menus;
+}
+
 bool SaveScreenshot(engine::Engine& engine, const std::string& path) {
   auto* render = engine.GetModule<engine::RenderModule>();
   return render && render->Screenshot(path);
@@ -96,10 +104,6 @@ int main(int argc, char** argv) {
     if (std::signal(ending, OnTerminate) == SIG_IGN) std::signal(ending, SIG_IGN);
   }
   engine::Log::SetLevel(cl->verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
-  // Our sprites and sounds are made while SDL, the window and the fonts open. Declared before
-  // the engine, so it stops after it on every way out of main.
-  std::optional<app::StartUpWork> startUpWork;
-  if (!cl->frameworkDemo && !cl->printPrefs) startUpWork.emplace();
 #ifndef NDEBUG
   // A debug build run with --verbose is our development editor: the framework logs there.
   zarnith::Zarnith::SetDevelopmentEditor(cl->verbose);
@@ -108,6 +112,10 @@ int main(int argc, char** argv) {
   if (!cl->dataDir.empty()) engine::Application::SetPersistentDataPath(cl->dataDir);
   engine::PlayerPrefs::Open(engine::PlayerPrefs::DefaultPath());
   if (cl->printPrefs) return PrintPrefs();
+  // The first screen's sprites and our sounds are made while SDL, the window and the fonts
+  // open. Declared before the engine, so it stops after it on every way out of main.
+  std::optional<app::StartUpWork> startUpWork;
+  if (!cl->frameworkDemo) startUpWork.emplace(app::GameAssets::Options{.firstScreen = FirstScreen(*cl)});
 
   std::optional<app::Script> script;
   if (!cl->scriptPath.empty()) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/board_geometry.h"
 #include "session_harness.h"
 #include "ui/game_controller.h"
 
@@ -102,6 +103,32 @@ TEST_F(SavingScenario, FocusLostInAGameThenARelaunchResumesTheSameGame) {
     EXPECT_EQ(controller().TotalMoves, 1) << "the move count starts again";
     Quit();
   }
+}
+
+// The move save runs 0.2 s after a drop, before the line points of a clearing longer than that
+// are added (the middle row's nine cells take 0.225 s), so the focus save must bring the
+// document's score up to date or a resumed game loses those points.
+TEST_F(SavingScenario, TheLinePointsOfALastMoveSurviveAResume) {
+  LaunchAndSettle("hex");
+  std::vector<Cell> row;
+  for (int column = 0; column < 9; ++column) {
+    if (rules::geometry::Exists(4, column)) row.push_back({4, column});
+  }
+  ASSERT_EQ(row.size(), 9u);
+  for (std::size_t k = 1; k < row.size(); ++k) Fill(row[k].first, row[k].second);
+  PlaceDot(row[0].first, row[0].second);
+  engine().Advance(3.0);
+  ASSERT_TRUE(FilledCells().empty()) << "the row cleared";
+  const int score = controller().Score;
+  ASSERT_GT(score, 10) << "the line's points are in";
+  LoseFocus();
+  Quit();
+
+  Launch(std::nullopt);
+  WaitForTheRestore();
+  EXPECT_EQ(controller().Score, score);
+  EXPECT_EQ(controller().txtScore->text, std::to_string(score));
+  Quit();
 }
 
 TEST_F(SavingScenario, TheSaveHappensOnlyWhileAGameWindowIsOnTop) {

@@ -14,6 +14,11 @@ namespace bot {
 /// A game the bot keeps alive this long is stopped rather than played for ever.
 inline constexpr int kMaxMovesPerGame = 20000;
 
+/// Seconds of a timer game's bar each move takes by default, the drag included.
+inline constexpr int kDefaultMoveSeconds = 2;
+/// Fewer leave a four-line clearing no time to play out before the next drag.
+inline constexpr int kFewestMoveSeconds = 2;
+
 /// The reasons a game ends, by the key of the text the game shows and the word the bot
 /// prints, the same in every language.
 inline constexpr std::pair<const char*, const char*> kReasons[] = {
@@ -35,8 +40,9 @@ struct GameResult {
 /// injected pointer events, as a player would, choosing each move with `ChooseMove`.
 class BotPlayer {
  public:
-  /// Builds the engine and the scene and opens a game of `mode`.
-  BotPlayer(const std::string& mode, std::uint64_t seed);
+  /// Builds the engine and the scene and opens a game of `mode`. In a timer game every move
+  /// takes `moveSeconds` of the bar, from the end of the last one to the end of its drag.
+  BotPlayer(const std::string& mode, std::uint64_t seed, int moveSeconds);
   ~BotPlayer();
 
   /// False, with `error`, when the game could not be opened.
@@ -49,10 +55,20 @@ class BotPlayer {
   [[nodiscard]] bool GameOverShown() const;
   void PlayAgain();
   void TapIfShown(const char* path);
+  // One frame, noting the frame a game's countdown started on.
+  void Frame();
+  void WatchCountdown();
+  // In a timer game, waits until the drag of the next move is due; false when the bar ran
+  // out meanwhile, with `error` set when the last move played out too late.
+  bool WaitForMoveSlot(int moveIndex, std::string& error);
 
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<app::ScriptRunner> runner_;
   std::string startError_;
+  bool timer_ = false;
+  int moveSeconds_ = kDefaultMoveSeconds;
+  bool inPlay_ = false;
+  int countdownFrame_ = 0;
 };
 
 }  // namespace bot

@@ -9,6 +9,7 @@
 
 #include "bot_player.h"
 #include "engine/platform/player_prefs.h"
+#include "rules/timer_rules.h"
 #include "rules_player.h"
 
 namespace {
@@ -19,9 +20,12 @@ struct Options {
   std::uint64_t seed = 1;
   std::string dataDir;
   bool rulesOnly = false;
+  int moveSeconds = bot::kDefaultMoveSeconds;
 };
 
-const char* kUsage = "usage: tessaro-bot --mode hex|bomb|timer --games N --seed S [--data-dir DIR] [--rules-only]\n";
+const char* kUsage =
+    "usage: tessaro-bot --mode hex|bomb|timer --games N --seed S [--move-seconds T] [--data-dir DIR] "
+    "[--rules-only]\n";
 
 bool Parse(const std::vector<std::string>& args, Options& options, std::string& error) {
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -43,6 +47,12 @@ bool Parse(const std::vector<std::string>& args, Options& options, std::string& 
         if (options.games < 1) throw std::invalid_argument("games");
       } else if (name == "--seed") {
         options.seed = std::stoull(value);
+      } else if (name == "--move-seconds") {
+        std::size_t used = 0;
+        options.moveSeconds = std::stoi(value, &used);
+        if (used != value.size() || options.moveSeconds < bot::kFewestMoveSeconds ||
+            options.moveSeconds > rules::timer::kFullTime)
+          throw std::invalid_argument("move-seconds");
       } else if (name == "--data-dir") {
         options.dataDir = value;
       } else {
@@ -101,10 +111,10 @@ int main(int argc, char** argv) {
     }
   };
   if (options.rulesOnly) {
-    bot::RulesPlayer player(options.mode, options.seed);
+    bot::RulesPlayer player(options.mode, options.seed, options.moveSeconds);
     playAll(player);
   } else {
-    bot::BotPlayer player(options.mode, options.seed);
+    bot::BotPlayer player(options.mode, options.seed, options.moveSeconds);
     playAll(player);
   }
   if (status != 0) return status;

@@ -4,13 +4,14 @@
 
 #include "app/scene/piece_shapes.h"
 #include "app/scene/theme_palette.h"
+#include "rules/timer_rules.h"
 
 namespace bot {
 
-RulesPlayer::RulesPlayer(const std::string& mode, std::uint64_t seed) {
-  if (mode != "hex" && mode != "bomb") {
-    // A timer game ends by the clock, which only the screen keeps.
-    startError_ = "--rules-only plays the hex and bomb modes, not '" + mode + "'";
+RulesPlayer::RulesPlayer(const std::string& mode, std::uint64_t seed, int moveSeconds)
+    : timer_(mode == "timer"), moveSeconds_(moveSeconds) {
+  if (mode != "hex" && mode != "bomb" && !timer_) {
+    startError_ = "unknown mode '" + mode + "' (hex, bomb or timer)";
     return;
   }
   std::vector<rules::PieceTemplateRules> templates;
@@ -33,7 +34,14 @@ GameResult RulesPlayer::PlayGame() {
   GameResult result;
   game_->Open(started_);
   started_ = true;
+  // The bar's seconds; every move takes its share of them, as the screen bot spends it.
+  std::int32_t seconds = rules::timer::kFullTime;
+  bool timedOut = false;
   while (game_->end() == rules::GameEnd::None && result.moves < kMaxMovesPerGame) {
+    if (timer_ && seconds < moveSeconds_) {
+      timedOut = true;
+      break;
+    }
     const std::array<const rules::PieceShape*, 3> tray{game_->ShapeIn(0), game_->ShapeIn(1), game_->ShapeIn(2)};
     Move move;
     if (!ChooseMove(game_->position(), tray, move)) break;
@@ -42,6 +50,7 @@ GameResult RulesPlayer::PlayGame() {
       break;
     }
     ++result.moves;
+    if (timer_) seconds = rules::timer::AddSeconds(seconds, -moveSeconds_, rules::timer::kFullTime);
   }
   result.score = game_->position().score;
   result.lines = game_->lines();
@@ -49,8 +58,11 @@ GameResult RulesPlayer::PlayGame() {
     case rules::GameEnd::NoPlace: result.reason = "no-place"; break;
     case rules::GameEnd::BombWentOff: result.reason = "bomb"; break;
     case rules::GameEnd::None:
-      if (result.moves >= kMaxMovesPerGame)
+      if (timedOut) {
+        result.reason = "time-out";
+      } else if (result.moves >= kMaxMovesPerGame) {
         result.reason = "stopped after " + std::to_string(kMaxMovesPerGame) + " moves";
+      }
       break;
   }
   return result;

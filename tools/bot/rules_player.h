@@ -9,11 +9,12 @@
 
 namespace bot {
 
-/// Plays the bot's games on the rules alone, with no engine and no scene: the same mode and
-/// seed give the same games, move for move, as `BotPlayer` plays through the screen.
+/// Plays the bot's games on the rules alone, with no engine and no scene: the same mode,
+/// seed and time per move give the same games, move for move, as `BotPlayer` plays through
+/// the screen.
 class RulesPlayer {
  public:
-  RulesPlayer(const std::string& mode, std::uint64_t seed);
+  RulesPlayer(const std::string& mode, std::uint64_t seed, int moveSeconds);
 
   /// False, with `error`, for a mode the rules alone cannot play.
   [[nodiscard]] bool ready(std::string& error) const;
@@ -24,6 +25,8 @@ class RulesPlayer {
   std::unique_ptr<rules::RulesGame> game_;
   std::string startError_;
   bool started_ = false;
+  bool timer_ = false;
+  int moveSeconds_ = kDefaultMoveSeconds;
 };
 
 }  // namespace bot

@@ -5,9 +5,11 @@
 #include "app/assets/game_sounds.h"
 #include "app/assets/mode_pictures.h"
 #include "app/assets/play_sprites.h"
+#include "app/assets/shape_canvas.h"
 #include "app/assets/shell_icons.h"
 #include "app/assets/ui_sprites.h"
 #include "app/scene/theme_palette.h"
+#include "engine/text/font_library.h"
 
 #include <algorithm>
 #include <atomic>
@@ -57,23 +59,56 @@ std::vector<Maker> SpriteMakers() {
   return all;
 }
 
-}  // namespace
+// A sprite that knows its size and borders at once and is painted by its maker when its
+// pixels are first needed (and again, should the renderer have let go of them).
+engine::SpritePtr PaintedOnNeed(const Maker& make) {
+  engine::SpritePtr sprite;
+  {
+    const ShapeCanvas::SizesOnly sizesOnly;
+    sprite = make();
+  }
+  sprite->PaintLater([make](engine::Sprite& target) { target.pixels() = std::move(make()->pixels()); });
+  return sprite;
+}
 
-const std::vector<engine::SpritePtr>& GameAssets::Sprites() {
+// What each first screen shows of ours, painted while SDL, the window and the fonts open.
+bool ShownFirst(const std::string& name, GameAssets::FirstScreen screen) {
+  using Names = std::vector<std::string>;
+  static const Names menus{names::kLogo,      names::kHexModePicture, names::kBombModePicture, names::kTimerModePicture,
+                           names::kButton,    names::kPanel,          names::kCircle,          names::kGearIcon,
+                           names::kCrownIcon, names::kStatsIcon,      names::kPlayIcon,        names::kStarIcon,
+                           names::kGlobeIcon};
+  static const Names play = [] {
+    Names all{names::kEmptyCell,   names::kBoardPlate, names::kPanel,    names::kButton,
+              names::kCircle,      names::kTrashIcon,  names::kUndoIcon, names::kHomeIcon,
+              names::kRestartIcon, names::kGearIcon,   names::kCrownIcon};
+    for (const PieceColour& colour : PieceColours()) all.push_back(colour.spriteName());
+    return all;
+  }();
+  const Names& shown = screen == GameAssets::FirstScreen::menus ? menus : play;
+  return std::find(shown.begin(), shown.end(), name) != shown.end();
+}
+
+// The screen whose sprites the start-up work asked to have painted ahead; none (-1) leaves
+// every sprite to be painted when first shown.
+std::atomic<int> paintAheadFor{-1};
+
+// Made on the first call, by whichever thread comes first; that call also paints what the
+// asked-for screen shows, a few threads side by side, before it returns: nobody else sees a
+// sprite while it is painted.
+const std::vector<engine::SpritePtr>& AllSprites() {
   static const std::vector<engine::SpritePtr> sprites = [] {
-    // Painting them is most of what the first screen waits for, and each is painted on its
-    // own: a few threads share the list. Each sprite is painted whole by one thread before
-    // anyone else can see it, since nobody reaches the list before this returns.
-    const std::vector<Maker> makers = SpriteMakers();
-    std::vector<engine::SpritePtr> all(makers.size());
+    std::vector<engine::SpritePtr> all;
+    for (const Maker& make : SpriteMakers()) all.push_back(PaintedOnNeed(make));
+    const int screen = paintAheadFor.load();
+    if (screen < 0) return all;
+    std::vector<engine::Sprite*> ahead;
+    for (const engine::SpritePtr& sprite : all) {
+      if (ShownFirst(sprite->name, static_cast<GameAssets::FirstScreen>(screen))) ahead.push_back(sprite.get());
+    }
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-      for (std::size_t i = next++; i < makers.size(); i = next++) {
-        all[i] = makers[i]();
-        (void)std::as_const(*all[i]).pixels();
-        // Once uploaded the pixels may go: the maker paints the same again if need be.
-        all[i]->PaintAgainWith([make = makers[i]](engine::Sprite& sprite) { sprite.pixels() = make()->pixels(); });
-      }
+      for (std::size_t i = next++; i < ahead.size(); i = next++) (void)std::as_const(*ahead[i]).pixels();
     };
     const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1;
     std::vector<std::jthread> threads;
@@ -84,13 +119,24 @@ const std::vector<engine::SpritePtr>& GameAssets::Sprites() {
   return sprites;
 }
 
-StartUpWork::StartUpWork(GameAssets::Options options)
-    : thread_([options](std::stop_token stop) {
-        // The sprites are painted whole (everyone else waits for the list); the sounds are
-        // made when first played, on the worker stopped below.
-        (void)GameAssets::Sprites();
-        if (!stop.stop_requested()) (void)GameAssets::Clips(options);
-      }) {}
+std::jthread StartUpThread(GameAssets::Options options) {
+  // Asked for before the thread starts: whoever makes the sprites first paints them.
+  paintAheadFor = static_cast<int>(options.firstScreen);
+  return std::jthread([options](std::stop_token stop) {
+    // The font lookup's configuration is read here while the window opens, then the first
+    // screen's sprites are painted (the rest when first shown); the sounds are made when
+    // first played, on the worker stopped below.
+    engine::FontLibrary::PrepareLookups();
+    (void)AllSprites();
+    if (!stop.stop_requested()) (void)GameAssets::Clips(options);
+  });
+}
+
+}  // namespace
+
+const std::vector<engine::SpritePtr>& GameAssets::Sprites() { return AllSprites(); }
+
+StartUpWork::StartUpWork(GameAssets::Options options) : thread_(StartUpThread(options)) {}
 
 void StartUpWork::Stop() {
   thread_.request_stop();
@@ -123,7 +169,7 @@ std::vector<engine::AudioClipPtr> GameAssets::Clips(Options options) {
   }();
   std::vector<engine::AudioClipPtr> clips = effects;
   if (options.music) {
-    static const engine::AudioClipPtr music = InBackground(GameSounds::MusicRecipe(), true);
+    static const engine::AudioClipPtr music = GameSounds::Music();
     clips.push_back(music);
   } else {
     static const engine::AudioClipPtr quiet = [] {

@@ -202,20 +202,20 @@ engine::AudioClipPtr GameSounds::GameOver() {
   return buffer.ToClip(asset_names::kGameOver, 0.6f);
 }
 
-engine::AudioClipPtr GameSounds::Music(std::stop_token stop) {
+MusicLoop::Score GameSounds::MusicScore() {
   // 80 beats a minute: a bar is 3 s; four chords of two bars each make the 24-second loop.
   constexpr double kBar = 3.0;
   constexpr double kEighth = kBar / 8.0;
-  // Nothing in it reaches far above 5 kHz, so half the clip rate is plenty and twice as quick.
   static_assert(8 * kBar == kMusicSeconds);
-  SynthBuffer buffer(kMusicSeconds, true, SynthBuffer::kClipRate / 2);
+  MusicLoop::Score score;
+  score.seconds = kMusicSeconds;
+  // Nothing in it reaches far above 5 kHz, so half the clip rate is plenty and twice as quick.
+  score.rate = SynthBuffer::kClipRate / 2;
   const double chords[4][4] = {{53, 57, 60, 64}, {55, 59, 62, 64}, {52, 55, 59, 62}, {57, 60, 64, 67}};
   const double bass[4] = {41, 43, 40, 45};
   for (int c = 0; c < 4; ++c) {
-    if (stop.stop_requested()) return nullptr;
     const double start = c * 2 * kBar;
     for (int v = 0; v < 4; ++v) {
-      if (stop.stop_requested()) return nullptr;
       // The voices spread across the stereo field, each a hair off pitch, for a wide,
       // slowly beating pad.
       SynthNote pad;
@@ -227,7 +227,7 @@ engine::AudioClipPtr GameSounds::Music(std::stop_token stop) {
       pad.release = 1.6f;
       pad.pan = -0.6f + 0.4f * static_cast<float>(v);
       pad.partials = kPad;
-      buffer.Note(pad);
+      score.notes.push_back(pad);
     }
     for (int bar = 0; bar < 2; ++bar) {
       SynthNote low;
@@ -239,7 +239,7 @@ engine::AudioClipPtr GameSounds::Music(std::stop_token stop) {
       low.decay = 1.6f;
       low.release = 0.5f;
       low.partials = {{1.f, 1.f}, {2.f, 0.15f}};
-      buffer.Note(low);
+      score.notes.push_back(low);
     }
     // A sparse arpeggio an octave up on the off-beats, alternating sides.
     const int pattern[8] = {0, -1, 1, 2, -1, 3, 2, -1};
@@ -248,14 +248,27 @@ engine::AudioClipPtr GameSounds::Music(std::stop_token stop) {
         if (pattern[e] < 0) continue;
         const double at = start + bar * kBar + e * kEighth;
         const int tone = (pattern[e] + bar) % 4;
-        buffer.Note(Bell(at, chords[c][tone] + 12, 0.1f, 0.45f, (e % 2 == 0) ? -0.35f : 0.35f));
+        score.notes.push_back(Bell(at, chords[c][tone] + 12, 0.1f, 0.45f, (e % 2 == 0) ? -0.35f : 0.35f));
       }
     }
   }
-  if (stop.stop_requested()) return nullptr;
-  buffer.PingPongDelay(kEighth * 1.5, 0.35f, 0.45f);
-  buffer.LowPass(5000.f);
-  return buffer.ToClip(asset_names::kMusic, 0.42f);
+  score.echoSeconds = kEighth * 1.5;
+  score.echoFeedback = 0.35f;
+  score.echoMix = 0.45f;
+  score.lowPassHz = 5000.f;
+  score.peak = 0.42f;
+  return score;
+}
+
+engine::AudioClipPtr GameSounds::Music() {
+  return engine::AudioClip::StreamInBackground(
+      asset_names::kMusic, static_cast<float>(kMusicSeconds),
+      [](std::stop_token stop) -> engine::AudioStreamOpener {
+        std::shared_ptr<const MusicLoop> loop = MusicLoop::Prepare(MusicScore(), stop);
+        if (!loop) return nullptr;
+        return [loop](bool repeat) { return loop->Open(repeat); };
+      },
+      true);
 }
 
 std::vector<GameSounds::Recipe> GameSounds::Effects() {
@@ -273,10 +286,6 @@ std::vector<GameSounds::Recipe> GameSounds::Effects() {
     all.push_back({SingleLineName(v), kSingleLineSeconds, [v](std::stop_token) { return SingleLine(v); }});
   }
   return all;
-}
-
-GameSounds::Recipe GameSounds::MusicRecipe() {
-  return {asset_names::kMusic, kMusicSeconds, [](std::stop_token stop) { return Music(stop); }};
 }
 
 }  // namespace app

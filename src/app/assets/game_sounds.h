@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/assets/music_loop.h"
 #include "engine/audio/audio_clip.h"
 
 namespace app {
 
-/// The game's sounds and music, synthesised by our own code (44.1 kHz stereo). Each call
-/// renders its clip afresh; the asset registry renders each once per run.
+/// The game's sounds and music, synthesised by our own code (44.1 kHz stereo). Each effect
+/// call renders its clip afresh; the asset registry renders each once per run.
 class GameSounds {
  public:
   static constexpr int kBlastVariants = 3;
@@ -28,8 +29,6 @@ class GameSounds {
   /// Every effect: click, place, game over, double line, multi line, cannot place, new best, the blasts, the single
   /// lines.
   [[nodiscard]] static std::vector<Recipe> Effects();
-  /// The music loop.
-  [[nodiscard]] static Recipe MusicRecipe();
 
   /// A soft, short tick for buttons.
   [[nodiscard]] static engine::AudioClipPtr Click();
@@ -49,7 +48,10 @@ class GameSounds {
   /// A gentle descending motif.
   [[nodiscard]] static engine::AudioClipPtr GameOver();
   /// A calm 24-second loop of pads, bass and a soft arpeggio that loops without a seam.
-  [[nodiscard]] static engine::AudioClipPtr Music(std::stop_token stop = {});
+  [[nodiscard]] static MusicLoop::Score MusicScore();
+  /// That loop as a clip made as it plays; what it needs first is worked out on the sound
+  /// worker when it is first played.
+  [[nodiscard]] static engine::AudioClipPtr Music();
 };
 
 }  // namespace app

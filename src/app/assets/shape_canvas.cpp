@@ -82,11 +82,15 @@ float Arc(Vector2 p, Vector2 centre, float radius, float halfWidth, float fromDe
 }
 }  // namespace sdf
 
+thread_local bool ShapeCanvas::sizesOnly_ = false;
+
 ShapeCanvas::ShapeCanvas(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), Color::clear()) {}
+    : width_(width),
+      height_(height),
+      pixels_(sizesOnly_ ? 0 : static_cast<std::size_t>(width * height), Color::clear()) {}
 
 void ShapeCanvas::Blend(int x, int y, Color c, float coverage) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (sizesOnly_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
   Color& dst = pixels_[static_cast<std::size_t>(y * width_ + x)];
   const float a = std::clamp(c.a * coverage, 0.f, 1.f);
   // The common cases need no division: painting over nothing, or painting opaque.

@@ -35,6 +35,19 @@ namespace sdf {
 /// 0.5 − distance, clamped) and gives each pixel its depth inside the shape for bevels.
 class ShapeCanvas {
  public:
+  /// While one is alive, canvases made on its thread paint nothing and hold no pixels:
+  /// their sprites come out with only a size and borders, for a sprite to be painted later.
+  class SizesOnly {
+   public:
+    SizesOnly() : outer_(sizesOnly_) { sizesOnly_ = true; }
+    ~SizesOnly() { sizesOnly_ = outer_; }
+    SizesOnly(const SizesOnly&) = delete;
+    SizesOnly& operator=(const SizesOnly&) = delete;
+
+   private:
+    bool outer_;
+  };
+
   ShapeCanvas(int width, int height);
 
   [[nodiscard]] int width() const { return width_; }
@@ -44,6 +57,7 @@ class ShapeCanvas {
   /// each pixel; `distance(p)` is the shape's signed distance at the pixel centre p.
   template <class Distance, class Shade>
   void Fill(Distance distance, Shade shade) {
+    if (sizesOnly_) return;
     for (int y = 0; y < height_; ++y) {
       for (int x = 0; x < width_; ++x) {
         const engine::Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
@@ -68,6 +82,8 @@ class ShapeCanvas {
   [[nodiscard]] engine::SpritePtr ToSprite(const std::string& name) const;
 
  private:
+  static thread_local bool sizesOnly_;
+
   int width_;
   int height_;
   std::vector<engine::Color> pixels_;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,15 +37,46 @@ struct SynthNote {
   std::vector<Partial> partials;
 };
 
-/// A stereo float buffer that our sounds are synthesised into, at the clip rate (44.1 kHz)
-/// or, for material without highs, at a lower rate that is resampled when it becomes a clip.
-/// A looping buffer wraps everything that runs past its end back onto its start, so the
-/// sound loops without a seam.
+/// One note as it sounds: its partials as rotating phasors (a complex multiply per sample
+/// instead of a sine) and its envelope. It adds its samples in order, any number at a time,
+/// so a note made in blocks as it plays is sample for sample the note made at once.
+class SynthVoice {
+ public:
+  SynthVoice(const SynthNote& note, int rate);
+
+  /// Samples the note lasts.
+  [[nodiscard]] long count() const { return count_; }
+  /// Adds the next `frames` samples, panned, to `left` and `right`.
+  void AddTo(float* left, float* right, long frames);
+  /// Goes past the next `frames` samples without adding them.
+  void Skip(long frames);
+
+ private:
+  static constexpr std::size_t kPartials = SynthNote::kMaxPartials;
+  void Refresh();
+  template <bool kAdd>
+  void Run(float* left, float* right, long frames);
+
+  double frequency_, logGlide_, length_, dt_;
+  int rate_;
+  long count_, attackEnd_, releaseStart_;
+  long played_ = 0;
+  std::size_t partials_;
+  float gainLeft_ = 0, gainRight_ = 0, decayFactor_, level_;
+  bool steady_;
+  float ratio_[kPartials] = {}, partialAmplitude_[kPartials] = {};
+  float re_[kPartials], im_[kPartials], stepRe_[kPartials] = {}, stepIm_[kPartials] = {}, amp_[kPartials] = {};
+};
+
+/// The smoothing factor of a one-pole low-pass at `cutoffHz`.
+[[nodiscard]] float OnePoleAlpha(float cutoffHz, int rate);
+
+/// A stereo float buffer that our sounds are synthesised into, at the clip rate (44.1 kHz).
 class SynthBuffer {
  public:
   static constexpr int kClipRate = 44100;
 
-  explicit SynthBuffer(double seconds, bool loop = false, int rate = kClipRate);
+  explicit SynthBuffer(double seconds);
 
   [[nodiscard]] int frames() const { return frames_; }
   void Note(const SynthNote& note);
@@ -60,11 +93,15 @@ class SynthBuffer {
  private:
   void Add(long frame, float left, float right);
 
-  int rate_;
   int frames_;
-  bool loop_;
   std::vector<float> left_;
   std::vector<float> right_;
 };
+
+/// A clip sample from a float at `gain`: clamped to full scale and rounded.
+[[nodiscard]] inline std::int16_t ClipSample(float value, float gain) {
+  const float scaled = std::clamp(value * gain, -1.f, 1.f) * 32767.f;
+  return static_cast<std::int16_t>(scaled + (scaled < 0.f ? -0.5f : 0.5f));
+}
 
 }  // namespace app

@@ -167,12 +167,13 @@ namespace {
 
 // One clip's samples in the making, shared by the clip and the worker.
 struct ClipJob {
-  AudioClip::Maker make;
+  std::function<void(std::stop_token, std::vector<std::int16_t>&, AudioStreamOpener&)> make;
   std::stop_source stop;
   std::mutex mutex;
   std::condition_variable finished;
   bool done = false;
   std::vector<std::int16_t> samples;
+  AudioStreamOpener stream;
 };
 
 // Makes the clips one after another on one thread, in the order they were asked for:
@@ -227,11 +228,16 @@ class ClipWorker {
       // Quitting stops the clip being made as well.
       const std::stop_callback quitting(stop, [&job] { job->stop.request_stop(); });
       std::vector<std::int16_t> samples;
-      if (!job->stop.stop_requested()) samples = job->make(job->stop.get_token());
+      AudioStreamOpener stream;
+      if (!job->stop.stop_requested()) job->make(job->stop.get_token(), samples, stream);
       // Stopped half-way: no half a sound.
-      if (stop.stop_requested()) samples.clear();
+      if (stop.stop_requested()) {
+        samples.clear();
+        stream = nullptr;
+      }
       const std::lock_guard lock(job->mutex);
       job->samples = std::move(samples);
+      job->stream = std::move(stream);
       job->done = true;
       job->finished.notify_all();
     }
@@ -264,13 +270,28 @@ struct AudioClip::BackgroundWork {
 
 void AudioClip::StopBackgroundWork() { ClipWorker::Get().Stop(); }
 
-AudioClipPtr AudioClip::MakeInBackground(std::string name, float seconds, Maker make, bool firstUse) {
+AudioClipPtr AudioClip::InBackground(std::string name, float seconds, bool firstUse, Filler make) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = std::move(name);
   clip->declaredLength = seconds;
   clip->work_ = std::make_shared<BackgroundWork>();
   clip->work_->job->make = std::move(make);
   if (!firstUse) clip->work_->Ask();
+  return clip;
+}
+
+AudioClipPtr AudioClip::MakeInBackground(std::string name, float seconds, Maker make, bool firstUse) {
+  return InBackground(std::move(name), seconds, firstUse,
+                      [make = std::move(make)](std::stop_token stop, std::vector<std::int16_t>& samples,
+                                               AudioStreamOpener&) { samples = make(stop); });
+}
+
+AudioClipPtr AudioClip::StreamInBackground(std::string name, float seconds, StreamMaker prepare, bool firstUse) {
+  AudioClipPtr clip =
+      InBackground(std::move(name), seconds, firstUse,
+                   [prepare = std::move(prepare)](std::stop_token stop, std::vector<std::int16_t>&,
+                                                  AudioStreamOpener& stream) { stream = prepare(stop); });
+  clip->streamed_ = true;
   return clip;
 }
 
@@ -282,6 +303,7 @@ bool AudioClip::ready() {
     const std::lock_guard lock(job.mutex);
     if (!job.done) return false;
     samples = std::move(job.samples);
+    openStream = std::move(job.stream);
   }
   work_.reset();
   return true;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_stream.h"
+
 namespace engine {
 
 struct AudioClip;
@@ -14,17 +16,24 @@ using AudioClipPtr = std::shared_ptr<AudioClip>;
 
 /// A sound in memory: 16-bit signed stereo samples at 44.1 kHz, interleaved. Once a clip has
 /// been played its samples are not changed in place (the mixer reads them while it plays).
+/// A streamed clip (`StreamInBackground`) holds no samples: each play opens a stream that
+/// makes them as they are heard.
 /// A clip may be made in the background (`MakeInBackground`): it is known by name and
 /// length at once and its samples arrive when a worker thread has made them.
 struct AudioClip {
   /// Makes the samples; returns early (anything) once `stop` is requested.
   using Maker = std::function<std::vector<std::int16_t>(std::stop_token stop)>;
+  /// Does the work a stream needs before its first block; returns how to open one, or
+  /// nothing once `stop` is requested.
+  using StreamMaker = std::function<AudioStreamOpener(std::stop_token stop)>;
 
   static constexpr int kSampleRate = 44100;
   static constexpr int kChannels = 2;
 
   std::string name;
   std::vector<std::int16_t> samples;
+  /// Set, once `ready()`, for a streamed clip.
+  AudioStreamOpener openStream;
   /// Seconds the file declares when its samples could not be decoded (a compressed file
   /// while the mixer is silent); only read when `samples` is empty.
   float declaredLength = 0.f;
@@ -51,6 +60,12 @@ struct AudioClip {
   /// played costs nothing.
   [[nodiscard]] static AudioClipPtr MakeInBackground(std::string name, float seconds, Maker make,
                                                      bool firstUse = false);
+  /// The same for a clip made as it plays: `length()` is `seconds` (one time through);
+  /// `prepare` runs on the worker and `openStream` is set once it is done.
+  [[nodiscard]] static AudioClipPtr StreamInBackground(std::string name, float seconds, StreamMaker prepare,
+                                                       bool firstUse = false);
+  /// Whether it is made as it plays (known at once, before it is ready).
+  [[nodiscard]] bool streamed() const { return streamed_; }
   /// True when the samples are in `samples`: always, but for a clip made in the background
   /// whose worker is still at work. Main thread: this is where finished samples move in.
   [[nodiscard]] bool ready();
@@ -63,7 +78,11 @@ struct AudioClip {
 
  private:
   struct BackgroundWork;
+  // `make` fills the samples or the opener it is given.
+  using Filler = std::function<void(std::stop_token, std::vector<std::int16_t>&, AudioStreamOpener&)>;
+  static AudioClipPtr InBackground(std::string name, float seconds, bool firstUse, Filler make);
   std::shared_ptr<BackgroundWork> work_;
+  bool streamed_ = false;
 };
 
 /// Every clip by name: clips made by our own code are registered at start-up; files

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
@@ -48,7 +49,9 @@ AudioModule::AudioModule(Options options) {
   // The mixer marks a paused channel with the tick count, so a pause in SDL's first
   // millisecond would not hold: let the clock pass zero first.
   while (SDL_GetTicks64() == 0) SDL_Delay(1);
-  voices_.resize(static_cast<std::size_t>(std::max(Mix_AllocateChannels(std::max(options.channels, 1)), 0)));
+  mixerChannels_ = std::max(Mix_AllocateChannels(std::max(options.channels, 1)), 0);
+  voices_.resize(static_cast<std::size_t>(mixerChannels_ + StreamMixer::kSlots));
+  Mix_HookMusic(&StreamMixer::MixHook, &streams_);
 }
 
 AudioModule::~AudioModule() {
@@ -56,6 +59,7 @@ AudioModule::~AudioModule() {
     HaltEverything();
     for (auto& [clip, cached] : chunks_) Mix_FreeChunk(cached.chunk);
     chunks_.clear();
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
   }
@@ -67,7 +71,46 @@ AudioModule* AudioModule::current() { return g_current; }
 
 void AudioModule::HaltEverything() {
   Mix_HaltChannel(-1);
+  for (int slot = 0; slot < StreamMixer::kSlots; ++slot) streams_.Halt(slot);
   for (Voice& voice : voices_) voice = Voice{};
+}
+
+int AudioModule::SlotOf(int channel) const { return channel >= mixerChannels_ ? channel - mixerChannels_ : -1; }
+
+bool AudioModule::ChannelPlaying(int channel) const {
+  const int slot = SlotOf(channel);
+  return slot >= 0 ? streams_.Playing(slot) : Mix_Playing(channel) != 0;
+}
+
+bool AudioModule::ChannelPaused(int channel) const {
+  const int slot = SlotOf(channel);
+  return slot >= 0 ? streams_.Paused(slot) : Mix_Paused(channel) != 0;
+}
+
+int AudioModule::ChannelVolume(int channel) const {
+  const int slot = SlotOf(channel);
+  return slot >= 0 ? streams_.Volume(slot) : Mix_Volume(channel, -1);
+}
+
+void AudioModule::SetChannelVolume(int channel, int volume) {
+  const int slot = SlotOf(channel);
+  slot >= 0 ? streams_.SetVolume(slot, volume) : (void)Mix_Volume(channel, volume);
+}
+
+void AudioModule::PauseChannel(int channel, bool paused) {
+  const int slot = SlotOf(channel);
+  if (slot >= 0) {
+    streams_.SetPaused(slot, paused);
+  } else if (paused) {
+    Mix_Pause(channel);
+  } else {
+    Mix_Resume(channel);
+  }
+}
+
+void AudioModule::HaltChannel(int channel) {
+  const int slot = SlotOf(channel);
+  slot >= 0 ? streams_.Halt(slot) : (void)Mix_HaltChannel(channel);
 }
 
 void AudioModule::OnShutdown(Engine&) {
@@ -75,22 +118,24 @@ void AudioModule::OnShutdown(Engine&) {
 }
 
 void AudioModule::OnRender(Engine&) {
+  streams_.CollectRetired();
   for (std::size_t i = 0; i < voices_.size(); ++i) {
     Voice& voice = voices_[i];
     if (!voice.active) continue;
     const int channel = static_cast<int>(i);
-    if (!voice.waitingFor && !Mix_Playing(channel)) {
+    if (!voice.waitingFor && !ChannelPlaying(channel)) {
+      HaltChannel(channel);
       voice = Voice{};
       continue;
     }
     const AudioSource* owner = voice.owner.get();
     if (!owner) {
       // The source is gone; its sounds go with it.
-      Mix_HaltChannel(channel);
+      HaltChannel(channel);
       voice = Voice{};
       continue;
     }
-    Mix_Volume(channel, MixerVolume(*owner, voice.volumeScale));
+    SetChannelVolume(channel, MixerVolume(*owner, voice.volumeScale));
     if (voice.waitingFor) StartWaiting(channel);
   }
 }
@@ -100,11 +145,11 @@ void AudioModule::StartWaiting(int channel) {
   if (!voice.waitingFor->ready()) return;
   const AudioClipPtr clip = std::move(voice.waitingFor);
   voice.waitingFor = nullptr;
-  if (clip->samples.empty() || !PlayOn(channel, clip, voice.loop)) {
+  if (!PlayOn(channel, clip, voice.loop)) {
     voice = Voice{};
     return;
   }
-  if (voice.paused) Mix_Pause(channel);
+  if (voice.paused) PauseChannel(channel, true);
 }
 
 Mix_Chunk* AudioModule::ChunkFor(const AudioClipPtr& clip) {
@@ -126,15 +171,23 @@ Mix_Chunk* AudioModule::ChunkFor(const AudioClipPtr& clip) {
   return chunk;
 }
 
-int AudioModule::FreeChannel() const {
-  for (std::size_t i = 0; i < voices_.size(); ++i) {
-    const int channel = static_cast<int>(i);
-    if (!Mix_Playing(channel) && !voices_[i].waitingFor) return channel;
+int AudioModule::FreeChannel(bool streamed) const {
+  const int first = streamed ? mixerChannels_ : 0;
+  const int end = streamed ? static_cast<int>(voices_.size()) : mixerChannels_;
+  for (int channel = first; channel < end; ++channel) {
+    if (!ChannelPlaying(channel) && !voices_[static_cast<std::size_t>(channel)].waitingFor) return channel;
   }
   return -1;
 }
 
 bool AudioModule::PlayOn(int channel, const AudioClipPtr& clip, bool loop) {
+  if (const int slot = SlotOf(channel); slot >= 0) {
+    std::unique_ptr<AudioStream> stream = clip->openStream ? clip->openStream(loop) : nullptr;
+    if (!stream) return false;
+    streams_.Play(slot, std::move(stream), ChannelVolume(channel));
+    return true;
+  }
+  if (clip->samples.empty()) return false;
   Mix_Chunk* chunk = ChunkFor(clip);
   if (!chunk) return false;
   if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
@@ -147,14 +200,14 @@ bool AudioModule::PlayOn(int channel, const AudioClipPtr& clip, bool loop) {
 int AudioModule::Start(AudioSource& owner, const AudioClipPtr& clip, bool loop, float volumeScale) {
   if (!opened_ || !clip) return -1;
   const bool ready = clip->ready();
-  if (ready && clip->samples.empty()) return -1;
-  const int channel = FreeChannel();
+  if (ready && clip->samples.empty() && !clip->openStream) return -1;
+  const int channel = FreeChannel(clip->streamed());
   if (channel < 0) {
     LogDebug(kCategory, "audio: every channel is busy; '{}' is not played", clip->name);
     return -1;
   }
   // Volume first, so a muted source is silent from its first sample.
-  Mix_Volume(channel, MixerVolume(owner, volumeScale));
+  SetChannelVolume(channel, MixerVolume(owner, volumeScale));
   if (ready && !PlayOn(channel, clip, loop)) return -1;
   Voice& voice = voices_[static_cast<std::size_t>(channel)];
   voice = Voice{};
@@ -174,27 +227,27 @@ bool AudioModule::Owns(int channel, const AudioSource& owner) const {
 
 void AudioModule::Halt(int channel, const AudioSource& owner) {
   if (!Owns(channel, owner)) return;
-  Mix_HaltChannel(channel);
+  HaltChannel(channel);
   voices_[static_cast<std::size_t>(channel)] = Voice{};
 }
 
 void AudioModule::Pause(int channel, const AudioSource& owner) {
   if (!Owns(channel, owner)) return;
   voices_[static_cast<std::size_t>(channel)].paused = true;
-  Mix_Pause(channel);
+  PauseChannel(channel, true);
 }
 
 void AudioModule::Resume(int channel, const AudioSource& owner) {
   if (!Owns(channel, owner)) return;
   voices_[static_cast<std::size_t>(channel)].paused = false;
-  Mix_Resume(channel);
+  PauseChannel(channel, false);
 }
 
 bool AudioModule::IsPlaying(int channel, const AudioSource& owner) const {
   if (!Owns(channel, owner)) return false;
   const Voice& voice = voices_[static_cast<std::size_t>(channel)];
   if (voice.waitingFor) return !voice.paused;
-  return Mix_Playing(channel) && !Mix_Paused(channel);
+  return ChannelPlaying(channel) && !ChannelPaused(channel);
 }
 
 void AudioModule::HaltAll(const AudioSource& owner) {
@@ -208,9 +261,9 @@ std::vector<AudioModule::ChannelState> AudioModule::ChannelsOf(const AudioSource
     if (!Owns(channel, owner)) continue;
     const Voice& voice = voices_[i];
     if (voice.waitingFor) {
-      states.push_back({channel, Mix_Volume(channel, -1), voice.paused});
-    } else if (Mix_Playing(channel)) {
-      states.push_back({channel, Mix_Volume(channel, -1), Mix_Paused(channel) != 0});
+      states.push_back({channel, ChannelVolume(channel), voice.paused});
+    } else if (ChannelPlaying(channel)) {
+      states.push_back({channel, ChannelVolume(channel), ChannelPaused(channel)});
     }
   }
   return states;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/stream_mixer.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 
@@ -15,7 +16,9 @@ class AudioSource;
 
 /// The mixer. Made with the engine (`engine.AddModule(std::make_unique<AudioModule>())`), it
 /// opens SDL2_mixer at 44.1 kHz, stereo, 16-bit; every frame, after LateUpdate, it applies
-/// each source's mute and volume to the channels that source plays on. When no device opens
+/// each source's mute and volume to the channels that source plays on. Clips in memory play
+/// on the mixer's channels; streamed clips on a few channels numbered after those, mixed
+/// through the mixer's music hook (the game plays no music files). When no device opens
 /// (no sound card, no driver) it logs one warning and stays silent: sources keep working and
 /// nothing is heard. One at a time, since the mixer is shared by the whole process.
 class AudioModule : public EngineModule {
@@ -83,15 +86,26 @@ class AudioModule : public EngineModule {
   };
 
   [[nodiscard]] bool Owns(int channel, const AudioSource& owner) const;
+  // A streamed clip's channel: its slot in the stream mixer, or -1 for a mixer channel.
+  [[nodiscard]] int SlotOf(int channel) const;
+  [[nodiscard]] bool ChannelPlaying(int channel) const;
+  [[nodiscard]] bool ChannelPaused(int channel) const;
+  [[nodiscard]] int ChannelVolume(int channel) const;
+  void SetChannelVolume(int channel, int volume);
+  void PauseChannel(int channel, bool paused);
+  void HaltChannel(int channel);
   Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
-  [[nodiscard]] int FreeChannel() const;
+  [[nodiscard]] int FreeChannel(bool streamed) const;
   bool PlayOn(int channel, const AudioClipPtr& clip, bool loop);
   void StartWaiting(int channel);
   void HaltEverything();
 
   bool audioInitialized_ = false;
   bool opened_ = false;
+  int mixerChannels_ = 0;
+  // Mixer channels first, then the stream slots.
   std::vector<Voice> voices_;
+  StreamMixer streams_;
   std::unordered_map<const AudioClip*, CachedChunk> chunks_;
 };
 

@@ -2,13 +2,14 @@
 
 #include "engine/core/log.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <cstdio>
-#include <cstring>
 
 namespace engine {
+
+// libpng's simple API; the library is loaded anyway (the font rasteriser uses it), where a
+// general image loader would bring a dozen codec libraries to every start.
 
 bool SavePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
   if (width <= 0 || height <= 0 ||
@@ -16,18 +17,17 @@ bool SavePng(const std::string& path, int width, int height, const std::vector<s
     LogError("engine", "cannot save '{}': no picture of {}x{}", path, width, height);
     return false;
   }
-  // SDL only reads from the buffer, but its API takes a mutable pointer.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height, 32,
-                                                            width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    LogError("engine", "cannot save '{}': {}", path, SDL_GetError());
-    return false;
-  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGBA;
   const std::string temporary = path + ".tmp";
-  const bool written = IMG_SavePNG(surface, temporary.c_str()) == 0;
-  SDL_FreeSurface(surface);
+  const bool written = png_image_write_to_file(&image, temporary.c_str(), 0, rgba.data(), 0, nullptr) != 0;
+  const std::string why = written ? "rename failed" : image.message;
+  png_image_free(&image);
   if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    LogError("engine", "cannot save '{}': {}", path, written ? "rename failed" : SDL_GetError());
+    LogError("engine", "cannot save '{}': {}", path, why);
     std::remove(temporary.c_str());
     return false;
   }
@@ -35,24 +35,19 @@ bool SavePng(const std::string& path, int width, int height, const std::vector<s
 }
 
 SpritePtr LoadSpriteFile(const std::string& path, const std::string& name) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return nullptr;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return nullptr;
+  image.format = PNG_FORMAT_RGBA;
   auto sprite = std::make_shared<Sprite>();
   sprite->name = name;
-  sprite->width = rgba->w;
-  sprite->height = rgba->h;
-  sprite->pixels().resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(sprite->pixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w),
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                static_cast<std::size_t>(rgba->w) * 4);
+  sprite->width = static_cast<int>(image.width);
+  sprite->height = static_cast<int>(image.height);
+  sprite->pixels().resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+  if (!png_image_finish_read(&image, nullptr, sprite->pixels().data(), 0, nullptr)) {
+    png_image_free(&image);
+    return nullptr;
   }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
   return sprite;
 }
 

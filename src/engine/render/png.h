@@ -12,7 +12,7 @@ namespace engine {
 /// all: it is written next to the target and renamed. False, logged, on failure.
 bool SavePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba);
 
-/// Reads a picture file (PNG and the other formats SDL_image knows) into a sprite named
+/// Reads a PNG file into a sprite named
 /// `name`; null when the file is missing or unreadable (the caller logs).
 [[nodiscard]] SpritePtr LoadSpriteFile(const std::string& path, const std::string& name);
 

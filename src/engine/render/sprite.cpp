@@ -60,6 +60,7 @@ void Sprite::PaintNow() const {
   self.version = before;
   painting_ = false;
   painted_ = true;
+  ++timesPainted_;
   if (!painter_) painter_ = std::move(paint);
 }
 

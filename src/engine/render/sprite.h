@@ -46,6 +46,8 @@ struct Sprite {
   bool ReleasePixels();
   /// False while the pixels wait for a painter.
   [[nodiscard]] bool painted() const { return painted_; }
+  /// How many times a painter has run (a released picture is painted again when needed).
+  [[nodiscard]] int timesPainted() const { return timesPainted_; }
 
  private:
   friend class SpriteLibrary;
@@ -56,6 +58,7 @@ struct Sprite {
   mutable Painter painter_;
   mutable bool painted_ = true;
   mutable bool painting_ = false;
+  mutable int timesPainted_ = 0;
   // The thread that published the sprite; none while it is still being made.
   std::thread::id publishedOn_;
 };

@@ -49,6 +49,7 @@ LibraryState& State() {
   return *state;
 }
 
+// Safe from any thread: whoever comes second waits for the first.
 bool StartFontconfig() {
   // fontconfig keeps its parsed configuration until FcFini; releasing it at exit keeps
   // leak checkers quiet about memory that was in use all along.
@@ -173,6 +174,8 @@ TTF_Font* FontLibrary::Fallback(int pixelSize, TextDirection direction) {
 }
 
 bool FontLibrary::Has(const std::string& family) { return FileFor(family, false).has_value(); }
+
+void FontLibrary::PrepareLookups() { (void)StartFontconfig(); }
 
 void FontLibrary::Clear() {
   LibraryState& state = State();

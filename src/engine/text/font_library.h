@@ -22,6 +22,9 @@ class FontLibrary {
   [[nodiscard]] static TTF_Font* Fallback(int pixelSize, TextDirection direction);
   /// Whether fontconfig has the family itself (not a stand-in).
   [[nodiscard]] static bool Has(const std::string& family);
+  /// Reads fontconfig's configuration now (its files are parsed once, a few milliseconds),
+  /// so that the first lookup need not: start-up work calls it on a thread of its own.
+  static void PrepareLookups();
   /// Closes every font and forgets what was reported missing.
   static void Clear();
 };

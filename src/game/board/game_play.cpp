@@ -204,12 +204,16 @@ engine::Routine GamePlay::PlaceObject(engine::Ref<engine::GameObject> HexToCheck
   engine::GameObject* cellObject = HexToCheck.get();
   Hex* piece = SelectedHex();
   const int anchor = AnchorOf(cellObject);
-  if (rules::Position position = BoardPosition(); piece && anchor >= 0 && !position.Filled(anchor)) {
+  HexManager* board = HexManager::instance;
+  if (board && piece && anchor >= 0 && !board->position.Filled(anchor)) {
     const engine::Color tint = piece->ObjectDetails.hexSpriteColor;
     const engine::SpritePtr sprite = piece->ObjectDetails.hexSprite;
     piece->transform().SetPosition(cellObject->transform().position());
-    // The rules fill the cells; the lines they clear are played out by the line check.
-    const rules::PlacementOutcome outcome = rules::Place(position, ShapeOf(*piece), anchor, rules::kNoLook);
+    // The rules say what the placement does; the board's position takes it in the order the
+    // player sees it: the piece's cells now, each cleared cell as the line check reaches it
+    // and the points as their count starts, so a save or a drop meanwhile finds what shows.
+    rules::Position after = board->position;
+    const rules::PlacementOutcome outcome = rules::Place(after, ShapeOf(*piece), anchor, LookOf(sprite));
     for (const int cell : outcome.filledCells) {
       const rules::Address at = rules::geometry::AddressOf(cell);
       HexData* target = FindHexData(at.row, at.column);
@@ -217,6 +221,7 @@ engine::Routine GamePlay::PlaceObject(engine::Ref<engine::GameObject> HexToCheck
       target->hexImg->color = tint;
       target->hexImg->sprite = sprite;
       target->isFilled = true;
+      board->position.looks[static_cast<std::size_t>(cell)] = after.looks[static_cast<std::size_t>(cell)];
       if (GameDataManager* document = GameDataManager::instance) {
         document->createHexElement(at.row, at.column, tint, sprite);
       }

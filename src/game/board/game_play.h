@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/text.h"
+#include "game/board/board_views.h"
 #include "game/board/bomb_modedetails.h"
 #include "game/board/game_mode.h"
 #include "game/board/row_column_data.h"
@@ -68,8 +69,8 @@ class GamePlay : public engine::Component,
   /// The tray object: its children 0, 1, 2 are the slots.
   engine::Ref<engine::GameObject> nextHexs;
   UpcomingHexFillModeHex upcomingHexFillMode = UpcomingHexFillModeHex::AddNewOnAnyUse;
-  /// Placements in the current game.
-  std::int32_t TotalMoves = 0;
+  /// Placements in the current game (the board position's).
+  BoardCount TotalMoves{&rules::Position::moves};
 
   // Lines and score.
   /// Lines of the two diagonal directions (authored walks).
@@ -77,7 +78,8 @@ class GamePlay : public engine::Component,
   std::vector<RowColumnData> column2List;
   /// Template of the shrinking copies; its parent is the layer the copies show in.
   engine::Ref<engine::GameObject> sampleHex;
-  std::int32_t Score = 0;
+  /// The board position's score.
+  BoardCount Score{&rules::Position::score};
   std::int32_t BestScore = 0;
   /// Told when a placement's full lines are found, just before they clear: how many, and the
   /// world point at the centre of their cells. Feedback and records listen; nothing waits.
@@ -104,7 +106,8 @@ class GamePlay : public engine::Component,
   bool isGamePaused = false;
 
   // Bombs.
-  std::vector<BombModedetails> bombPlacingDetails;
+  /// The board position's bombs, each with its cell's record.
+  BombList bombPlacingDetails;
   /// Bomb label template: an object whose first child carries the countdown text.
   engine::Ref<engine::GameObject> BombTxtPerfeb;
 

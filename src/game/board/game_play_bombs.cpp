@@ -26,42 +26,44 @@ bool GamePlay::IsBombCandidate(const HexData& cell) const {
 }
 
 void GamePlay::BombCounter() {
-  rules::Position position = BoardPosition();
+  HexManager* board = HexManager::instance;
+  if (!board) return;
+  // The bombs' records as they stand, for the labels of those the step takes off the board.
+  const std::vector<BombModedetails> before(bombPlacingDetails.begin(), bombPlacingDetails.end());
   rules::BombStepOutcome outcome;
-  rules::CountDownBombs(position, outcome);
+  rules::CountDownBombs(board->position, outcome);
   GameDataManager* document = GameDataManager::instance;
-  for (std::size_t i = 0; i < outcome.stepped.size() && i < bombPlacingDetails.size(); ++i) {
-    BombModedetails& bomb = bombPlacingDetails[i];
-    bomb.counter = outcome.stepped[i].counter;
+  for (std::size_t i = 0; i < outcome.stepped.size() && i < before.size(); ++i) {
+    const BombModedetails& bomb = before[i];
+    const std::int32_t counter = outcome.stepped[i].counter;
     engine::Image* image = bomb.hex.hexImg.get();
-    if (image && image->gameObject()->childCount() > 0) ShowCountdown(image->gameObject()->GetChild(0), bomb.counter);
+    if (image && image->gameObject()->childCount() > 0) ShowCountdown(image->gameObject()->GetChild(0), counter);
     // The entry follows the countdown, so a resumed game or an undo shows what the player saw.
-    if (document) document->createBombElement(bomb.hex.rowId, bomb.hex.columnId, bomb.counter);
+    if (document) document->createBombElement(bomb.hex.rowId, bomb.hex.columnId, counter);
   }
   if (outcome.wentOff < 0) {
     PlaceBomb();
     return;
   }
   const engine::Color empty = EmptyTint();
-  for (const BombModedetails& bomb : bombPlacingDetails) {
+  for (const BombModedetails& bomb : before) {
     HexData* cell = FindHexData(bomb.hex.rowId, bomb.hex.columnId);
     if (!cell || !cell->hexImg || cell->hexImg->gameObject()->childCount() == 0) continue;
     cell->hexImg->sprite = hexImage;
     cell->hexImg->color = empty;
     engine::Engine::current()->scene().Destroy(cell->hexImg->gameObject()->GetChild(0));
   }
-  bombPlacingDetails.clear();
   StartGameOver("TipsBombOver");
 }
 
 void GamePlay::PlaceBomb() {
-  if (!HexManager::instance) return;
-  rules::Position position = BoardPosition();
+  HexManager* board = HexManager::instance;
+  if (!board) return;
   rules::BombStepOutcome outcome;
-  rules::PlaceDueBombs(position, GameRandom(), outcome);
+  rules::PlaceDueBombs(board->position, GameRandom(), outcome);
   for (const rules::Bomb& bomb : outcome.placed) {
     const rules::Address at = rules::geometry::AddressOf(bomb.cell);
-    HexData* chosen = FindHexData(at.row, at.column);
+    const HexData* chosen = FindHexData(at.row, at.column);
     engine::Image* image = chosen ? chosen->hexImg.get() : nullptr;
     if (!image) continue;
     image->sprite = bombImage;
@@ -76,7 +78,6 @@ void GamePlay::PlaceBomb() {
         label->SetActive(true);
       }
     }
-    bombPlacingDetails.emplace_back(*chosen, bomb.counter);
     if (GameDataManager* document = GameDataManager::instance) {
       document->createBombElement(at.row, at.column, bomb.counter);
     }

@@ -25,7 +25,7 @@ void GamePlay::CheckForRestObjectPlacing() {
   }
   if (pieces.empty()) return;
   if (!HexManager::instance) return;
-  const rules::Position position = BoardPosition();
+  const rules::Position& position = BoardPosition();
   // The piece tried last stays selected, as the walk over the tray leaves it.
   for (engine::GameObject* piece : pieces) {
     SelectedObject = piece;

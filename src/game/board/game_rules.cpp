@@ -7,7 +7,6 @@
 #include "game/board/game_play.h"
 #include "game/board/hex.h"
 #include "game/board/hex_manager.h"
-#include "game/state/trush_manager.h"
 
 namespace game {
 
@@ -21,25 +20,21 @@ rules::RandomSource& GameRandom() {
   return source;
 }
 
-rules::Position BoardPosition() {
-  rules::Position position;
-  position.filled = rules::geometry::kAllCells;
-  if (const HexManager* board = HexManager::instance) {
-    for (const HexData& cell : board->HexList) {
-      const int index = rules::geometry::IndexOf(cell.rowId, cell.columnId);
-      if (index >= 0 && !cell.isFilled) position.filled &= ~rules::geometry::Bit(index);
-    }
+const rules::Position& BoardPosition() {
+  static const rules::Position noBoard = HexManager::EmptyBoard();
+  const rules::Position* board = LiveBoard();
+  return board ? *board : noBoard;
+}
+
+rules::Look LookOf(const engine::SpritePtr& sprite) {
+  rules::Look look = rules::kNoLook;
+  const GamePlay* controller = GamePlay::instance;
+  if (!controller || !sprite) return look;
+  for (std::size_t i = 0; i < controller->hexSprite.size(); ++i) {
+    const engine::SpritePtr& entry = controller->hexSprite[i];
+    if (entry && entry->name == sprite->name) look = static_cast<rules::Look>(i);
   }
-  if (const GamePlay* controller = GamePlay::instance) {
-    for (const BombModedetails& bomb : controller->bombPlacingDetails) {
-      const int index = rules::geometry::IndexOf(bomb.hex.rowId, bomb.hex.columnId);
-      if (index >= 0) position.bombs.push_back({index, bomb.counter});
-    }
-    position.score = controller->Score;
-    position.moves = controller->TotalMoves;
-  }
-  if (const TrushManager* trash = TrushManager::instance) position.trash = trash->trashNum;
-  return position;
+  return look;
 }
 
 const rules::PieceShape& ShapeOf(Hex& piece) { return piece.RulesShape(); }

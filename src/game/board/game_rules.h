@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/math.h"
+#include "engine/render/sprite.h"
 #include "rules/piece_shape.h"
 #include "rules/position.h"
 #include "rules/random_source.h"
@@ -17,9 +18,12 @@ class Hex;
 /// (templates, colours, bombs, countdowns) comes from here, never from the engine's source.
 [[nodiscard]] rules::RandomSource& GameRandom();
 
-/// The position the board shows: filled cells from `HexList` (addresses the board lacks count
-/// as filled, so nothing fits there), bombs, score, placements and trash count.
-[[nodiscard]] rules::Position BoardPosition();
+/// The game's position, held by the board; without a board, one where nothing fits.
+[[nodiscard]] const rules::Position& BoardPosition();
+
+/// The look of a cell sprite: its index among the sprites the document names, or
+/// `rules::kNoLook`.
+[[nodiscard]] rules::Look LookOf(const engine::SpritePtr& sprite);
 
 /// The piece's shape as the rules see it, worked out again only when its cells change.
 [[nodiscard]] const rules::PieceShape& ShapeOf(Hex& piece);

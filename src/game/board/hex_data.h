@@ -4,16 +4,18 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
+#include "game/board/board_views.h"
 
 namespace game {
 
 /// One board cell: its running number, its address, whether it holds a piece cell (or a
-/// bomb) and its on-screen image, through which the cell object is reached.
+/// bomb) and its on-screen image, through which the cell object is reached. The board's
+/// records read and write their flag in the board's position.
 struct HexData {
   std::int32_t hexId = 0;
   std::int32_t rowId = 0;
   std::int32_t columnId = 0;
-  bool isFilled = false;
+  CellFlag isFilled;
   engine::Ref<engine::Image> hexImg;
 
   HexData() = default;

@@ -41,6 +41,26 @@ void HexManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
+rules::Position HexManager::EmptyBoard() {
+  rules::Position empty;
+  empty.filled = rules::geometry::kAllCells;
+  return empty;
+}
+
+void HexManager::StartCellList() {
+  HexList.clear();
+  position.filled = rules::geometry::kAllCells;
+  position.looks = rules::Position::MakeEmptyLooks();
+}
+
+void HexManager::ListCell(std::int32_t id, std::int32_t row, std::int32_t column, bool filled, engine::Image* image) {
+  HexData& cell = HexList.emplace_back(id, row, column, filled, image);
+  const int index = rules::geometry::IndexOf(row, column);
+  if (index < 0) return;
+  cell.isFilled.Bind(position, index);
+  position.looks[static_cast<std::size_t>(index)] = filled && image ? LookOf(image->sprite) : rules::kNoLook;
+}
+
 HexData* HexManager::Find(std::int32_t row, std::int32_t column) {
   for (HexData& data : HexList) {
     if (data.rowId == row && data.columnId == column) return &data;
@@ -67,7 +87,7 @@ void HexManager::InitializeHexs() {
       } else {
         RestoreCell(image, row, column, filled);
       }
-      HexList.emplace_back(id++, row, column, filled, image);
+      ListCell(id++, row, column, filled, image);
     }
   }
   if (resuming) {
@@ -125,13 +145,13 @@ void HexManager::ReInitializeHexs() {
   GameDataManager* document = GameDataManager::instance;
   GamePlay* controller = GamePlay::instance;
   const int theme = ThemeIndex();
-  HexList.clear();
+  StartCellList();
   int id = 0;
   for (std::int32_t row = 0; row < TotalRows; ++row) {
     for (std::int32_t column = 0; column < TotalColumns; ++column) {
       engine::Image* image = CellImage(*gameObject(), row, column);
       if (!image) continue;
-      HexList.emplace_back(id++, row, column, false, image);
+      ListCell(id++, row, column, false, image);
       if (controller) image->sprite = controller->hexImage;
       image->color = ThemeColors[theme];
       if (document) document->createHexElement(row, column, image->color, controller ? controller->hexImage : nullptr);

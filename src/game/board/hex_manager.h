@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "game/board/hex_data.h"
+#include "rules/position.h"
 
 namespace game {
 
@@ -19,7 +20,11 @@ class HexManager : public engine::Component {
 
   std::int32_t TotalRows = 10;
   std::int32_t TotalColumns = 10;
-  /// The existing cells in scan order (row, then column ascending).
+  /// The game's position: filled cells, looks, bombs, score, placements and trash. Every
+  /// view reads it (`HexList`'s flags, `GamePlay::Score`, the bomb records, the trash
+  /// count); cells the board lacks count as filled, so nothing fits there.
+  rules::Position position = EmptyBoard();
+  /// The existing cells in scan order (row, then column ascending), views of `board`.
   std::vector<HexData> HexList;
   /// Empty tint: [0] dark theme, [1] light theme.
   std::array<engine::Color, 2> ThemeColors{};
@@ -45,7 +50,14 @@ class HexManager : public engine::Component {
   /// The record at an address, or null.
   [[nodiscard]] HexData* Find(std::int32_t row, std::int32_t column);
 
+  /// A position without cells yet: every cell counts as filled.
+  [[nodiscard]] static rules::Position EmptyBoard();
+
  private:
+  // `HexList` starts over: no cell yet, so every cell of the position counts as filled.
+  void StartCellList();
+  // Appends the record of a cell and gives the position its flag and look.
+  void ListCell(std::int32_t id, std::int32_t row, std::int32_t column, bool filled, engine::Image* image);
   void RestoreCell(engine::Image* image, std::int32_t row, std::int32_t column, bool& filled);
   void UndoToSnapshot();
   void UndoToEmptyBoard();

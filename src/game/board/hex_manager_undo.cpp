@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/board/cell_address.h"
 #include "game/board/game_play.h"
+#include "game/board/game_rules.h"
 #include "game/board/hex_manager.h"
 #include "game/board/hex_tray_manager.h"
 #include "game/state/game_data_manager.h"
@@ -31,7 +32,7 @@ void HexManager::ProcessUndo() {
 void HexManager::UndoToSnapshot() {
   GameDataManager* document = GameDataManager::instance;
   GamePlay* controller = GamePlay::instance;
-  HexList.clear();
+  StartCellList();
   document->currentMoveData = document->lastMoveData;
   game_document::Parse(document->GameDoc, document->lastMoveData);
   const engine::Color empty = ThemeColors[ThemeIndex()];
@@ -46,7 +47,7 @@ void HexManager::UndoToSnapshot() {
       // The stored cell and bomb are read as a resumed game reads them.
       bool filled = false;
       RestoreCell(image, row, column, filled);
-      HexList.emplace_back(address, row, column, filled, image);
+      ListCell(address, row, column, filled, image);
     }
   }
   if (controller) {
@@ -59,7 +60,7 @@ void HexManager::UndoToSnapshot() {
 void HexManager::UndoToEmptyBoard() {
   GameDataManager* document = GameDataManager::instance;
   GamePlay* controller = GamePlay::instance;
-  HexList.clear();
+  StartCellList();
   const int theme = ThemeIndex();
   for (std::int32_t row = 0; row < TotalRows; ++row) {
     for (std::int32_t column = 0; column < TotalColumns; ++column) {
@@ -68,7 +69,7 @@ void HexManager::UndoToEmptyBoard() {
       if (!image) continue;
       if (controller) image->sprite = controller->hexImage;
       image->color = ThemeColors[theme];
-      HexList.emplace_back(0, row, column, false, image);
+      ListCell(0, row, column, false, image);
       if (controller) document->createHexElement(row, column, controller->ThemeColors[theme], controller->hexImage);
     }
   }

@@ -18,20 +18,6 @@
 #include "ui/settings_manager.h"
 
 namespace game {
-namespace {
-// Index of the sprite in the controller's sprite table (the last entry of that name), or 99.
-int SpriteIndex(const engine::SpritePtr& sprite) {
-  int index = rules::kNoLook;
-  GamePlay* controller = GamePlay::instance;
-  if (!controller || !sprite) return index;
-  for (std::size_t i = 0; i < controller->hexSprite.size(); ++i) {
-    const engine::SpritePtr& entry = controller->hexSprite[i];
-    if (entry && entry->name == sprite->name) index = static_cast<int>(i);
-  }
-  return index;
-}
-}  // namespace
-
 GameDataManager::GameDataManager() {
   RegisterInvokable("CheckForLastStatus", [this] { CheckForLastStatus(); });
 }
@@ -74,6 +60,9 @@ void GameDataManager::SaveOnFocusLost() {
   const TrushManager* trash = TrushManager::instance;
   SetFixedValue("trashNum", "trashNum", std::to_string(trash ? trash->trashNum : 0));
   SetFixedValue("totalScore", "score", std::to_string(controller->BestScore));
+  // The move save ran 0.2 s after the last drop, before the points of a longer clearing
+  // were added; without this a resumed game would lose them.
+  SetFixedValue("currentScore", "score", std::to_string(controller->Score));
   SetFixedValue("currentMode", "modeId", std::to_string(static_cast<int>(GamePlay::GamePlayMode)));
   SetFixedValue("timerValue", "time", std::to_string(controller->TimerValue));
   engine::PlayerPrefs::SetString("TessaroGameData", DocumentText());
@@ -128,7 +117,7 @@ void GameDataManager::ResetGameData() {
 
 pugi::xml_node GameDataManager::createHexElement(std::int32_t rowId, std::int32_t columnId,
                                                  const engine::Color& hexColor, const engine::SpritePtr& hexImage) {
-  return rules::document::WriteCell(GameDoc, rowId, columnId, TintOf(hexColor), SpriteIndex(hexImage));
+  return rules::document::WriteCell(GameDoc, rowId, columnId, TintOf(hexColor), LookOf(hexImage));
 }
 
 pugi::xml_node GameDataManager::createBombElement(std::int32_t rowId, std::int32_t columnId, std::int32_t bomb) {

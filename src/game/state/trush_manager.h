@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "game/board/board_views.h"
 
 namespace game {
 
@@ -19,7 +20,8 @@ class TrushManager : public engine::Component {
 
   /// The gauge; its value is `trashNum` / 10.
   engine::Ref<engine::Slider> trash;
-  std::int32_t trashNum = 0;
+  /// The board position's trash count.
+  BoardCount trashNum{&rules::Position::trash};
   /// The button's normal picture and the one offering a rewarded advertisement.
   engine::Ref<engine::GameObject> trashImg;
   engine::Ref<engine::GameObject> trashvideoImg;

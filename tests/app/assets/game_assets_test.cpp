@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <map>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -13,19 +16,20 @@
 #include "app/assets/game_sounds.h"
 #include "app/scene/game_commands.h"
 #include "app/scene/game_scene.h"
+#include "app/scene/start_up_game.h"
 #include "engine/engine_factory.h"
 #include "engine/platform/player_prefs.h"
 
 namespace app {
 namespace {
 
-// The sprites are painted on several threads and let go of their pixels once uploaded:
-// each must be whole, and paint again to the very same picture.
+// The sprites are painted when first needed, some on other threads, and let go of their
+// pixels once uploaded: each must be whole, and paint again to the very same picture.
 TEST(GameAssetsTest, EverySpriteIsPaintedWholeAndPaintsAgainTheSame) {
   for (const engine::SpritePtr& sprite : GameAssets::Sprites()) {
     SCOPED_TRACE(sprite->name);
-    ASSERT_TRUE(sprite->painted());
     const std::vector<std::uint32_t> first = std::as_const(*sprite).pixels();
+    ASSERT_TRUE(sprite->painted());
     ASSERT_EQ(first.size(), static_cast<std::size_t>(sprite->width) * static_cast<std::size_t>(sprite->height));
     ASSERT_TRUE(sprite->ReleasePixels());
     EXPECT_EQ(std::as_const(*sprite).pixels(), first);
@@ -38,9 +42,19 @@ TEST(GameAssetsTest, ClipsMadeInTheBackgroundAreTheSoundsThemselves) {
   engine::AudioClipPtr music = GameAssets::Clip(asset_names::kMusic, options);
   ASSERT_NE(music, nullptr);
   EXPECT_FLOAT_EQ(music->length(), static_cast<float>(GameSounds::kMusicSeconds));
+  EXPECT_TRUE(music->streamed());
   music->WaitUntilReady();
-  EXPECT_EQ(music->samples, GameSounds::Music()->samples);
+  EXPECT_TRUE(music->samples.empty()) << "made as it plays, never held whole";
   EXPECT_FLOAT_EQ(music->length(), static_cast<float>(GameSounds::kMusicSeconds));
+  ASSERT_TRUE(music->openStream);
+  const std::shared_ptr<const MusicLoop> direct = MusicLoop::Prepare(GameSounds::MusicScore());
+  ASSERT_NE(direct, nullptr);
+  // The first seconds are enough to tell one piece from another.
+  constexpr std::size_t kFrames = 3 * 44100;
+  std::vector<std::int16_t> played(2 * kFrames), expected(2 * kFrames);
+  EXPECT_EQ(music->openStream(true)->Read(played.data(), kFrames), kFrames);
+  EXPECT_EQ(direct->Open(true)->Read(expected.data(), kFrames), kFrames);
+  EXPECT_EQ(played, expected);
 
   const std::vector<GameSounds::Recipe> recipes = GameSounds::Effects();
   for (const GameSounds::Recipe& recipe : recipes) {
@@ -94,26 +108,95 @@ TEST(GameAssetsDeathTest, LettingTheStartUpWorkGoLeavesNoThreadBehind) {
       ::testing::ExitedWithCode(0), "");
 }
 
-// With the audio device closed (a headless run) nothing is heard, so no sound is made: the
-// sound worker never starts, however long the game runs.
-TEST(GameAssetsDeathTest, AClosedAudioDeviceMakesNoSound) {
+// Our sprites painted so far, by name, with how many times each was.
+std::map<std::string, int> PaintedSprites() {
+  std::map<std::string, int> painted;
+  for (const engine::SpritePtr& sprite : GameAssets::Sprites()) {
+    if (sprite->timesPainted() > 0) painted[sprite->name] = sprite->timesPainted();
+  }
+  return painted;
+}
+
+std::string Joined(const std::map<std::string, int>& painted) {
+  std::string all;
+  for (const auto& [name, times] : painted) all += name + " ";
+  return all;
+}
+
+struct FirstScreenCase {
+  const char* label;
+  GameAssets::FirstScreen screen;
+  // Shown only later, on the screen opened after the first frame.
+  const char* shownLater;
+};
+
+class FirstScreenDeathTest : public ::testing::TestWithParam<FirstScreenCase> {};
+
+// The start-up work paints what the first frame shows, and nothing else: drawing that frame
+// paints no sprite more, and a sprite of another screen is painted only once it is shown.
+// In a process of its own, where no sprite has been painted yet.
+TEST_P(FirstScreenDeathTest, OnlyTheFirstScreensSpritesArePaintedAhead) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const FirstScreenCase& c = GetParam();
   EXPECT_EXIT(
       {
-        StartUpWork work;
-        work.Stop();
-        const int before = ThreadCount();
-        {
-          auto engine = engine::CreateEngine({.headless = true, .seed = 1, .silentAudio = true});
-          engine::PlayerPrefs::UseMemory();
-          BuildGameScene(engine->scene(), {.music = true});
-          std::string error;
-          if (!StartModeFromCommandLine("hex", error)) std::_Exit(2);
-          engine->Advance(3.0);
+        StartUpWork work({.music = false, .firstScreen = c.screen});
+        auto engine = engine::CreateEngine({.headless = true, .seed = 1, .silentAudio = true});
+        engine::PlayerPrefs::UseMemory();
+        engine::PlayerPrefs::SetInt("HexTour", 1);
+        BuildGameScene(engine->scene(), {.music = false});
+        std::string error;
+        if (c.screen == GameAssets::FirstScreen::play && !OpenStartUpGame(engine->scene(), "hex", error)) std::_Exit(2);
+        const auto ahead = PaintedSprites();
+        engine->Step();
+        if (PaintedSprites() != ahead) {
+          std::fprintf(stderr, "painted ahead: %s\nafter the first frame: %s\n", Joined(ahead).c_str(),
+                       Joined(PaintedSprites()).c_str());
+          std::_Exit(3);
         }
-        std::_Exit(ThreadCount() == before ? 0 : 1);
+        if (ahead.count(c.shownLater)) std::_Exit(4);
+        if (c.screen == GameAssets::FirstScreen::menus && !StartModeFromCommandLine("hex", error)) std::_Exit(2);
+        if (c.screen == GameAssets::FirstScreen::play) {
+          engine::GameObject* game = engine->scene().Find("Canvas/GamePlay");
+          if (!game) std::_Exit(2);
+          game->SetActive(false);  // the main screen under it shows
+        }
+        engine->Advance(1.0);
+        std::_Exit(PaintedSprites().count(c.shownLater) ? 0 : 5);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstScreenDeathTest,
+                         ::testing::Values(FirstScreenCase{"menus", GameAssets::FirstScreen::menus, "Hex/Cell-Empty"},
+                                           FirstScreenCase{"play", GameAssets::FirstScreen::play, "Tour/Hex"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// With the audio device closed nothing is heard, so no sound is made: the sound worker never
+// starts, however long the game runs. Closed on purpose (a headless run) or because no device
+// opens (no sound card, no driver).
+TEST(GameAssetsDeathTest, AClosedAudioDeviceMakesNoSound) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const bool headless : {true, false}) {
+    SCOPED_TRACE(headless ? "headless" : "no device");
+    EXPECT_EXIT(
+        {
+          StartUpWork work;
+          work.Stop();
+          const int before = ThreadCount();
+          {
+            if (!headless) setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+            auto engine = engine::CreateEngine({.headless = true, .seed = 1, .silentAudio = headless});
+            engine::PlayerPrefs::UseMemory();
+            BuildGameScene(engine->scene(), {.music = true});
+            std::string error;
+            if (!StartModeFromCommandLine("hex", error)) std::_Exit(2);
+            engine->Advance(3.0);
+          }
+          std::_Exit(ThreadCount() == before ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+  }
 }
 
 }  // namespace

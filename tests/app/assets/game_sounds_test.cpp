@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <set>
 
 namespace app {
@@ -83,8 +84,21 @@ TEST(GameSoundsTest, VariantsDifferAndMoreLinesSoundRicher) {
   EXPECT_LT(Measure(*GameSounds::Blast(0)).peak, Measure(*GameSounds::SingleLine(0)).peak / 2 + 2000);
 }
 
+// One time through the music, read from its stream.
+engine::AudioClipPtr MusicOnce() {
+  const std::shared_ptr<const MusicLoop> loop = MusicLoop::Prepare(GameSounds::MusicScore());
+  if (!loop) return nullptr;
+  auto clip = std::make_shared<engine::AudioClip>();
+  clip->samples.resize(static_cast<std::size_t>(loop->frames()) * 2);
+  if (loop->Open(false)->Read(clip->samples.data(), static_cast<std::size_t>(loop->frames())) !=
+      static_cast<std::size_t>(loop->frames())) {
+    return nullptr;
+  }
+  return clip;
+}
+
 TEST(GameSoundsTest, MusicLoopsWithoutASeam) {
-  const auto music = GameSounds::Music();
+  const auto music = MusicOnce();
   ASSERT_TRUE(music);
   EXPECT_GE(music->length(), 16.f);
   EXPECT_LE(music->length(), 30.f);

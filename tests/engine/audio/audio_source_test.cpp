@@ -3,6 +3,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -263,6 +265,120 @@ TEST_F(MadeLaterTest, PausedOrStoppedWhileWaitingItStartsPausedOrNotAtAll) {
   source->UnPause();
   EXPECT_TRUE(source->isPlaying());
   EXPECT_FALSE(audio->ChannelsOf(*source)[0].paused);
+}
+
+// Effects are made on first play: one asked for before its samples exist holds a channel,
+// counts as sounding, and once they are there plays whole from its start, not cut, not lost.
+TEST_F(MadeLaterTest, AOneShotAskedForBeforeItsSamplesExistPlaysWholeOnceTheyAre) {
+  ASSERT_FALSE(audio->silent());
+  source->PlayOneShot(made, 0.5f);
+  ASSERT_EQ(audio->ChannelsOf(*source).size(), 1u);
+  const AudioModule::ChannelState held = audio->ChannelsOf(*source)[0];
+  EXPECT_EQ(held.mixerVolume, 64);
+  EXPECT_TRUE(source->isSounding());
+  engine.Step();
+  engine.Step();
+  EXPECT_EQ(Mix_Playing(held.channel), 0) << "nothing to play yet";
+  ASSERT_EQ(audio->ChannelsOf(*source).size(), 1u) << "still waiting, not dropped";
+
+  Finish();
+  engine.Step();
+  ASSERT_EQ(Mix_Playing(held.channel), 1);
+  const Mix_Chunk* chunk = Mix_GetChunk(held.channel);
+  ASSERT_NE(chunk, nullptr);
+  EXPECT_EQ(chunk->alen, kSamples * sizeof(std::int16_t)) << "the whole sound, from its start";
+  EXPECT_EQ(Volumes(), (std::vector<int>{64}));
+  EXPECT_TRUE(source->isSounding());
+}
+
+// A sound made as it plays, endless; counts how often it was opened. Its streams share it,
+// as the audio thread may read them until the module is gone.
+struct Tone : std::enable_shared_from_this<Tone> {
+  class Stream : public AudioStream {
+   public:
+    explicit Stream(std::shared_ptr<Tone> tone) : tone_(std::move(tone)) {}
+    std::size_t Read(std::int16_t* out, std::size_t frames) override {
+      std::fill_n(out, 2 * frames, std::int16_t{1000});
+      return frames;
+    }
+
+   private:
+    std::shared_ptr<Tone> tone_;
+  };
+  AudioStreamOpener Opener() {
+    return [tone = shared_from_this()](bool loop) {
+      tone->opens.fetch_add(1);
+      tone->looping = loop;
+      return std::make_unique<Stream>(tone);
+    };
+  }
+  std::atomic<int> opens = 0;
+  std::atomic<bool> looping = false;
+};
+
+TEST_F(AudioSourceTest, AStreamedClipPlaysOnAChannelOfItsOwnAndHoldsNoSamples) {
+  ASSERT_FALSE(audio->silent());
+  auto tone = std::make_shared<Tone>();
+  AudioClipPtr streamed =
+      AudioClip::StreamInBackground("tone", 24.f, [tone](std::stop_token) { return tone->Opener(); });
+  EXPECT_TRUE(streamed->streamed());
+  streamed->WaitUntilReady();
+  EXPECT_TRUE(streamed->samples.empty());
+  EXPECT_FLOAT_EQ(streamed->length(), 24.f);
+
+  source->clip = streamed;
+  source->loop = true;
+  source->Play();
+  source->PlayOneShot(click, 0.5f);
+  EXPECT_EQ(tone->opens, 1);
+  EXPECT_TRUE(tone->looping);
+  EXPECT_TRUE(source->isPlaying());
+  ASSERT_EQ(audio->ChannelsOf(*source).size(), 2u);
+  EXPECT_EQ(Mix_Playing(audio->ChannelsOf(*source)[0].channel), 1) << "the effect on a mixer channel";
+  EXPECT_EQ(Volumes(), (std::vector<int>{64, 128}));
+
+  source->mute = true;
+  engine.Step();
+  EXPECT_EQ(Volumes(), (std::vector<int>{0, 0}));
+  source->mute = false;
+  source->volume = 0.25f;
+  engine.Step();
+  EXPECT_EQ(Volumes(), (std::vector<int>{16, 32}));
+
+  source->Pause();
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_TRUE(audio->ChannelsOf(*source)[1].paused);
+  source->UnPause();
+  EXPECT_TRUE(source->isPlaying());
+  // Play again starts it afresh from its beginning.
+  source->Play();
+  EXPECT_EQ(tone->opens, 2);
+  source->Stop();
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_TRUE(audio->ChannelsOf(*source).empty());
+  engine.Step();
+}
+
+TEST_F(AudioSourceTest, AStreamedClipAskedForBeforeItIsReadyOpensOnceItIs) {
+  auto tone = std::make_shared<Tone>();
+  std::promise<void> done;
+  AudioClipPtr streamed =
+      AudioClip::StreamInBackground("tone", 24.f, [tone, prepared = done.get_future().share()](std::stop_token) {
+        prepared.wait();
+        return tone->Opener();
+      });
+  source->clip = streamed;
+  source->Play();
+  engine.Step();
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_EQ(tone->opens, 0);
+  EXPECT_EQ(audio->ChannelsOf(*source).size(), 1u);
+  done.set_value();
+  streamed->WaitUntilReady();
+  engine.Step();
+  EXPECT_EQ(tone->opens, 1);
+  EXPECT_FALSE(tone->looping);
+  EXPECT_TRUE(source->isPlaying());
 }
 
 TEST(BackgroundClipTest, AClipMadeOnFirstUseIsMadeWhenFirstAskedFor) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+/// A sound made as it plays, a block at a time, instead of held whole: the mixer asks it for
+/// its next frames (16-bit signed stereo at 44.1 kHz, interleaved) on the audio thread, so
+/// `Read` must neither allocate, nor lock, nor wait.
+class AudioStream {
+ public:
+  AudioStream() = default;
+  AudioStream(const AudioStream&) = delete;
+  AudioStream& operator=(const AudioStream&) = delete;
+  virtual ~AudioStream() = default;
+
+  /// Writes up to `frames` frames of what comes next to `out`; fewer only once a sound that
+  /// does not loop is over.
+  virtual std::size_t Read(std::int16_t* out, std::size_t frames) = 0;
+};
+
+/// Opens a stream of a sound from its beginning that plays once, or forever when `loop`.
+using AudioStreamOpener = std::function<std::unique_ptr<AudioStream>(bool loop)>;
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/audio/stream_mixer.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr int kMaxVolume = 128;
+
+}  // namespace
+
+int StreamMixer::FreeSlot() const {
+  for (int i = 0; i < kSlots; ++i) {
+    if (!slots_[static_cast<std::size_t>(i)].owned) return i;
+  }
+  return -1;
+}
+
+void StreamMixer::Play(int slot, std::unique_ptr<AudioStream> stream, int volume) {
+  if (!Valid(slot)) return;
+  Halt(slot);
+  Slot& s = slots_[static_cast<std::size_t>(slot)];
+  s.volume = std::clamp(volume, 0, kMaxVolume);
+  s.paused = false;
+  s.over = false;
+  s.owned = std::move(stream);
+  s.playing = s.owned.get();
+}
+
+void StreamMixer::Halt(int slot) {
+  if (!Valid(slot)) return;
+  Slot& s = slots_[static_cast<std::size_t>(slot)];
+  if (!s.owned) return;
+  s.playing = nullptr;
+  // Read after the stream left the slot: a mix still reading it ends after this count.
+  retired_.push_back({std::move(s.owned), mixes_.load()});
+}
+
+void StreamMixer::SetVolume(int slot, int volume) {
+  if (Valid(slot)) slots_[static_cast<std::size_t>(slot)].volume = std::clamp(volume, 0, kMaxVolume);
+}
+
+int StreamMixer::Volume(int slot) const {
+  return Valid(slot) ? slots_[static_cast<std::size_t>(slot)].volume.load() : 0;
+}
+
+void StreamMixer::SetPaused(int slot, bool paused) {
+  if (Valid(slot)) slots_[static_cast<std::size_t>(slot)].paused = paused;
+}
+
+bool StreamMixer::Paused(int slot) const { return Valid(slot) && slots_[static_cast<std::size_t>(slot)].paused; }
+
+bool StreamMixer::Playing(int slot) const {
+  if (!Valid(slot)) return false;
+  const Slot& s = slots_[static_cast<std::size_t>(slot)];
+  return s.owned && !s.over;
+}
+
+void StreamMixer::CollectRetired() {
+  const std::uint64_t now = mixes_.load();
+  std::erase_if(retired_, [now](const Retired& r) { return now > r.mixesThen; });
+}
+
+void StreamMixer::MixInto(std::int16_t* out, std::size_t frames) {
+  for (Slot& slot : slots_) {
+    AudioStream* stream = slot.playing.load();
+    if (!stream || slot.paused.load() || slot.over.load()) continue;
+    const int volume = slot.volume.load();
+    for (std::size_t done = 0; done < frames;) {
+      const std::size_t wanted = std::min(frames - done, kScratchFrames);
+      const std::size_t got = stream->Read(scratch_.data(), wanted);
+      std::int16_t* to = out + 2 * done;
+      for (std::size_t i = 0; i < 2 * got; ++i) {
+        // As SDL mixes a channel at a volume: scaled, truncated, added, clamped.
+        const int mixed = to[i] + scratch_[i] * volume / kMaxVolume;
+        to[i] = static_cast<std::int16_t>(std::clamp(mixed, -32768, 32767));
+      }
+      done += got;
+      if (got < wanted) {
+        slot.over = true;
+        break;
+      }
+    }
+  }
+  mixes_.fetch_add(1);
+}
+
+void StreamMixer::MixHook(void* self, std::uint8_t* stream, int bytes) {
+  static_cast<StreamMixer*>(self)->MixInto(reinterpret_cast<std::int16_t*>(stream),
+                                           static_cast<std::size_t>(bytes) / (2 * sizeof(std::int16_t)));
+}
+
+}  // namespace engine
