@@ -80,8 +80,10 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::PollEvents(std::vector<PlatformEvent>& out) {
+  // One pump of the platform's queue a frame: SDL_PollEvent pumps again for every event.
+  SDL_PumpEvents();
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
       SetFullscreen(!fullscreen());
     } else if (event.type == SDL_WINDOWEVENT &&

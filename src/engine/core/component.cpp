@@ -29,6 +29,12 @@ void Component::SetEnabled(bool value) {
   }
 }
 
+void Component::SetIdle(bool idle) {
+  if (idle_ == idle) return;
+  idle_ = idle;
+  if (owner_ && owner_->scene()) owner_->scene()->Track(*this);
+}
+
 RoutineId Component::StartCoroutine(Routine routine) { return StartCoroutine(std::string(), std::move(routine)); }
 
 RoutineId Component::StartCoroutine(std::string name, Routine routine) {

@@ -49,6 +49,12 @@ class Component : public Object {
   [[nodiscard]] bool enabled() const { return enabled_; }
   void SetEnabled(bool value);
   [[nodiscard]] bool isActiveAndEnabled() const;
+  /// Takes the component out of its frame hooks (FixedUpdate, Update, LateUpdate) while it
+  /// has nothing to do, and puts it back when work arrives. It keeps its place in the waking
+  /// order: woken during a phase, it is visited in that pass only if it comes later than the
+  /// component being visited. Its other hooks are not affected.
+  void SetIdle(bool idle);
+  [[nodiscard]] bool idle() const { return idle_; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -97,6 +103,7 @@ class Component : public Object {
   bool enableCalled_ = false;
   bool started_ = false;
   bool destroyCalled_ = false;
+  bool idle_ = false;
   std::uint8_t phases_ = kEveryFramePhase;
   // The lists of the scene it is on (the phase bits, and kAwaitingStart).
   std::uint8_t listed_ = 0;

@@ -45,7 +45,11 @@ PhaseList& Scene::phaseList(FramePhase phase) {
 void Scene::Track(Component& component) {
   std::uint8_t wanted = 0;
   if (component.awakened_ && component.enableCalled_) {
-    wanted = component.started_ ? component.phases_ : kAwaitingStart;
+    if (!component.started_) {
+      wanted = kAwaitingStart;
+    } else if (!component.idle_) {
+      wanted = component.phases_;
+    }
   }
   const std::uint8_t changed = wanted ^ component.listed_;
   if (changed == 0) return;

@@ -60,7 +60,7 @@ class Scene {
   void DestroyAllRoots(bool keepPersistent);
   void RegisterLive(Component* component);
   /// Puts a component on the lists its state calls for: called whenever it is enabled,
-  /// disabled or started.
+  /// disabled, started, idled or woken.
   void Track(Component& component);
 
  private:

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace engine {
@@ -21,6 +22,24 @@ namespace {
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.f)); }
 
 Color Times(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+// Folds bytes into a hash four at a time (byte by byte cost a resting frame a tenth of its
+// time); the multiply and shift spread every bit of a word over the whole hash.
+std::uint64_t MixBytes(std::uint64_t hash, const void* data, std::size_t bytes) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  auto fold = [&hash](std::uint64_t word) {
+    hash = (hash ^ word) * 0x9e3779b97f4a7c15ull;
+    hash ^= hash >> 29;
+  };
+  std::size_t i = 0;
+  for (; i + 4 <= bytes; i += 4) {
+    std::uint32_t word;
+    std::memcpy(&word, p + i, 4);
+    fold(word);
+  }
+  for (; i < bytes; ++i) fold(0x100u | p[i]);
+  return hash;
+}
 
 }  // namespace
 
@@ -65,24 +84,24 @@ void SceneRenderer::Prepare(SDL_Renderer* renderer, const Scene& scene, const Ca
   std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   // What lies under the last opaque rectangle over the whole screen (a screen's backdrop over
   // the screens below it) never shows: its sprites are not painted nor its texts laid out.
-  int cover = -1, index = 0;
+  drawn_.clear();
+  std::size_t cover = 0;
   for (const auto& [order, root] : canvases) {
-    ForEachDrawn(*root, 1.f, index, [&](const Component& c, float alpha, int at) {
-      if (const auto* image = ComponentCast<const Image>(&c); image && CoversScreen(*image, alpha)) cover = at;
+    ForEachDrawn(*root, 1.f, [&](const Component& c, float alpha) {
+      if (const auto* image = ComponentCast<const Image>(&c); image && CoversScreen(*image, alpha)) {
+        cover = drawn_.size();
+      }
+      drawn_.push_back({&c, alpha});
     });
   }
-  index = 0;
-  for (const auto& [order, root] : canvases) {
-    ForEachDrawn(*root, 1.f, index, [&](const Component& c, float alpha, int at) {
-      if (at < cover) return;
-      // A texture made or filled for these calls may sit where an old one was: they count
-      // as changed whatever else they share with the last frame's.
-      const std::uint64_t writes = textureWrites();
-      const std::size_t first = calls_.size();
-      DrawGraphic(c, alpha);
-      const bool fresh = textureWrites() != writes;
-      for (std::size_t i = first; i < calls_.size(); ++i) prints_.push_back(PrintOf(calls_[i], fresh));
-    });
+  for (std::size_t at = cover; at < drawn_.size(); ++at) {
+    // A texture made or filled for these calls may sit where an old one was: they count
+    // as changed whatever else they share with the last frame's.
+    const std::uint64_t writes = textureWrites();
+    const std::size_t first = calls_.size();
+    DrawGraphic(*drawn_[at].component, drawn_[at].alpha);
+    const bool fresh = textureWrites() != writes;
+    for (std::size_t i = first; i < calls_.size(); ++i) prints_.push_back(PrintOf(calls_[i], fresh));
   }
 }
 
@@ -112,7 +131,9 @@ void SceneRenderer::ExecuteChanges(int region[4]) {
     box[0] = box[1] = 0, box[2] = size_.width, box[3] = size_.height;
   } else {
     // The calls both frames share at the start and at the end draw the same; what lies
-    // between, in either frame, changed.
+    // between, in either frame, changed. When as many calls lie between in both, a call
+    // equal to the one at its place in the other frame draws the same pixels under and over
+    // the same calls: only those that differ changed (a dragged piece, a lit cell).
     const std::size_t shown = shownPrints_.size(), now = prints_.size();
     std::size_t head = 0;
     while (head < shown && head < now && shownPrints_[head].key == prints_[head].key) ++head;
@@ -121,8 +142,15 @@ void SceneRenderer::ExecuteChanges(int region[4]) {
            shownPrints_[shown - 1 - tail].key == prints_[now - 1 - tail].key) {
       ++tail;
     }
-    for (std::size_t i = head; i < shown - tail; ++i) grow(shownPrints_[i]);
-    for (std::size_t i = head; i < now - tail; ++i) grow(prints_[i]);
+    const bool paired = shown == now;
+    for (std::size_t i = head; i < shown - tail; ++i) {
+      if (paired && shownPrints_[i].key == prints_[i].key) continue;
+      grow(shownPrints_[i]);
+    }
+    for (std::size_t i = head; i < now - tail; ++i) {
+      if (paired && shownPrints_[i].key == prints_[i].key) continue;
+      grow(prints_[i]);
+    }
   }
   // Calls the region cuts through must be wholly in it, unless a clip leaves their pixels be.
   for (bool grown = box[0] < box[2] && box[1] < box[3]; grown;) {
@@ -161,22 +189,15 @@ void SceneRenderer::ExecuteChanges(int region[4]) {
 }
 
 SceneRenderer::CallPrint SceneRenderer::PrintOf(const DrawCall& call, bool freshTexture) const {
-  // FNV-1a over what the call sends, with its vertices and indices as values (not where they
+  // A hash of what the call sends, with its vertices and indices as values (not where they
   // sit in the frame's arrays, which moves with every call before it).
   std::uint64_t hash = 0xcbf29ce484222325ull;
-  auto mix = [&hash](const void* data, std::size_t bytes) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 0x100000001b3ull;
-  };
+  auto mix = [&hash](const void* data, std::size_t bytes) { hash = MixBytes(hash, data, bytes); };
   CallPrint print;
   const std::uintptr_t texture = reinterpret_cast<std::uintptr_t>(call.texture);
   mix(&texture, sizeof texture);
   mix(&call.geometry, sizeof call.geometry);
   mix(call.tint, sizeof call.tint);
-  if (freshTexture) {
-    const std::uint64_t writes = textureWrites();
-    mix(&writes, sizeof writes);
-  }
   if (call.geometry) {
     float box[4] = {1e30f, 1e30f, -1e30f, -1e30f};
     for (int i = 0; i < call.vertexCount; ++i) {
@@ -199,6 +220,11 @@ SceneRenderer::CallPrint SceneRenderer::PrintOf(const DrawCall& call, bool fresh
   }
   print.box[0] = std::clamp(print.box[0], 0, size_.width), print.box[2] = std::clamp(print.box[2], 0, size_.width);
   print.box[1] = std::clamp(print.box[1], 0, size_.height), print.box[3] = std::clamp(print.box[3], 0, size_.height);
+  print.sends = hash;
+  if (freshTexture) {
+    const std::uint64_t writes = textureWrites();
+    mix(&writes, sizeof writes);
+  }
   print.key = hash;
   print.clipExact = call.clipExact || (call.geometry && ClipExactQuad(call));
   return print;
@@ -254,46 +280,29 @@ void SceneRenderer::SendCall(const DrawCall& call) {
 }
 
 std::uint64_t SceneRenderer::signature() const {
-  // FNV-1a over the bytes of every value the calls send.
-  std::uint64_t hash = 0xcbf29ce484222325ull;
-  auto mix = [&hash](const void* data, std::size_t bytes) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 0x100000001b3ull;
-  };
+  // Each call's print already covers everything it sends; the frame adds its background
+  // and size.
   const float background[4] = {background_.r, background_.g, background_.b, background_.a};
-  mix(background, sizeof background);
-  mix(&size_.width, sizeof size_.width);
-  mix(&size_.height, sizeof size_.height);
-  for (const DrawCall& call : calls_) {
-    const std::uintptr_t texture = reinterpret_cast<std::uintptr_t>(call.texture);
-    mix(&texture, sizeof texture);
-    mix(&call.geometry, sizeof call.geometry);
-    mix(call.target, sizeof call.target);
-    mix(call.tint, sizeof call.tint);
-    const int ranges[4] = {call.firstVertex, call.vertexCount, call.firstIndex, call.indexCount};
-    mix(ranges, sizeof ranges);
+  std::uint64_t hash = MixBytes(0xcbf29ce484222325ull, background, sizeof background);
+  const int size[2] = {size_.width, size_.height};
+  hash = MixBytes(hash, size, sizeof size);
+  for (const CallPrint& print : prints_) {
+    hash = MixBytes(hash, &print.sends, sizeof print.sends);
   }
-  for (const SDL_Vertex& v : vertices_) {
-    const float values[4] = {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
-    mix(values, sizeof values);
-    const std::uint8_t colour[4] = {v.color.r, v.color.g, v.color.b, v.color.a};
-    mix(colour, sizeof colour);
-  }
-  mix(indices_.data(), indices_.size() * sizeof(int));
   return hash;
 }
 
 std::uint64_t SceneRenderer::textureWrites() const { return sprites_.writes() + tinted_.writes() + texts_.writes(); }
 
 template <class Visit>
-void SceneRenderer::ForEachDrawn(const GameObject& object, float alpha, int& index, Visit&& visit) {
+void SceneRenderer::ForEachDrawn(const GameObject& object, float alpha, Visit&& visit) {
   if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) alpha *= group->alpha;
   if (alpha <= 0.f) return;  // nothing below a transparent group shows
   for (const auto& component : object.components()) {
-    if (component->enabled()) visit(*component, alpha, index++);
+    if (component->enabled()) visit(*component, alpha);
   }
   for (const auto& child : object.children()) {
-    if (child->activeSelf()) ForEachDrawn(*child, alpha, index, visit);
+    if (child->activeSelf()) ForEachDrawn(*child, alpha, visit);
   }
 }
 

@@ -91,11 +91,10 @@ class SceneRenderer {
   [[nodiscard]] const TintedTextureCache& tintedTextures() const { return tinted_; }
 
  private:
-  // Calls `visit(component, alpha, index)` for every enabled component where the drawing
-  // reaches it, in drawing order, with the alpha of the groups above it; `index` counts them
-  // the same way on every walk of the same frame.
+  // Calls `visit(component, alpha)` for every enabled component where the drawing reaches
+  // it, in drawing order, with the alpha of the groups above it.
   template <class Visit>
-  void ForEachDrawn(const GameObject& object, float alpha, int& index, Visit&& visit);
+  void ForEachDrawn(const GameObject& object, float alpha, Visit&& visit);
   // True for an opaque untextured rectangle over the whole picture.
   [[nodiscard]] bool CoversScreen(const Image& image, float alpha) const;
   void DrawGraphic(const Component& component, float alpha);
@@ -123,6 +122,9 @@ class SceneRenderer {
   // What a call draws and where (pixels x0, y0, x1, y1, end exclusive): calls of two frames
   // with the same key draw the same pixels in the same box.
   struct CallPrint {
+    // What it sends; and that, made unlike any earlier frame's when its texture was just
+    // written.
+    std::uint64_t sends = 0;
     std::uint64_t key = 0;
     int box[4] = {0, 0, 0, 0};
     bool clipExact = false;
@@ -135,6 +137,12 @@ class SceneRenderer {
   ScreenSize size_{};
   Color background_;
   std::vector<DrawCall> calls_;
+  // The frame's enabled components in drawing order, with the alpha they are drawn with.
+  struct Drawn {
+    const Component* component;
+    float alpha;
+  };
+  std::vector<Drawn> drawn_;
   std::vector<CallPrint> prints_;
   // What the target shows, as drawn by ExecuteChanges.
   std::vector<CallPrint> shownPrints_;

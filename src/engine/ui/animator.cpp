@@ -90,6 +90,7 @@ void Animator::Play(std::string_view name) {
   current_ = state->name;
   time_ = 0.f;
   playing_ = true;
+  SetIdle(false);
   if (state->apply && gameObject()) state->apply(*gameObject(), 0.f);
 }
 
@@ -98,6 +99,7 @@ void Animator::Update() {
   const State* state = Find(current_);
   if (!state) {
     playing_ = false;
+    SetIdle(true);
     return;
   }
   const float dt = updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime;
@@ -115,6 +117,7 @@ void Animator::Update() {
     state->apply(object, 1.f);
   }
   playing_ = false;
+  SetIdle(true);
   const std::string finished = current_;  // a listener may play the next state
   onStateFinished.Invoke(finished);
 }

@@ -44,6 +44,9 @@ class Animator : public Component {
  public:
   enum class UpdateMode { Normal, UnscaledTime };
 
+  // Only a playing animator has work in a frame.
+  Animator() { SetIdle(true); }
+
   UpdateMode updateMode = UpdateMode::Normal;
   /// Multiplies the passing of time for every state.
   float speed = 1.f;

@@ -18,6 +18,7 @@ void Button::OnPointerDown(PointerEventData& eventData) {
            untinted_.a * pressedColor.a};
   graphic->color = tint_;
   tinted_ = true;
+  SetIdle(false);
   tintPointer_ = eventData.pointerId;
 }
 
@@ -36,6 +37,7 @@ void Button::LateUpdate() {
 void Button::ClearTint() {
   if (!tinted_) return;
   tinted_ = false;
+  SetIdle(true);
   // Someone who recoloured the graphic during the press (a theme switch) keeps their colour.
   if (Graphic* graphic = targetGraphic.get(); graphic && ColorsEqual(graphic->color, tint_)) graphic->color = untinted_;
 }

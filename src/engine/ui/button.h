@@ -17,6 +17,9 @@ class Button : public Selectable, public IPointerDownHandler, public IPointerUpH
  public:
   enum class Transition { None, ColorTint };
 
+  // Only a tinted button has work in a frame.
+  Button() { SetIdle(true); }
+
   Event<> onClick;
   Transition transition = Transition::None;
   /// The graphic tinted on press; usually the button's own image.

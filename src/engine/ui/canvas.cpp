@@ -1,6 +1,8 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -21,7 +23,12 @@ float CanvasScaler::ScaleFactor(float screenWidth, float screenHeight) const {
 }
 
 void CanvasScaler::Apply(float screenWidth, float screenHeight) {
-  scaleFactor_ = ScaleFactor(screenWidth, screenHeight);
+  // Every frame asks again; the logarithms are worked out only when something changed.
+  const float inputs[5] = {screenWidth, screenHeight, referenceResolution.x, referenceResolution.y, matchWidthOrHeight};
+  if (!std::equal(std::begin(inputs), std::end(inputs), std::begin(factorInputs_))) {
+    std::copy(std::begin(inputs), std::end(inputs), std::begin(factorInputs_));
+    scaleFactor_ = ScaleFactor(screenWidth, screenHeight);
+  }
   GameObject* owner = gameObject();
   if (!owner) return;
   Transform& rect = owner->transform();

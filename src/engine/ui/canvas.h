@@ -37,6 +37,8 @@ class CanvasScaler : public Component {
 
  private:
   float scaleFactor_ = 1.f;
+  // What scaleFactor_ was worked out from: screen size, reference size, match.
+  float factorInputs_[5] = {-1.f, -1.f, -1.f, -1.f, -1.f};
 };
 
 /// Fades and gates a whole subtree: `alpha` multiplies every graphic below it; without

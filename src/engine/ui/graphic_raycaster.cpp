@@ -22,8 +22,10 @@ const Canvas* EnabledCanvas(const GameObject& object) {
   return nullptr;
 }
 
-// Canvases not nested in another canvas: a nested one draws as part of its parent.
+// Canvases not nested in another canvas: a nested one draws as part of its parent. Nothing
+// under an inactive object takes hits, so its subtree is not searched.
 void CollectRootCanvases(const GameObject& object, std::vector<const GameObject*>& out) {
+  if (!object.activeSelf()) return;
   if (EnabledCanvas(object)) {
     out.push_back(&object);
     return;

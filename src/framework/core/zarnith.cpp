@@ -22,6 +22,7 @@ void Zarnith::StartInterpolation(InterpolationBase& interpolation) {
   if (!shared) throw std::logic_error("an interpolation must be owned by a std::shared_ptr to run");
   interpolation.BeginRun();
   host->mRunning.push_back({std::move(shared), interpolation.mRunGeneration});
+  host->SetIdle(false);
 }
 
 void Zarnith::RecycleInterpolation(InterpolationBase& interpolation) {
@@ -58,6 +59,7 @@ void Zarnith::AbandonRuns() {
     if (run.interpolation && run.interpolation->IsCurrentRun(run.generation)) run.interpolation->AbandonRun();
   }
   mRunning.clear();
+  SetIdle(true);
 }
 
 int Zarnith::runningInterpolationCount() const {
@@ -82,6 +84,8 @@ void Zarnith::DriveInterpolations() {
     return !run.interpolation->IsCurrentRun(run.generation) ||
            run.interpolation->mPhase == InterpolationBase::RunPhase::Idle;
   });
+  // With nothing left to drive, the host leaves the frame until an interpolation starts.
+  if (mRunning.empty()) SetIdle(true);
 }
 
 void Zarnith::OnDisable() {
