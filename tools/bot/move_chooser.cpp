@@ -111,10 +111,14 @@ bool ChooseMove(const rules::Position& position, const std::array<const rules::P
       if (!rules::Fits(position, *piece, anchor)) continue;
       int cleared = 0;
       const std::uint64_t after = After(lines, position.filled, *piece, anchor, cleared);
+      // Holes and the last-resort check only take value away: a move that cannot beat the
+      // best so far without them is not worth them (the choice is the same, found sooner).
+      double value = 60.0 * cleared * (cleared + 1) + 2.0 * static_cast<double>(piece->offsets().size());
+      if (found && value <= best.value) continue;
       int isolated = 0, narrow = 0;
       CountHoles(tables, after, isolated, narrow);
-      double value = 60.0 * cleared * (cleared + 1) + 2.0 * static_cast<double>(piece->offsets().size()) -
-                     12.0 * isolated - 4.0 * narrow;
+      value -= 12.0 * isolated + 4.0 * narrow;
+      if (found && value <= best.value) continue;
       if (pieces > 1 && !OtherFits(after, tray, k)) value -= 1000.0;
       if (!found || value > best.value) {
         best = {k, anchor, value};
