@@ -54,7 +54,9 @@ void ChangedRegions::MatchCommon(std::span<const CallPrint> shown, std::span<con
   const auto shownEnd = static_cast<int>(shown.size() - tail), nowEnd = static_cast<int>(now.size() - tail);
   byKey_.clear();
   for (int j = static_cast<int>(head); j < shownEnd; ++j) byKey_.push_back({shown[static_cast<std::size_t>(j)].key, j});
-  const auto keyOrder = [](const KeyAt& a, const KeyAt& b) { return a.key < b.key || (a.key == b.key && a.index < b.index); };
+  const auto keyOrder = [](const KeyAt& a, const KeyAt& b) {
+    return a.key < b.key || (a.key == b.key && a.index < b.index);
+  };
   std::sort(byKey_.begin(), byKey_.end(), keyOrder);
   tails_.clear();
   tailNode_.clear();
