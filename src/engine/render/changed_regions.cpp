@@ -98,8 +98,9 @@ void ChangedRegions::JoinCheap(std::vector<PixelBox>& boxes) {
           boxes[i] = both;
           boxes[j] = boxes.back();
           boxes.pop_back();
+          // The box moved into j is looked at next; those passed over, which the grown box
+          // may now be worth joining, on the next pass.
           joined = true;
-          j = i + 1;  // the grown box may now be worth joining with one passed over
         } else {
           ++j;
         }
