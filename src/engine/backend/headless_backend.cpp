@@ -51,7 +51,7 @@ void HeadlessBackend::Present() {
   if (renderer_) SDL_RenderPresent(renderer_);
 }
 
-bool HeadlessBackend::PresentRegion(const int[4]) {
+bool HeadlessBackend::PresentRegions(std::span<const PixelBox>) {
   Present();
   return true;
 }

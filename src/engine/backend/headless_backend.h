@@ -26,7 +26,7 @@ class HeadlessBackend : public VirtualBackend, public RenderSurface {
   [[nodiscard]] SDL_Renderer* renderer() override { return renderer_; }
   [[nodiscard]] ScreenSize outputSize() const override;
   void Present() override;
-  bool PresentRegion(const int region[4]) override;
+  bool PresentRegions(std::span<const PixelBox> regions) override;
   bool ReadFrame(std::vector<std::uint8_t>& rgba, ScreenSize& size) override;
   [[nodiscard]] std::uint64_t generation() const override { return generation_; }
 

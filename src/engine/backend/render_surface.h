@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/backend.h"
+#include "engine/core/pixel_box.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 struct SDL_Renderer;
@@ -22,9 +24,9 @@ class RenderSurface {
   [[nodiscard]] virtual ScreenSize outputSize() const = 0;
   /// Shows what was drawn since the last present.
   virtual void Present() = 0;
-  /// Shows what was drawn, of which only `region` (x, y, w, h in pixels) changed since the
-  /// last present. False when the surface can only show whole frames (then call Present).
-  virtual bool PresentRegion(const int region[4]) { return false; }
+  /// Shows what was drawn, of which only the pixels in `regions` changed since the last
+  /// present. False when the surface can only show whole frames (then call Present).
+  virtual bool PresentRegions(std::span<const PixelBox> /*regions*/) { return false; }
   /// False when the last presented frame may be gone from the screen (a window uncovered,
   /// shown again, resized): the next frame must be drawn even if nothing changed.
   [[nodiscard]] virtual bool StillShowsLastFrame() const { return true; }

@@ -196,12 +196,17 @@ void SdlBackend::Present() {
   frameLost_ = false;
 }
 
-bool SdlBackend::PresentRegion(const int region[4]) {
+bool SdlBackend::PresentRegions(std::span<const PixelBox> regions) {
   if (!software_ || frameLost_) return false;
-  // What the queue holds lands in the window surface; only the region goes to the screen.
+  // What the queue holds lands in the window surface; only the regions go to the screen.
   SDL_RenderFlush(renderer_);
-  const SDL_Rect rect{region[0], region[1], region[2], region[3]};
-  if (rect.w > 0 && rect.h > 0 && SDL_UpdateWindowSurfaceRects(window_, &rect, 1) != 0) SDL_RenderPresent(renderer_);
+  rects_.clear();
+  for (const PixelBox& box : regions) {
+    if (!box.empty()) rects_.push_back({box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0});
+  }
+  if (!rects_.empty() && SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size())) != 0) {
+    SDL_RenderPresent(renderer_);
+  }
   ReportFirstFrame();
   return true;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 struct SDL_Window;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -58,7 +59,7 @@ class SdlBackend : public Backend, public RenderSurface {
   [[nodiscard]] ScreenSize outputSize() const override;
   void Present() override;
   /// The software renderer's window surface shows the region alone.
-  bool PresentRegion(const int region[4]) override;
+  bool PresentRegions(std::span<const PixelBox> regions) override;
   [[nodiscard]] bool StillShowsLastFrame() const override { return !frameLost_; }
   /// Only the software renderer keeps the presented frame readable.
   bool ReadFrame(std::vector<std::uint8_t>& rgba, ScreenSize& size) override;
@@ -87,6 +88,8 @@ class SdlBackend : public Backend, public RenderSurface {
   bool placedFullscreen_ = false;
   // Set by window events after which the desktop may have dropped the window's picture.
   bool frameLost_ = true;
+  // The regions of a present, kept to spare each frame an allocation.
+  std::vector<SDL_Rect> rects_;
   std::uint64_t startCounter_ = 0;
   double counterFrequency_ = 1.0;
   SdlEventTranslator translator_;

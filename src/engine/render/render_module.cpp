@@ -90,13 +90,14 @@ void RenderModule::OnRender(Engine& engine) {
   }
   // The software renderer redraws and shows only what changed; picture passes, an accelerated
   // renderer (whose back buffers are not kept) and a lost frame draw it whole.
-  int region[4];
   if (!surface->StillShowsLastFrame()) scene_.ForgetShown();
   if (!effects && !redrawWhole && !redrawEveryFrame && scene_.software()) {
-    scene_.ExecuteChanges(region);
+    scene_.ExecuteChanges(regions_);
     const ScreenSize size = surface->outputSize();
-    if (region[2] < size.width || region[3] < size.height) ++framesInPart_;
-    if (!surface->PresentRegion(region)) surface->Present();
+    const bool part = regions_.size() != 1 || regions_[0].x1 - regions_[0].x0 < size.width ||
+                      regions_[0].y1 - regions_[0].y0 < size.height;
+    if (part) ++framesInPart_;
+    if (!surface->PresentRegions(regions_)) surface->Present();
   } else {
     scene_.ForgetShown();
     scene_.Execute();

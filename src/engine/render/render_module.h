@@ -69,6 +69,8 @@ class RenderModule : public EngineModule {
   int frames_ = 0;
   int framesKept_ = 0;
   int framesInPart_ = 0;
+  // The boxes the last frame redrew, kept to spare each frame an allocation.
+  std::vector<PixelBox> regions_;
   // What the screen shows: the signature of its calls and the texture writes up to then.
   bool shown_ = false;
   std::uint64_t shownSignature_ = 0;

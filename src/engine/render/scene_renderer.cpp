@@ -114,81 +114,41 @@ void SceneRenderer::Execute() {
   for (const DrawCall& call : calls_) SendCall(call);
 }
 
-void SceneRenderer::ExecuteChanges(int region[4]) {
-  region[0] = region[1] = region[2] = region[3] = 0;
+void SceneRenderer::ExecuteChanges(std::vector<PixelBox>& regions) {
+  regions.clear();
   if (!renderer_) return;
   const bool whole = !shownValid_ || shownSize_.width != size_.width || shownSize_.height != size_.height ||
                      shownBackground_.r != background_.r || shownBackground_.g != background_.g ||
                      shownBackground_.b != background_.b || shownBackground_.a != background_.a ||
                      shownWrites_ != writesBeforePrepare_ || prints_.size() != calls_.size();
-  int box[4] = {size_.width, size_.height, 0, 0};
-  auto grow = [&box](const CallPrint& p) {
-    if (p.box[0] >= p.box[2] || p.box[1] >= p.box[3]) return;
-    box[0] = std::min(box[0], p.box[0]), box[1] = std::min(box[1], p.box[1]);
-    box[2] = std::max(box[2], p.box[2]), box[3] = std::max(box[3], p.box[3]);
-  };
   if (whole) {
-    box[0] = box[1] = 0, box[2] = size_.width, box[3] = size_.height;
+    regions.push_back({0, 0, size_.width, size_.height});
   } else {
-    // The calls both frames share at the start and at the end draw the same; what lies
-    // between, in either frame, changed. When as many calls lie between in both, a call
-    // equal to the one at its place in the other frame draws the same pixels under and over
-    // the same calls: only those that differ changed (a dragged piece, a lit cell).
-    const std::size_t shown = shownPrints_.size(), now = prints_.size();
-    std::size_t head = 0;
-    while (head < shown && head < now && shownPrints_[head].key == prints_[head].key) ++head;
-    std::size_t tail = 0;
-    while (tail < shown - head && tail < now - head &&
-           shownPrints_[shown - 1 - tail].key == prints_[now - 1 - tail].key) {
-      ++tail;
-    }
-    const bool paired = shown == now;
-    for (std::size_t i = head; i < shown - tail; ++i) {
-      if (paired && shownPrints_[i].key == prints_[i].key) continue;
-      grow(shownPrints_[i]);
-    }
-    for (std::size_t i = head; i < now - tail; ++i) {
-      if (paired && shownPrints_[i].key == prints_[i].key) continue;
-      grow(prints_[i]);
-    }
-  }
-  // Calls the region cuts through must be wholly in it, unless a clip leaves their pixels be.
-  for (bool grown = box[0] < box[2] && box[1] < box[3]; grown;) {
-    grown = false;
-    for (const CallPrint& p : prints_) {
-      if (p.clipExact || p.box[0] >= p.box[2] || p.box[1] >= p.box[3]) continue;
-      const bool meets = p.box[2] > box[0] && p.box[0] < box[2] && p.box[3] > box[1] && p.box[1] < box[3];
-      const bool inside = p.box[0] >= box[0] && p.box[2] <= box[2] && p.box[1] >= box[1] && p.box[3] <= box[3];
-      if (meets && !inside) {
-        grow(p);
-        grown = true;
-      }
-    }
+    changes_.Find(shownPrints_, prints_, regions);
   }
   shownPrints_ = prints_;
   shownSize_ = size_;
   shownBackground_ = background_;
   shownWrites_ = textureWrites();
   shownValid_ = true;
-  if (box[0] >= box[2] || box[1] >= box[3]) return;
-  const SDL_Rect clip{box[0], box[1], box[2] - box[0], box[3] - box[1]};
-  SDL_RenderSetClipRect(renderer_, &clip);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, ToByte(background_.r), ToByte(background_.g), ToByte(background_.b),
-                         ToByte(background_.a));
-  SDL_RenderFillRect(renderer_, &clip);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (std::size_t i = 0; i < calls_.size(); ++i) {
-    const CallPrint& p = prints_[i];
-    // A call wholly outside the region leaves its pixels as they are.
-    if (p.box[2] <= box[0] || p.box[0] >= box[2] || p.box[3] <= box[1] || p.box[1] >= box[3]) continue;
-    SendCall(calls_[i]);
+  const Uint8 background[4] = {ToByte(background_.r), ToByte(background_.g), ToByte(background_.b),
+                               ToByte(background_.a)};
+  for (const PixelBox& box : regions) {
+    const SDL_Rect clip{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, background[0], background[1], background[2], background[3]);
+    SDL_RenderFillRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+      // A call wholly outside the box leaves its pixels as they are.
+      if (box.Meets(prints_[i].box)) SendCall(calls_[i]);
+    }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  region[0] = clip.x, region[1] = clip.y, region[2] = clip.w, region[3] = clip.h;
 }
 
-SceneRenderer::CallPrint SceneRenderer::PrintOf(const DrawCall& call, bool freshTexture) const {
+CallPrint SceneRenderer::PrintOf(const DrawCall& call, bool freshTexture) const {
   // A hash of what the call sends, with its vertices and indices as values (not where they
   // sit in the frame's arrays, which moves with every call before it).
   std::uint64_t hash = 0xcbf29ce484222325ull;
@@ -211,15 +171,14 @@ SceneRenderer::CallPrint SceneRenderer::PrintOf(const DrawCall& call, bool fresh
     }
     mix(indices_.data() + call.firstIndex, static_cast<std::size_t>(call.indexCount) * sizeof(int));
     // A pixel or so around, for how the rasteriser rounds edges.
-    print.box[0] = static_cast<int>(std::floor(box[0])) - 1, print.box[1] = static_cast<int>(std::floor(box[1])) - 1;
-    print.box[2] = static_cast<int>(std::ceil(box[2])) + 1, print.box[3] = static_cast<int>(std::ceil(box[3])) + 1;
+    print.box = {static_cast<int>(std::floor(box[0])) - 1, static_cast<int>(std::floor(box[1])) - 1,
+                 static_cast<int>(std::ceil(box[2])) + 1, static_cast<int>(std::ceil(box[3])) + 1};
   } else {
     mix(call.target, sizeof call.target);
-    print.box[0] = call.target[0], print.box[1] = call.target[1];
-    print.box[2] = call.target[0] + call.target[2], print.box[3] = call.target[1] + call.target[3];
+    print.box = {call.target[0], call.target[1], call.target[0] + call.target[2], call.target[1] + call.target[3]};
   }
-  print.box[0] = std::clamp(print.box[0], 0, size_.width), print.box[2] = std::clamp(print.box[2], 0, size_.width);
-  print.box[1] = std::clamp(print.box[1], 0, size_.height), print.box[3] = std::clamp(print.box[3], 0, size_.height);
+  print.box.x0 = std::clamp(print.box.x0, 0, size_.width), print.box.x1 = std::clamp(print.box.x1, 0, size_.width);
+  print.box.y0 = std::clamp(print.box.y0, 0, size_.height), print.box.y1 = std::clamp(print.box.y1, 0, size_.height);
   print.sends = hash;
   if (freshTexture) {
     const std::uint64_t writes = textureWrites();

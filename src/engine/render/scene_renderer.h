@@ -3,6 +3,7 @@
 #include "engine/core/backend.h"
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
+#include "engine/render/changed_regions.h"
 #include "engine/render/image_mesh.h"
 #include "engine/render/sprite_texture_cache.h"
 #include "engine/render/tinted_texture_cache.h"
@@ -66,9 +67,9 @@ class SceneRenderer {
   void Execute();
   /// The second half on a target that still shows the last frame this method drew (or that
   /// `ForgetShown` left): redraws only the pixels under calls that differ from that frame's
-  /// and puts the region it redrew in `region` (x, y, w, h; empty when nothing changed).
-  /// The picture is the same, pixel for pixel, as `Execute` would draw.
-  void ExecuteChanges(int region[4]);
+  /// and puts the boxes it redrew in `regions` (none when nothing changed). The picture is
+  /// the same, pixel for pixel, as `Execute` would draw.
+  void ExecuteChanges(std::vector<PixelBox>& regions);
   /// The target no longer shows what `ExecuteChanges` drew: the next one draws it whole.
   void ForgetShown() { shownValid_ = false; }
   /// A hash of everything the prepared calls send: the background, the size, every texture,
@@ -119,16 +120,6 @@ class SceneRenderer {
     // clip moves, so they are redrawn whole or not at all.
     bool clipExact = false;
   };
-  // What a call draws and where (pixels x0, y0, x1, y1, end exclusive): calls of two frames
-  // with the same key draw the same pixels in the same box.
-  struct CallPrint {
-    // What it sends; and that, made unlike any earlier frame's when its texture was just
-    // written.
-    std::uint64_t sends = 0;
-    std::uint64_t key = 0;
-    int box[4] = {0, 0, 0, 0};
-    bool clipExact = false;
-  };
   [[nodiscard]] CallPrint PrintOf(const DrawCall& call, bool freshTexture) const;
   [[nodiscard]] bool ClipExactQuad(const DrawCall& call) const;
   void SendCall(const DrawCall& call);
@@ -150,6 +141,7 @@ class SceneRenderer {
   ScreenSize shownSize_{};
   std::uint64_t shownWrites_ = 0;
   bool shownValid_ = false;
+  ChangedRegions changes_;
   std::uint64_t writesBeforePrepare_ = 0;
   std::vector<int> indices_;
   ViewTransform view_;
