@@ -34,7 +34,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, ScreenSiz
     return nullptr;
   }
   backend->videoStarted_ = true;
-  backend->controllers_.Start();
   const std::vector<DisplayArea> displays = UsableDisplayAreas();
   WindowGeometry g;
   if (place) {
@@ -192,8 +191,18 @@ ScreenSize SdlBackend::outputSize() const {
 
 void SdlBackend::Present() {
   SDL_RenderPresent(renderer_);
-  ReportFirstFrame();
+  AfterPresent();
   frameLost_ = false;
+}
+
+void SdlBackend::AfterPresent() {
+  ReportFirstFrame();
+  // Starting the controllers scans the input devices: the first frame does not wait for it,
+  // and pads already plugged in still arrive as "device added" events at the next frame.
+  if (!controllersAsked_) {
+    controllersAsked_ = true;
+    controllers_.Start();
+  }
 }
 
 bool SdlBackend::PresentRegion(const int region[4]) {
@@ -202,7 +211,7 @@ bool SdlBackend::PresentRegion(const int region[4]) {
   SDL_RenderFlush(renderer_);
   const SDL_Rect rect{region[0], region[1], region[2], region[3]};
   if (rect.w > 0 && rect.h > 0 && SDL_UpdateWindowSurfaceRects(window_, &rect, 1) != 0) SDL_RenderPresent(renderer_);
-  ReportFirstFrame();
+  AfterPresent();
   return true;
 }
 
