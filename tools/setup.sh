@@ -11,7 +11,7 @@ shift
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build pkg-config g++ libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-  libsdl2-mixer-dev libpugixml-dev libsqlite3-dev libfontconfig1-dev libfribidi-dev
+  libpugixml-dev libsqlite3-dev libfontconfig1-dev libfribidi-dev
   libharfbuzz-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-core fonts-noto-cjk)
 # The suite validates the launcher entry, the software-centre metadata and the manual page.
 [ "$preset" != release ] && packages+=(desktop-file-utils appstream man-db)

@@ -1,5 +1,7 @@
 // The `tessaro` program: parses the command line, opens the settings store, builds the
 // engine and the scene, then runs a window, a fixed number of headless frames or a script.
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -82,6 +84,9 @@ bool SaveScreenshot(engine::Engine& engine, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // One malloc arena for every thread: the start-up painters and the sound workers would each
+  // get an arena of their own, whose pages stay resident long after their short work.
+  mallopt(M_ARENA_MAX, 1);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   const std::optional<app::CommandLine> cl = app::CommandLine::Parse(args, error);

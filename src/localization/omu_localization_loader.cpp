@@ -1,7 +1,10 @@
 #include "localization/omu_localization_loader.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -91,7 +94,73 @@ std::optional<LocalizationTable> BuiltInEnglish() {
   return LocalizationTable::Parse(BuiltInEnglishTable(), "the built-in English table");
 }
 
+// One language's file: whether it is there, and its table when it reads and parses.
+struct TableFile {
+  bool exists = false;
+  std::optional<LocalizationTable> table;
+};
+
+TableFile ReadTable(const std::string& path, bool folderThere) {
+  std::error_code error;
+  TableFile file;
+  file.exists = folderThere && std::filesystem::exists(path, error);
+  if (file.exists) file.table = LocalizationTable::Read(path);
+  return file;
+}
+
+// The tables read while the window opens, for the one `Fill` of that folder.
+struct ReadAheadState {
+  std::mutex mutex;
+  std::condition_variable done;
+  std::string folder;
+  bool expected = false;
+  bool finished = false;
+  std::map<Language, TableFile> files;
+};
+
+ReadAheadState& Ahead() {
+  static ReadAheadState state;
+  return state;
+}
+
+// What was read ahead for `folder`, waited for; empty when nothing was.
+std::map<Language, TableFile> TakeReadAhead(const std::string& folder) {
+  ReadAheadState& ahead = Ahead();
+  std::unique_lock lock(ahead.mutex);
+  if (!ahead.expected || ahead.folder != folder) return {};
+  ahead.done.wait(lock, [&] { return ahead.finished; });
+  ahead.expected = false;
+  return std::move(ahead.files);
+}
+
 }  // namespace
+
+void OmuLocalizationLoader::ExpectReadAhead(const std::string& folder) {
+  ReadAheadState& ahead = Ahead();
+  const std::lock_guard lock(ahead.mutex);
+  ahead.folder = folder;
+  ahead.expected = true;
+  ahead.finished = false;
+  ahead.files.clear();
+}
+
+void OmuLocalizationLoader::ReadAhead() {
+  ReadAheadState& ahead = Ahead();
+  std::string folder;
+  {
+    const std::lock_guard lock(ahead.mutex);
+    if (!ahead.expected || ahead.finished) return;
+    folder = ahead.folder;
+  }
+  std::error_code error;
+  const bool folderThere = std::filesystem::is_directory(folder, error);
+  std::map<Language, TableFile> files;
+  for (const Language language : AllLanguages()) files[language] = ReadTable(TablePath(folder, language), folderThere);
+  const std::lock_guard lock(ahead.mutex);
+  ahead.files = std::move(files);
+  ahead.finished = true;
+  ahead.done.notify_all();
+}
 
 std::string OmuLocalizationLoader::DefaultFolder() {
   return engine::Application::assetPath() + "/" + OmuLocalization::kManagerResource;
@@ -125,11 +194,14 @@ void OmuLocalizationLoader::Fill(OmuLocalization& manager, const std::string& fo
   std::vector<LocalizedLanguage> languages;
   std::vector<std::string> offered;
   std::vector<std::string> absent;
+  std::map<Language, TableFile> readAhead = TakeReadAhead(folder);
   for (const Language language : AllLanguages()) {
     const std::string name = LanguageName(language);
     const std::string path = TablePath(folder, language);
-    const bool exists = folderThere && std::filesystem::exists(path, error);
-    std::optional<LocalizationTable> table = exists ? LocalizationTable::Read(path) : std::nullopt;
+    const auto ahead = readAhead.find(language);
+    TableFile file = ahead != readAhead.end() ? std::move(ahead->second) : ReadTable(path, folderThere);
+    const bool exists = file.exists;
+    std::optional<LocalizationTable> table = std::move(file.table);
     if (!table && language == Language::English) {
       if (folderThere) engine::LogError(kLog, "{} cannot be read; the built-in English texts stand in", path);
       table = BuiltInEnglish();

@@ -33,6 +33,12 @@ class OmuLocalizationLoader {
   /// Fills an existing manager: its registered keys and one language per readable table,
   /// English always among them.
   static void Fill(OmuLocalization& manager, const std::string& folder);
+
+  /// Start-up work: the next `Fill` of `folder` waits for `ReadAhead` on another thread and
+  /// takes the tables it read. Called before that thread starts.
+  static void ExpectReadAhead(const std::string& folder);
+  /// Reads and parses every table of the folder expected, on the calling thread.
+  static void ReadAhead();
 };
 
 }  // namespace omu

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/scene.h"
@@ -164,6 +165,39 @@ TEST_F(OmuLocalizationTest, ATableThatDoesNotParseLeavesItsLanguageOut) {
   EXPECT_FALSE(OmuLocalization::InstanceReference->HasLanguage(Language::French));
   EXPECT_FALSE(OmuLocalization::ChangeLanguage(Language::French));
   EXPECT_EQ(OmuLocalization::GetValueOf("BtnOk"), "OK");
+}
+
+// The start reads the tables on its worker while the window opens: the first load takes
+// what was read there, a table that did not parse included, and later loads read the files.
+TEST_F(OmuLocalizationTest, TheFirstLoadTakesTheTablesReadAheadOnAnotherThread) {
+  WriteTable("English", kEnglish);
+  WriteTable("French", "  <string key=\"BtnOk\">Lu avant</string>\n");
+  WriteFile("German", "<localization><string key=\"BtnOk\">Ja</localization>");
+  OmuLocalizationLoader::ExpectReadAhead(OmuLocalizationLoader::DefaultFolder());
+  std::thread(&OmuLocalizationLoader::ReadAhead).join();
+  EXPECT_GE(Errors(), 1) << "the table that does not parse is logged when it is read";
+  WriteTable("French", "  <string key=\"BtnOk\">Lu après</string>\n");
+  WriteTable("German", "  <string key=\"BtnOk\">Ja</string>\n");
+
+  ASSERT_TRUE(OmuLocalization::LoadIfNotInScene());
+  EXPECT_FALSE(OmuLocalization::InstanceReference->HasLanguage(Language::German));
+  ASSERT_TRUE(OmuLocalization::ChangeLanguage(Language::French));
+  EXPECT_EQ(OmuLocalization::GetValueOf("BtnOk"), "Lu avant");
+
+  Engine().scene().DestroyImmediate(OmuLocalization::InstanceReference->gameObject());
+  ASSERT_TRUE(OmuLocalization::LoadIfNotInScene());
+  EXPECT_TRUE(OmuLocalization::InstanceReference->HasLanguage(Language::German));
+  ASSERT_TRUE(OmuLocalization::ChangeLanguage(Language::French));
+  EXPECT_EQ(OmuLocalization::GetValueOf("BtnOk"), "Lu après");
+}
+
+// Expected for another folder and never read: nothing is waited for.
+TEST_F(OmuLocalizationTest, AReadAheadOfAnotherFolderIsNeitherWaitedForNorUsed) {
+  WriteEnglishAndFrench();
+  OmuLocalizationLoader::ExpectReadAhead((Folder() / "elsewhere").string());
+  ASSERT_TRUE(OmuLocalization::LoadIfNotInScene());
+  ASSERT_TRUE(OmuLocalization::ChangeLanguage(Language::French));
+  EXPECT_EQ(OmuLocalization::GetValueOf("BtnOk"), "D'accord");
 }
 
 TEST_F(OmuLocalizationTest, AMissingTableFallsBackToTheBuiltInEnglishLoggedOnce) {

@@ -10,6 +10,7 @@
 #include "app/assets/ui_sprites.h"
 #include "app/scene/theme_palette.h"
 #include "engine/text/font_library.h"
+#include "localization/omu_localization_loader.h"
 
 #include <algorithm>
 #include <atomic>
@@ -122,10 +123,13 @@ const std::vector<engine::SpritePtr>& AllSprites() {
 std::jthread StartUpThread(GameAssets::Options options) {
   // Asked for before the thread starts: whoever makes the sprites first paints them.
   paintAheadFor = static_cast<int>(options.firstScreen);
+  // So is the read-ahead of the language tables, which the scene waits for if it comes first.
+  omu::OmuLocalizationLoader::ExpectReadAhead(omu::OmuLocalizationLoader::DefaultFolder());
   return std::jthread([options](std::stop_token stop) {
-    // The font lookup's configuration is read here while the window opens, then the first
-    // screen's sprites are painted (the rest when first shown); the sounds are made when
-    // first played, on the worker stopped below.
+    // The language tables and the font lookup's configuration are read here while the window
+    // opens, then the first screen's sprites are painted (the rest when first shown); the
+    // sounds are made when first played, on the worker stopped below.
+    omu::OmuLocalizationLoader::ReadAhead();
     engine::FontLibrary::PrepareLookups();
     (void)AllSprites();
     if (!stop.stop_requested()) (void)GameAssets::Clips(options);

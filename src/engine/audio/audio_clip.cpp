@@ -1,7 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -63,30 +62,6 @@ bool DecodeWav(const std::vector<std::uint8_t>& bytes, AudioClip& clip, std::str
   return converted;
 }
 
-bool MixerIsOpen() {
-  int rate = 0;
-  int channels = 0;
-  Uint16 format = 0;
-  return Mix_QuerySpec(&rate, &format, &channels) != 0;
-}
-
-// Any other format through the mixer's decoders, which work only while it is open.
-bool DecodeWithMixer(const std::vector<std::uint8_t>& bytes, AudioClip& clip, std::string& error) {
-  int rate = 0;
-  int channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&rate, &format, &channels);
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
-  if (!chunk) {
-    error = Mix_GetError();
-    return false;
-  }
-  const bool converted = ConvertToClipFormat(chunk->abuf, chunk->alen, format, channels, rate, clip.samples, error);
-  Mix_FreeChunk(chunk);
-  return converted;
-}
-
 AudioClipPtr LoadClipFile(const std::string& path, const std::string& name) {
   std::vector<std::uint8_t> bytes;
   auto clip = std::make_shared<AudioClip>();
@@ -95,14 +70,13 @@ AudioClipPtr LoadClipFile(const std::string& path, const std::string& name) {
   if (ReadFile(path, bytes)) {
     if (IsWav(bytes)) {
       if (DecodeWav(bytes, *clip, error)) return clip;
-    } else if (MixerIsOpen()) {
-      if (DecodeWithMixer(bytes, *clip, error)) return clip;
     } else if (const float seconds = OggStreamLength(bytes); seconds > 0) {
-      // Silent mixer: nothing will be heard, but the clip still lasts as long as it should.
+      // No Ogg decoder (no game sound is one): nothing is heard, but the clip lasts as long as it should.
+      LogWarning(kCategory, "the sound '{}' is Ogg, which is not decoded; it plays silently", path);
       clip->declaredLength = seconds;
       return clip;
     } else {
-      error = "not a WAV or Ogg file, and no open mixer to decode it";
+      error = "not a WAV or Ogg file";
     }
   }
   LogWarning(kCategory, "cannot load the sound '{}': {}", path, error);

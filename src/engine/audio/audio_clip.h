@@ -34,8 +34,8 @@ struct AudioClip {
   std::vector<std::int16_t> samples;
   /// Set, once `ready()`, for a streamed clip.
   AudioStreamOpener openStream;
-  /// Seconds the file declares when its samples could not be decoded (a compressed file
-  /// while the mixer is silent); only read when `samples` is empty.
+  /// Seconds the file declares when its samples could not be decoded (an Ogg file, which
+  /// is not decoded); only read when `samples` is empty.
   float declaredLength = 0.f;
 
   /// Seconds of sound.

@@ -1,7 +1,6 @@
 #include "engine/audio/audio_module.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,17 +13,47 @@ namespace engine {
 namespace {
 
 constexpr const char* kCategory = "engine";
+constexpr int kMaxVolume = 128;
 AudioModule* g_current = nullptr;
 
 int MixerVolume(const AudioSource& source, float volumeScale) {
   if (source.mute) return 0;
   const float level = std::clamp(source.volume, 0.f, 1.f) * std::max(volumeScale, 0.f);
-  return std::clamp(static_cast<int>(std::lround(level * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+  return std::clamp(static_cast<int>(std::lround(level * kMaxVolume)), 0, kMaxVolume);
 }
+
+// A clip in memory read from its start, once or round and round. Holds the clip, so its
+// samples live as long as the audio thread may read them.
+class ClipStream : public AudioStream {
+ public:
+  ClipStream(AudioClipPtr clip, bool loop)
+      : clip_(std::move(clip)), data_(clip_->samples.data()), frames_(clip_->samples.size() / 2), loop_(loop) {}
+  std::size_t Read(std::int16_t* out, std::size_t frames) override {
+    std::size_t done = 0;
+    while (done < frames) {
+      if (next_ == frames_) {
+        if (!loop_) break;
+        next_ = 0;
+      }
+      const std::size_t n = std::min(frames - done, frames_ - next_);
+      std::copy_n(data_ + 2 * next_, 2 * n, out + 2 * done);
+      next_ += n;
+      done += n;
+    }
+    return done;
+  }
+
+ private:
+  AudioClipPtr clip_;
+  const std::int16_t* data_;
+  std::size_t frames_;
+  std::size_t next_ = 0;
+  bool loop_;
+};
 
 }  // namespace
 
-AudioModule::AudioModule(Options options) {
+AudioModule::AudioModule(Options options) : mixer_(std::max(options.channels, 1) + StreamMixer::kSlots) {
   if (g_current) LogError(kCategory, "a second audio module was made while one is running");
   g_current = this;
   if (options.startSilent) {
@@ -39,29 +68,31 @@ AudioModule::AudioModule(Options options) {
   // No format changes allowed: SDL converts for the device, so our clips always match the mix.
   // 512 frames (12 ms) a buffer: short enough for a tap's click to sound with the tap, and
   // SDL lets two buffers drain when the device closes, which every quit waits for.
-  if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, 512, nullptr, 0) != 0) {
-    LogWarning(kCategory, "audio: cannot open the mixer ({}); playing silently", Mix_GetError());
+  SDL_AudioSpec wanted{};
+  wanted.freq = AudioClip::kSampleRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = AudioClip::kChannels;
+  wanted.samples = 512;
+  wanted.callback = &StreamMixer::Callback;
+  wanted.userdata = &mixer_;
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device_ == 0) {
+    LogWarning(kCategory, "audio: cannot open the audio device ({}); playing silently", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audioInitialized_ = false;
     return;
   }
   opened_ = true;
-  // The mixer marks a paused channel with the tick count, so a pause in SDL's first
-  // millisecond would not hold: let the clock pass zero first.
-  while (SDL_GetTicks64() == 0) SDL_Delay(1);
-  mixerChannels_ = std::max(Mix_AllocateChannels(std::max(options.channels, 1)), 0);
-  voices_.resize(static_cast<std::size_t>(mixerChannels_ + StreamMixer::kSlots));
-  Mix_HookMusic(&StreamMixer::MixHook, &streams_);
+  effectChannels_ = std::max(options.channels, 1);
+  voices_.resize(static_cast<std::size_t>(mixer_.slots()));
+  SDL_PauseAudioDevice(device_, 0);
 }
 
 AudioModule::~AudioModule() {
   if (opened_) {
+    // Closed first: the callback is done with the streams before they go.
+    SDL_CloseAudioDevice(device_);
     HaltEverything();
-    for (auto& [clip, cached] : chunks_) Mix_FreeChunk(cached.chunk);
-    chunks_.clear();
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_CloseAudio();
-    Mix_Quit();
   }
   if (audioInitialized_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   if (g_current == this) g_current = nullptr;
@@ -70,55 +101,32 @@ AudioModule::~AudioModule() {
 AudioModule* AudioModule::current() { return g_current; }
 
 void AudioModule::HaltEverything() {
-  Mix_HaltChannel(-1);
-  for (int slot = 0; slot < StreamMixer::kSlots; ++slot) streams_.Halt(slot);
+  for (int slot = 0; slot < mixer_.slots(); ++slot) mixer_.Halt(slot);
   for (Voice& voice : voices_) voice = Voice{};
 }
 
-int AudioModule::SlotOf(int channel) const { return channel >= mixerChannels_ ? channel - mixerChannels_ : -1; }
-
-bool AudioModule::ChannelPlaying(int channel) const {
-  const int slot = SlotOf(channel);
-  return slot >= 0 ? streams_.Playing(slot) : Mix_Playing(channel) != 0;
+int AudioModule::SlotOf(int channel) const {
+  return Streamed(channel) ? channel - effectChannels_ : channel + StreamMixer::kSlots;
 }
 
-bool AudioModule::ChannelPaused(int channel) const {
-  const int slot = SlotOf(channel);
-  return slot >= 0 ? streams_.Paused(slot) : Mix_Paused(channel) != 0;
-}
+bool AudioModule::ChannelPlaying(int channel) const { return mixer_.Playing(SlotOf(channel)); }
 
-int AudioModule::ChannelVolume(int channel) const {
-  const int slot = SlotOf(channel);
-  return slot >= 0 ? streams_.Volume(slot) : Mix_Volume(channel, -1);
-}
+bool AudioModule::ChannelPaused(int channel) const { return mixer_.Paused(SlotOf(channel)); }
 
-void AudioModule::SetChannelVolume(int channel, int volume) {
-  const int slot = SlotOf(channel);
-  slot >= 0 ? streams_.SetVolume(slot, volume) : (void)Mix_Volume(channel, volume);
-}
+int AudioModule::ChannelVolume(int channel) const { return mixer_.Volume(SlotOf(channel)); }
 
-void AudioModule::PauseChannel(int channel, bool paused) {
-  const int slot = SlotOf(channel);
-  if (slot >= 0) {
-    streams_.SetPaused(slot, paused);
-  } else if (paused) {
-    Mix_Pause(channel);
-  } else {
-    Mix_Resume(channel);
-  }
-}
+void AudioModule::SetChannelVolume(int channel, int volume) { mixer_.SetVolume(SlotOf(channel), volume); }
 
-void AudioModule::HaltChannel(int channel) {
-  const int slot = SlotOf(channel);
-  slot >= 0 ? streams_.Halt(slot) : (void)Mix_HaltChannel(channel);
-}
+void AudioModule::PauseChannel(int channel, bool paused) { mixer_.SetPaused(SlotOf(channel), paused); }
+
+void AudioModule::HaltChannel(int channel) { mixer_.Halt(SlotOf(channel)); }
 
 void AudioModule::OnShutdown(Engine&) {
   if (opened_) HaltEverything();
 }
 
 void AudioModule::OnRender(Engine&) {
-  streams_.CollectRetired();
+  mixer_.CollectRetired();
   for (std::size_t i = 0; i < voices_.size(); ++i) {
     Voice& voice = voices_[i];
     if (!voice.active) continue;
@@ -149,31 +157,13 @@ void AudioModule::StartWaiting(int channel) {
     voice = Voice{};
     return;
   }
+  if (!Streamed(channel)) voice.samples = clip->samples.size();
   if (voice.paused) PauseChannel(channel, true);
 }
 
-Mix_Chunk* AudioModule::ChunkFor(const AudioClipPtr& clip) {
-  const auto it = chunks_.find(clip.get());
-  if (it != chunks_.end()) {
-    if (it->second.data == clip->samples.data() && it->second.size == clip->samples.size()) return it->second.chunk;
-    // The samples were replaced: the old chunk points at freed memory.
-    Mix_FreeChunk(it->second.chunk);
-    chunks_.erase(it);
-  }
-  const std::size_t bytes = clip->samples.size() * sizeof(std::int16_t);
-  if (bytes > UINT32_MAX) return nullptr;
-  Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->samples.data()), static_cast<Uint32>(bytes));
-  if (!chunk) {
-    LogWarning(kCategory, "audio: cannot prepare '{}': {}", clip->name, Mix_GetError());
-    return nullptr;
-  }
-  chunks_.emplace(clip.get(), CachedChunk{clip, clip->samples.data(), clip->samples.size(), chunk});
-  return chunk;
-}
-
 int AudioModule::FreeChannel(bool streamed) const {
-  const int first = streamed ? mixerChannels_ : 0;
-  const int end = streamed ? static_cast<int>(voices_.size()) : mixerChannels_;
+  const int first = streamed ? effectChannels_ : 0;
+  const int end = streamed ? static_cast<int>(voices_.size()) : effectChannels_;
   for (int channel = first; channel < end; ++channel) {
     if (!ChannelPlaying(channel) && !voices_[static_cast<std::size_t>(channel)].waitingFor) return channel;
   }
@@ -181,19 +171,14 @@ int AudioModule::FreeChannel(bool streamed) const {
 }
 
 bool AudioModule::PlayOn(int channel, const AudioClipPtr& clip, bool loop) {
-  if (const int slot = SlotOf(channel); slot >= 0) {
-    std::unique_ptr<AudioStream> stream = clip->openStream ? clip->openStream(loop) : nullptr;
-    if (!stream) return false;
-    streams_.Play(slot, std::move(stream), ChannelVolume(channel));
-    return true;
+  std::unique_ptr<AudioStream> stream;
+  if (Streamed(channel)) {
+    stream = clip->openStream ? clip->openStream(loop) : nullptr;
+  } else if (!clip->samples.empty()) {
+    stream = std::make_unique<ClipStream>(clip, loop);
   }
-  if (clip->samples.empty()) return false;
-  Mix_Chunk* chunk = ChunkFor(clip);
-  if (!chunk) return false;
-  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-    LogDebug(kCategory, "audio: cannot play '{}': {}", clip->name, Mix_GetError());
-    return false;
-  }
+  if (!stream) return false;
+  mixer_.Play(SlotOf(channel), std::move(stream), ChannelVolume(channel));
   return true;
 }
 
@@ -216,6 +201,7 @@ int AudioModule::Start(AudioSource& owner, const AudioClipPtr& clip, bool loop, 
   voice.active = true;
   voice.loop = loop;
   if (!ready) voice.waitingFor = clip;
+  if (ready && !Streamed(channel)) voice.samples = clip->samples.size();
   return channel;
 }
 
@@ -261,9 +247,9 @@ std::vector<AudioModule::ChannelState> AudioModule::ChannelsOf(const AudioSource
     if (!Owns(channel, owner)) continue;
     const Voice& voice = voices_[i];
     if (voice.waitingFor) {
-      states.push_back({channel, ChannelVolume(channel), voice.paused});
+      states.push_back({channel, ChannelVolume(channel), voice.paused, true, 0});
     } else if (ChannelPlaying(channel)) {
-      states.push_back({channel, ChannelVolume(channel), ChannelPaused(channel)});
+      states.push_back({channel, ChannelVolume(channel), ChannelPaused(channel), false, voice.samples});
     }
   }
   return states;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <unordered_map>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -8,19 +9,17 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 
-struct Mix_Chunk;
-
 namespace engine {
 
 class AudioSource;
 
 /// The mixer. Made with the engine (`engine.AddModule(std::make_unique<AudioModule>())`), it
-/// opens SDL2_mixer at 44.1 kHz, stereo, 16-bit; every frame, after LateUpdate, it applies
-/// each source's mute and volume to the channels that source plays on. Clips in memory play
-/// on the mixer's channels; streamed clips on a few channels numbered after those, mixed
-/// through the mixer's music hook (the game plays no music files). When no device opens
-/// (no sound card, no driver) it logs one warning and stays silent: sources keep working and
-/// nothing is heard. One at a time, since the mixer is shared by the whole process.
+/// opens SDL's audio device at 44.1 kHz, stereo, 16-bit and mixes every channel into it;
+/// every frame, after LateUpdate, it applies each source's mute and volume to the channels
+/// that source plays on. Clips in memory play on the effect channels; streamed clips on a
+/// few channels numbered after those, mixed first. When no device opens (no sound card, no
+/// driver) it logs one warning and stays silent: sources keep working and nothing is heard.
+/// One at a time, since the audio device is shared by the whole process.
 class AudioModule : public EngineModule {
  public:
   struct Options {
@@ -34,6 +33,10 @@ class AudioModule : public EngineModule {
     int channel = -1;
     int mixerVolume = 0;  // 0..128
     bool paused = false;
+    /// Held for a clip whose samples are still being made: nothing is mixed yet.
+    bool waiting = false;
+    /// Samples of the clip in memory being mixed (0 while waiting and for a stream).
+    std::size_t samples = 0;
   };
 
   AudioModule() : AudioModule(Options{}) {}
@@ -76,25 +79,19 @@ class AudioModule : public EngineModule {
     AudioClipPtr waitingFor;
     bool loop = false;
     bool paused = false;
-  };
-  // Holds the clip, so the samples the chunk points into live as long as the chunk.
-  struct CachedChunk {
-    AudioClipPtr clip;
-    const std::int16_t* data = nullptr;
-    std::size_t size = 0;
-    Mix_Chunk* chunk = nullptr;
+    std::size_t samples = 0;
   };
 
   [[nodiscard]] bool Owns(int channel, const AudioSource& owner) const;
-  // A streamed clip's channel: its slot in the stream mixer, or -1 for a mixer channel.
+  // The mixer's slot of a channel: the streams' slots first, as they are mixed first.
   [[nodiscard]] int SlotOf(int channel) const;
+  [[nodiscard]] bool Streamed(int channel) const { return channel >= effectChannels_; }
   [[nodiscard]] bool ChannelPlaying(int channel) const;
   [[nodiscard]] bool ChannelPaused(int channel) const;
   [[nodiscard]] int ChannelVolume(int channel) const;
   void SetChannelVolume(int channel, int volume);
   void PauseChannel(int channel, bool paused);
   void HaltChannel(int channel);
-  Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
   [[nodiscard]] int FreeChannel(bool streamed) const;
   bool PlayOn(int channel, const AudioClipPtr& clip, bool loop);
   void StartWaiting(int channel);
@@ -102,11 +99,11 @@ class AudioModule : public EngineModule {
 
   bool audioInitialized_ = false;
   bool opened_ = false;
-  int mixerChannels_ = 0;
-  // Mixer channels first, then the stream slots.
+  std::uint32_t device_ = 0;
+  int effectChannels_ = 0;
+  // Effect channels first, then the streamed ones.
   std::vector<Voice> voices_;
-  StreamMixer streams_;
-  std::unordered_map<const AudioClip*, CachedChunk> chunks_;
+  StreamMixer mixer_;
 };
 
 }  // namespace engine

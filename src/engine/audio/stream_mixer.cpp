@@ -1,6 +1,7 @@
 #include "engine/audio/stream_mixer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -10,8 +11,11 @@ constexpr int kMaxVolume = 128;
 
 }  // namespace
 
+StreamMixer::StreamMixer(int slots)
+    : slotCount_(std::max(slots, 0)), slots_(std::make_unique<Slot[]>(static_cast<std::size_t>(slotCount_))) {}
+
 int StreamMixer::FreeSlot() const {
-  for (int i = 0; i < kSlots; ++i) {
+  for (int i = 0; i < slotCount_; ++i) {
     if (!slots_[static_cast<std::size_t>(i)].owned) return i;
   }
   return -1;
@@ -63,7 +67,8 @@ void StreamMixer::CollectRetired() {
 }
 
 void StreamMixer::MixInto(std::int16_t* out, std::size_t frames) {
-  for (Slot& slot : slots_) {
+  for (int n = 0; n < slotCount_; ++n) {
+    Slot& slot = slots_[static_cast<std::size_t>(n)];
     AudioStream* stream = slot.playing.load();
     if (!stream || slot.paused.load() || slot.over.load()) continue;
     const int volume = slot.volume.load();
@@ -86,7 +91,9 @@ void StreamMixer::MixInto(std::int16_t* out, std::size_t frames) {
   mixes_.fetch_add(1);
 }
 
-void StreamMixer::MixHook(void* self, std::uint8_t* stream, int bytes) {
+void StreamMixer::Callback(void* self, std::uint8_t* stream, int bytes) {
+  // Signed 16-bit: silence is zero.
+  std::memset(stream, 0, static_cast<std::size_t>(bytes));
   static_cast<StreamMixer*>(self)->MixInto(reinterpret_cast<std::int16_t*>(stream),
                                            static_cast<std::size_t>(bytes) / (2 * sizeof(std::int16_t)));
 }

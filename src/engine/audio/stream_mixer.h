@@ -11,16 +11,16 @@
 
 namespace engine {
 
-/// Mixes the streamed sounds into the output: a few slots, each a stream with its own volume
-/// (0..128, applied as the mixer applies it to its channels) and pause. The main thread
-/// starts, changes and stops them; the audio thread calls `MixInto`, which reads the
-/// streams without allocating or locking. A stream taken out of its slot is freed on a
+/// Mixes sounds into the output: slots, each a stream with its own volume (0..128, applied
+/// as SDL_MixAudioFormat applies it) and pause, mixed in slot order. The main thread starts,
+/// changes and stops them through atomics; the audio thread calls `MixInto`, which reads
+/// the streams without allocating or locking. A stream taken out of its slot is freed on a
 /// later `CollectRetired`, once the audio thread cannot be reading it any more.
 class StreamMixer {
  public:
   static constexpr int kSlots = 4;
 
-  StreamMixer() = default;
+  explicit StreamMixer(int slots = kSlots);
   StreamMixer(const StreamMixer&) = delete;
   StreamMixer& operator=(const StreamMixer&) = delete;
 
@@ -40,8 +40,9 @@ class StreamMixer {
   /// Adds every playing stream's next `frames` frames to `out` (16-bit stereo, saturating).
   /// Audio thread.
   void MixInto(std::int16_t* out, std::size_t frames);
-  /// For SDL_mixer's music hook: `self` is the mixer.
-  static void MixHook(void* self, std::uint8_t* stream, int bytes);
+  /// For SDL's audio callback: `self` is the mixer; `stream` is filled with silence first.
+  static void Callback(void* self, std::uint8_t* stream, int bytes);
+  [[nodiscard]] int slots() const { return slotCount_; }
 
  private:
   struct Slot {
@@ -56,10 +57,11 @@ class StreamMixer {
     std::unique_ptr<AudioStream> stream;
     std::uint64_t mixesThen = 0;
   };
-  [[nodiscard]] bool Valid(int slot) const { return slot >= 0 && slot < kSlots; }
+  [[nodiscard]] bool Valid(int slot) const { return slot >= 0 && slot < slotCount_; }
 
   static constexpr std::size_t kScratchFrames = 512;
-  std::array<Slot, kSlots> slots_;
+  int slotCount_;
+  std::unique_ptr<Slot[]> slots_;
   // Mixes finished by the audio thread: a stream retired when the count was n is unused once
   // it has passed n.
   std::atomic<std::uint64_t> mixes_{0};

@@ -34,7 +34,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, ScreenSiz
     return nullptr;
   }
   backend->videoStarted_ = true;
-  backend->controllers_.Start();
   const std::vector<DisplayArea> displays = UsableDisplayAreas();
   WindowGeometry g;
   if (place) {
@@ -192,8 +191,18 @@ ScreenSize SdlBackend::outputSize() const {
 
 void SdlBackend::Present() {
   SDL_RenderPresent(renderer_);
-  ReportFirstFrame();
+  AfterPresent();
   frameLost_ = false;
+}
+
+void SdlBackend::AfterPresent() {
+  ReportFirstFrame();
+  // Starting the controllers scans the input devices: the first frame does not wait for it,
+  // and pads already plugged in still arrive as "device added" events at the next frame.
+  if (!controllersAsked_) {
+    controllersAsked_ = true;
+    controllers_.Start();
+  }
 }
 
 bool SdlBackend::PresentRegions(std::span<const PixelBox> regions) {
@@ -207,7 +216,7 @@ bool SdlBackend::PresentRegions(std::span<const PixelBox> regions) {
   if (!rects_.empty() && SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size())) != 0) {
     SDL_RenderPresent(renderer_);
   }
-  ReportFirstFrame();
+  AfterPresent();
   return true;
 }
 

@@ -80,6 +80,8 @@ class SdlBackend : public Backend, public RenderSurface {
   void NoteWindowedPlace();
   // Full screen without a window manager: the window itself covers the display, or goes back.
   void PlaceOverDisplay(bool on);
+  // What follows each presented frame: the first-frame report, the controllers' start.
+  void AfterPresent();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -94,6 +96,7 @@ class SdlBackend : public Backend, public RenderSurface {
   double counterFrequency_ = 1.0;
   SdlEventTranslator translator_;
   SdlGameControllers controllers_;
+  bool controllersAsked_ = false;
   // The window's place outside full screen, kept up to date as it moves and resizes.
   WindowGeometry windowed_;
   std::optional<WindowMemory> memory_;

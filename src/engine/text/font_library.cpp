@@ -27,7 +27,8 @@ struct FontFile {
   bool bold = false;  // the face itself is bold (else bold is synthesised)
 };
 
-using FontKey = std::tuple<std::string, int, std::string, bool, int, TextDirection>;
+// Family, face index, script, bold, direction: every pixel size shares the face's object.
+using FontKey = std::tuple<std::string, int, std::string, bool, TextDirection>;
 
 // A font file mapped into memory, read-only, for as long as the program runs.
 struct MappedFile {
@@ -39,6 +40,8 @@ struct LibraryState {
   std::map<std::pair<std::string, bool>, std::optional<FontFile>> files;
   std::map<std::string, MappedFile> mapped;
   std::map<FontKey, TTF_Font*> fonts;
+  // The pixel size each open face is set to now.
+  std::map<const TTF_Font*, int> sizes;
   std::set<std::string> reportedMissing;
   bool ttfStarted = false;
 };
@@ -123,10 +126,16 @@ TTF_Font* OpenFile(const std::string& path, int pixelSize, long index) {
   return stream ? TTF_OpenFontIndexRW(stream, 1, pixelSize, index) : nullptr;
 }
 
+// One object a face, whatever the size: each object opened is the font file parsed again,
+// with HarfBuzz's copies of its layout tables (a few hundred KiB for every size a first
+// screen's text fits itself to). The face is set to the size asked for before it is handed out.
 TTF_Font* Open(const Font& font, int pixelSize, TextDirection direction) {
   LibraryState& state = State();
-  const FontKey key{font.family, font.faceIndex, font.script, font.bold, pixelSize, direction};
-  if (auto it = state.fonts.find(key); it != state.fonts.end()) return it->second;
+  const FontKey key{font.family, font.faceIndex, font.script, font.bold, direction};
+  if (auto it = state.fonts.find(key); it != state.fonts.end()) {
+    if (it->second) FontLibrary::SetSize(it->second, pixelSize);
+    return it->second;
+  }
   if (!state.ttfStarted) {
     if (TTF_Init() != 0) {
       LogError("engine", "cannot start SDL_ttf: {}", TTF_GetError());
@@ -149,6 +158,7 @@ TTF_Font* Open(const Font& font, int pixelSize, TextDirection direction) {
   if (font.bold && !file->bold) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
   if (font.script.size() == 4) TTF_SetFontScriptName(opened, font.script.c_str());
   TTF_SetFontDirection(opened, direction == TextDirection::RightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  state.sizes[opened] = pixelSize;
   return state.fonts[key] = opened;
 }
 
@@ -173,6 +183,18 @@ TTF_Font* FontLibrary::Fallback(int pixelSize, TextDirection direction) {
   return Open(Font{}, pixelSize, direction);
 }
 
+void FontLibrary::SetSize(TTF_Font* font, int pixelSize) {
+  if (!font || pixelSize <= 0) return;
+  int& current = State().sizes[font];
+  if (current == pixelSize) return;
+  // The same steps as opening at that size: FreeType's size, the metrics, HarfBuzz's scale.
+  if (TTF_SetFontSize(font, pixelSize) == 0) {
+    current = pixelSize;
+  } else {
+    LogError("engine", "cannot set a font to {} px: {}", pixelSize, TTF_GetError());
+  }
+}
+
 bool FontLibrary::Has(const std::string& family) { return FileFor(family, false).has_value(); }
 
 void FontLibrary::PrepareLookups() { (void)StartFontconfig(); }
@@ -183,6 +205,7 @@ void FontLibrary::Clear() {
     if (font) TTF_CloseFont(font);
   }
   state.fonts.clear();
+  state.sizes.clear();
   state.files.clear();
   state.reportedMissing.clear();
 }

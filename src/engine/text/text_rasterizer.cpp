@@ -50,6 +50,11 @@ TTF_Font* TextRasterizer::Fallback(int direction) const {
   return fallback_[direction];
 }
 
+TTF_Font* TextRasterizer::Sized(TTF_Font* face) const {
+  FontLibrary::SetSize(face, pixelSize_);
+  return face;
+}
+
 TTF_Font* TextRasterizer::FaceFor(char32_t c, int direction) const {
   TTF_Font* primary = Primary(direction);
   if (TTF_GlyphIsProvided32(primary, c)) return primary;
@@ -90,7 +95,7 @@ int TextRasterizer::Measure(std::u32string_view line) const {
   int total = 0;
   for (const Piece& p : pieces) {
     int w = 0;
-    if (TTF_SizeUTF8(p.font, p.utf8.c_str(), &w, nullptr) == 0) total += w;
+    if (TTF_SizeUTF8(Sized(p.font), p.utf8.c_str(), &w, nullptr) == 0) total += w;
   }
   return total;
 }
@@ -132,8 +137,9 @@ std::vector<std::u32string> TextRasterizer::Wrap(std::u32string_view text, int m
 
 int TextRasterizer::Height(int lineCount, float lineSpacing) const {
   if (!ok() || lineCount <= 0) return 0;
-  const int advance = static_cast<int>(std::lround(static_cast<float>(TTF_FontLineSkip(primary_[0])) * lineSpacing));
-  return std::max(0, (lineCount - 1) * advance) + TTF_FontHeight(primary_[0]);
+  TTF_Font* primary = Sized(primary_[0]);
+  const int advance = static_cast<int>(std::lround(static_cast<float>(TTF_FontLineSkip(primary)) * lineSpacing));
+  return std::max(0, (lineCount - 1) * advance) + TTF_FontHeight(primary);
 }
 
 TextBitmap TextRasterizer::Render(const std::vector<std::u32string>& lines, HorizontalAlign align,
@@ -147,8 +153,9 @@ TextBitmap TextRasterizer::Render(const std::vector<std::u32string>& lines, Hori
   if (bitmap.width <= 0 || bitmap.height <= 0) return TextBitmap{};
   bitmap.alpha.assign(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height), 0);
 
-  const int advance = static_cast<int>(std::lround(static_cast<float>(TTF_FontLineSkip(primary_[0])) * lineSpacing));
-  const int ascent = TTF_FontAscent(primary_[0]);
+  TTF_Font* primary = Sized(primary_[0]);
+  const int advance = static_cast<int>(std::lround(static_cast<float>(TTF_FontLineSkip(primary)) * lineSpacing));
+  const int ascent = TTF_FontAscent(primary);
   std::vector<Piece> pieces;
   for (std::size_t li = 0; li < lines.size(); ++li) {
     const int spare = bitmap.width - widths[li];
@@ -156,7 +163,7 @@ TextBitmap TextRasterizer::Render(const std::vector<std::u32string>& lines, Hori
     const int lineTop = static_cast<int>(li) * advance;
     Pieces(lines[li], pieces);
     for (const Piece& piece : pieces) {
-      SDL_Surface* drawn = TTF_RenderUTF8_Blended(piece.font, piece.utf8.c_str(), SDL_Color{255, 255, 255, 255});
+      SDL_Surface* drawn = TTF_RenderUTF8_Blended(Sized(piece.font), piece.utf8.c_str(), SDL_Color{255, 255, 255, 255});
       if (!drawn) continue;
       SDL_Surface* argb = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
       SDL_FreeSurface(drawn);

@@ -51,6 +51,8 @@ class TextRasterizer {
 
  private:
   [[nodiscard]] TTF_Font* FaceFor(char32_t c, int direction) const;
+  // A face shared with other sizes, set to ours before it measures or draws.
+  [[nodiscard]] TTF_Font* Sized(TTF_Font* face) const;
   // The faces by direction (0 left to right, 1 right to left), opened on first need.
   [[nodiscard]] TTF_Font* Primary(int direction) const;
   [[nodiscard]] TTF_Font* Fallback(int direction) const;

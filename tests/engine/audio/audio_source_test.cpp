@@ -1,6 +1,5 @@
 #include "engine/audio/audio_source.h"
 
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -228,7 +227,7 @@ TEST_F(MadeLaterTest, AClipStillBeingMadeHoldsItsChannelAndLoopsWholeOnceItIsThe
   EXPECT_TRUE(source->isPlaying()) << "asked for, it counts as playing while it waits";
   ASSERT_EQ(audio->ChannelsOf(*source).size(), 1u);
   const int channel = audio->ChannelsOf(*source)[0].channel;
-  EXPECT_EQ(Mix_Playing(channel), 0) << "nothing to play yet";
+  EXPECT_TRUE(audio->ChannelsOf(*source)[0].waiting) << "nothing to play yet";
   // A sound meanwhile takes another channel, not the one held.
   source->PlayOneShot(click);
   ASSERT_EQ(audio->ChannelsOf(*source).size(), 2u);
@@ -236,10 +235,11 @@ TEST_F(MadeLaterTest, AClipStillBeingMadeHoldsItsChannelAndLoopsWholeOnceItIsThe
 
   Finish();
   engine.Step();
-  EXPECT_EQ(Mix_Playing(channel), 1);
-  const Mix_Chunk* chunk = Mix_GetChunk(channel);
-  ASSERT_NE(chunk, nullptr);
-  EXPECT_EQ(chunk->alen, kSamples * sizeof(std::int16_t)) << "the whole loop, from its start";
+  ASSERT_EQ(audio->ChannelsOf(*source).size(), 2u);
+  const AudioModule::ChannelState looping = audio->ChannelsOf(*source)[0];
+  EXPECT_EQ(looping.channel, channel);
+  EXPECT_FALSE(looping.waiting);
+  EXPECT_EQ(looping.samples, kSamples) << "the whole loop, from its start";
   EXPECT_TRUE(source->isPlaying());
 }
 
@@ -260,7 +260,8 @@ TEST_F(MadeLaterTest, PausedOrStoppedWhileWaitingItStartsPausedOrNotAtAll) {
   Finish();
   engine.Step();
   ASSERT_EQ(audio->ChannelsOf(*source).size(), 1u);
-  EXPECT_EQ(Mix_Paused(audio->ChannelsOf(*source)[0].channel), 1);
+  EXPECT_FALSE(audio->ChannelsOf(*source)[0].waiting);
+  EXPECT_TRUE(audio->ChannelsOf(*source)[0].paused);
   EXPECT_TRUE(audio->ChannelsOf(*other).empty());
   source->UnPause();
   EXPECT_TRUE(source->isPlaying());
@@ -278,15 +279,15 @@ TEST_F(MadeLaterTest, AOneShotAskedForBeforeItsSamplesExistPlaysWholeOnceTheyAre
   EXPECT_TRUE(source->isSounding());
   engine.Step();
   engine.Step();
-  EXPECT_EQ(Mix_Playing(held.channel), 0) << "nothing to play yet";
+  EXPECT_TRUE(held.waiting) << "nothing to play yet";
   ASSERT_EQ(audio->ChannelsOf(*source).size(), 1u) << "still waiting, not dropped";
 
   Finish();
   engine.Step();
-  ASSERT_EQ(Mix_Playing(held.channel), 1);
-  const Mix_Chunk* chunk = Mix_GetChunk(held.channel);
-  ASSERT_NE(chunk, nullptr);
-  EXPECT_EQ(chunk->alen, kSamples * sizeof(std::int16_t)) << "the whole sound, from its start";
+  ASSERT_EQ(audio->ChannelsOf(*source).size(), 1u);
+  EXPECT_EQ(audio->ChannelsOf(*source)[0].channel, held.channel);
+  EXPECT_FALSE(audio->ChannelsOf(*source)[0].waiting);
+  EXPECT_EQ(audio->ChannelsOf(*source)[0].samples, kSamples) << "the whole sound, from its start";
   EXPECT_EQ(Volumes(), (std::vector<int>{64}));
   EXPECT_TRUE(source->isSounding());
 }
@@ -334,7 +335,8 @@ TEST_F(AudioSourceTest, AStreamedClipPlaysOnAChannelOfItsOwnAndHoldsNoSamples) {
   EXPECT_TRUE(tone->looping);
   EXPECT_TRUE(source->isPlaying());
   ASSERT_EQ(audio->ChannelsOf(*source).size(), 2u);
-  EXPECT_EQ(Mix_Playing(audio->ChannelsOf(*source)[0].channel), 1) << "the effect on a mixer channel";
+  EXPECT_LT(audio->ChannelsOf(*source)[0].channel, AudioModule::Options{}.channels)
+      << "the effect on an effect channel";
   EXPECT_EQ(Volumes(), (std::vector<int>{64, 128}));
 
   source->mute = true;

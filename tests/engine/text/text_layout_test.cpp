@@ -88,6 +88,50 @@ TEST_F(RasterizerTest, WrapsAtSpacesWithinTheWidth) {
   EXPECT_EQ(raster.Wrap(U"one two", 0), (std::vector<std::u32string>{U"one two"}));
 }
 
+// Every size of a face shares one font object: whichever size was asked for last, each
+// rasterizer measures and draws exactly as it would with the face opened at its own size.
+TEST_F(RasterizerTest, SizesSharingAFaceMeasureAndDrawAsIfOpenedAlone) {
+  struct Case {
+    bool bold;
+    int size;
+  };
+  const std::vector<Case> cases{{false, 21}, {false, 56}, {true, 30}, {false, 34}, {true, 54}, {false, 21}};
+  const std::vector<std::u32string> lines{U"Best: 0", U"Welcome to Tessaro!"};
+  struct Drawn {
+    int width, height;
+    TextBitmap bitmap;
+  };
+  auto draw = [&](const TextRasterizer& raster) {
+    return Drawn{raster.Measure(lines[1]), raster.Height(2, 1.2f), raster.Render(lines, HorizontalAlign::Center, 1.2f)};
+  };
+  auto fontOf = [](const Case& c) {
+    Font font;
+    font.bold = c.bold;
+    return font;
+  };
+  std::vector<Drawn> alone;
+  for (const Case& c : cases) {
+    FontLibrary::Clear();
+    alone.push_back(draw(TextRasterizer(fontOf(c), c.size)));
+  }
+  FontLibrary::Clear();
+  std::vector<TextRasterizer> rasters;
+  for (const Case& c : cases) rasters.emplace_back(fontOf(c), c.size);
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "size " << cases[i].size << (cases[i].bold ? " bold" : "") << ", round "
+                                      << round);
+      const Drawn shared = draw(rasters[i]);
+      EXPECT_EQ(shared.width, alone[i].width);
+      EXPECT_EQ(shared.height, alone[i].height);
+      EXPECT_EQ(shared.bitmap.width, alone[i].bitmap.width);
+      EXPECT_EQ(shared.bitmap.height, alone[i].bitmap.height);
+      EXPECT_EQ(shared.bitmap.alpha, alone[i].bitmap.alpha);
+    }
+  }
+  EXPECT_NE(alone[0].width, alone[1].width) << "the sizes differ, so a face left at the wrong size shows";
+}
+
 TEST_F(RasterizerTest, WordWiderThanTheLineStaysWholeOnALineOfItsOwn) {
   const TextRasterizer raster(Font{}, 20);
   const int width = raster.Measure(U"incom");
