@@ -14,7 +14,7 @@ set(cases
   "src/localization/omu_localization.cpp|#include \"ui/theme_manager.h\""
   "src/game/board/hex.cpp|#include \"app/scene/game_scene.h\""
   "src/game/board/hex.cpp|#include <SDL.h>"
-  "src/ui/sound.cpp|#include <SDL_mixer.h>"
+  "src/ui/sound.cpp|#include <SDL_audio.h>"
   "src/app/main.cpp|#include <SDL.h>"
 )
 # The rules core sits below the game with no engine beneath it at all.
