@@ -13,13 +13,12 @@ namespace engine {
 namespace {
 
 constexpr const char* kCategory = "engine";
-constexpr int kMaxVolume = 128;
 AudioModule* g_current = nullptr;
 
 int MixerVolume(const AudioSource& source, float volumeScale) {
   if (source.mute) return 0;
   const float level = std::clamp(source.volume, 0.f, 1.f) * std::max(volumeScale, 0.f);
-  return std::clamp(static_cast<int>(std::lround(level * kMaxVolume)), 0, kMaxVolume);
+  return std::clamp(static_cast<int>(std::lround(level * StreamMixer::kMaxVolume)), 0, StreamMixer::kMaxVolume);
 }
 
 // A clip in memory read from its start, once or round and round. Holds the clip, so its

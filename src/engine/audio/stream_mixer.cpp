@@ -5,11 +5,6 @@
 #include <utility>
 
 namespace engine {
-namespace {
-
-constexpr int kMaxVolume = 128;
-
-}  // namespace
 
 StreamMixer::StreamMixer(int slots)
     : slotCount_(std::max(slots, 0)), slots_(std::make_unique<Slot[]>(static_cast<std::size_t>(slotCount_))) {}

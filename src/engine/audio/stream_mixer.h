@@ -19,6 +19,8 @@ namespace engine {
 class StreamMixer {
  public:
   static constexpr int kSlots = 4;
+  /// A slot's full volume, as SDL counts it.
+  static constexpr int kMaxVolume = 128;
 
   explicit StreamMixer(int slots = kSlots);
   StreamMixer(const StreamMixer&) = delete;

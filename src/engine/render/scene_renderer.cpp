@@ -118,9 +118,8 @@ void SceneRenderer::ExecuteChanges(std::vector<PixelBox>& regions) {
   regions.clear();
   if (!renderer_) return;
   const bool whole = !shownValid_ || shownSize_.width != size_.width || shownSize_.height != size_.height ||
-                     shownBackground_.r != background_.r || shownBackground_.g != background_.g ||
-                     shownBackground_.b != background_.b || shownBackground_.a != background_.a ||
-                     shownWrites_ != writesBeforePrepare_ || prints_.size() != calls_.size();
+                     shownBackground_ != background_ || shownWrites_ != writesBeforePrepare_ ||
+                     prints_.size() != calls_.size();
   if (whole) {
     regions.push_back({0, 0, size_.width, size_.height});
   } else {
