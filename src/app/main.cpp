@@ -23,6 +23,7 @@
 #include "engine/platform/player_prefs.h"
 #include "engine/render/render_module.h"
 #include "framework/core/zarnith.h"
+#include "game/state/game_data_manager.h"
 
 namespace {
 
@@ -71,9 +72,8 @@ class QuitKeys : public engine::EngineModule {
 // A game opens in the first frame when a mode is asked for; a saved game resumes only once
 // the menus have been shown.
 app::GameAssets::FirstScreen FirstScreen(const app::CommandLine& commandLine) {
-  const bool resumes = !engine::PlayerPrefs::GetString("TessaroGameData", "").empty();
-  return commandLine.Extra("--mode") && !resumes ? app::GameAssets::FirstScreen::play
-                                                 : app::GameAssets::FirstScreen::menus;
+  return commandLine.Extra("--mode") && !game::GameDataManager::HasStoredGame() ? app::GameAssets::FirstScreen::play
+                                                                                : app::GameAssets::FirstScreen::menus;
 }
 
 bool SaveScreenshot(engine::Engine& engine, const std::string& path) {

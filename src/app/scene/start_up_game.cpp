@@ -2,9 +2,9 @@
 
 #include "app/scene/game_commands.h"
 #include "engine/core/log.h"
-#include "engine/platform/player_prefs.h"
 #include "game/board/game_mode.h"
 #include "game/board/game_play.h"
+#include "game/state/game_data_manager.h"
 
 namespace app {
 namespace {
@@ -17,7 +17,7 @@ bool KnownMode(const std::string& mode) {
 }  // namespace
 
 void StartUpGame::Start() {
-  if (engine::PlayerPrefs::GetString("TessaroGameData", "").empty()) {
+  if (!game::GameDataManager::HasStoredGame()) {
     Open();
     return;
   }

@@ -69,6 +69,8 @@ void GameDataManager::SaveOnFocusLost() {
   engine::PlayerPrefs::SetString("lastMoveData", lastMoveData);
 }
 
+bool GameDataManager::HasStoredGame() { return !engine::PlayerPrefs::GetString("TessaroGameData", "").empty(); }
+
 void GameDataManager::CheckForLastStatus() {
   const std::string stored = engine::PlayerPrefs::GetString("TessaroGameData", "");
   if (!stored.empty()) {

@@ -30,6 +30,9 @@ class GameDataManager : public engine::Component {
 
   GameDataManager();
 
+  /// A game was stored for resuming (the resume check still judges whether it can be).
+  [[nodiscard]] static bool HasStoredGame();
+
   void Awake() override;
   void OnEnable() override;
   /// Schedules the resume check 0.2 s later.
