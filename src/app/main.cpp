@@ -16,6 +16,7 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/shell_scene.h"
+#include "engine/backend/sdl_backend.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/engine_factory.h"
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
   // One malloc arena for every thread: the start-up painters and the sound workers would each
   // get an arena of their own, whose pages stay resident long after their short work.
   mallopt(M_ARENA_MAX, 1);
+  // Changes the environment, so it comes before any thread.
+  engine::SdlBackend::SkipComposeTable();
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   const std::optional<app::CommandLine> cl = app::CommandLine::Parse(args, error);

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/child_process.h"
 
 #include <SDL.h>
 
@@ -70,6 +71,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, ScreenSiz
   backend->counterFrequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
   return backend;
 }
+
+void SdlBackend::SkipComposeTable() { ChildProcess::SetForThisProcessOnly("XCOMPOSEFILE", "/dev/null"); }
 
 SdlBackend::~SdlBackend() {
   if (memory_ && window_) memory_->Save(geometry());

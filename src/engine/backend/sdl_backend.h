@@ -35,6 +35,11 @@ class SdlBackend : public Backend, public RenderSurface {
   [[nodiscard]] static std::unique_ptr<SdlBackend> Open(const std::string& title, ScreenSize size,
                                                         bool softwareRenderer,
                                                         std::optional<WindowGeometry> place = std::nullopt);
+  /// The game takes no typed text, so X's input method needs no compose table (the dead key
+  /// and Compose key sequences only make text), whose reading was a fifth of the time to the
+  /// first frame. Points the game alone at an empty table (XCOMPOSEFILE, when the player set
+  /// none); key events are the same. Call before any thread starts, ahead of `Open`.
+  static void SkipComposeTable();
   /// Saves the window's place when one is kept (see `KeepPlaceIn`).
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;

@@ -6,12 +6,42 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
 
 namespace engine {
+namespace {
+
+// The names SetForThisProcessOnly put in the environment; written before any thread starts.
+std::vector<std::string>& OwnNames() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+// The environment a child starts with: the game's, less what it set for itself alone.
+std::vector<char*> ChildEnvironment() {
+  std::vector<char*> entries;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string_view assignment = *entry;
+    const std::string_view name = assignment.substr(0, assignment.find('='));
+    bool own = false;
+    for (const std::string& ownName : OwnNames()) own = own || name == ownName;
+    if (!own) entries.push_back(*entry);
+  }
+  entries.push_back(nullptr);
+  return entries;
+}
+
+}  // namespace
+
+void ChildProcess::SetForThisProcessOnly(const char* name, const char* value) {
+  if (std::getenv(name) || ::setenv(name, value, 0) != 0) return;
+  OwnNames().emplace_back(name);
+}
 
 pid_t ChildProcess::Spawn(const std::vector<std::string>& arguments, bool searchPath, std::string& error) {
   if (arguments.empty()) {
@@ -39,10 +69,11 @@ pid_t ChildProcess::Spawn(const std::vector<std::string>& arguments, bool search
   std::vector<char*> argv;
   for (std::string& argument : copies) argv.push_back(argument.data());
   argv.push_back(nullptr);
+  std::vector<char*> environment = ChildEnvironment();
   pid_t pid = -1;
   const char* program = copies[0].c_str();
-  const int rc = searchPath ? posix_spawnp(&pid, program, &actions, &attributes, argv.data(), environ)
-                            : posix_spawn(&pid, program, &actions, &attributes, argv.data(), environ);
+  const int rc = searchPath ? posix_spawnp(&pid, program, &actions, &attributes, argv.data(), environment.data())
+                            : posix_spawn(&pid, program, &actions, &attributes, argv.data(), environment.data());
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) {

@@ -19,6 +19,10 @@ class ChildProcess {
   /// Spawn, then reaps the child on a thread of its own, so no zombie is left however long
   /// it runs. False (with the reason in `error`) when it could not start.
   static bool SpawnDetached(const std::vector<std::string>& arguments, bool searchPath, std::string& error);
+  /// Sets `name` to `value` in the game's own environment when the game was not given it,
+  /// for the game alone: children leave it out and see the environment the game was given.
+  /// Call before any thread starts; the environment is not safe to change under a reader.
+  static void SetForThisProcessOnly(const char* name, const char* value);
 };
 
 }  // namespace engine

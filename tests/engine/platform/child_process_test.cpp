@@ -79,5 +79,43 @@ TEST(ChildProcessTest, ChildStartsWithQuietInputAndDefaultSignals) {
   fs::remove_all(folder);
 }
 
+// A variable the game sets for itself alone (the empty compose table for X's input method):
+// the game reads it, children see only what the game was given, so a browser the game
+// opens keeps the player's compose keys.
+TEST(ChildProcessTest, VariablesSetForTheGameAloneStayOutOfChildren) {
+  const struct {
+    const char* name;
+    const char* given;  // what the game was started with, or null
+    const char* inGame;
+    const char* inChild;
+  } cases[] = {
+      {"TESSARO_TEST_OWN_UNSET", nullptr, "/dev/null", "unset"},
+      {"TESSARO_TEST_OWN_GIVEN", "/home/player/.XCompose", "/home/player/.XCompose", "/home/player/.XCompose"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.given) ::setenv(c.name, c.given, 1);
+    ChildProcess::SetForThisProcessOnly(c.name, "/dev/null");
+    const char* inGame = std::getenv(c.name);
+    ASSERT_NE(inGame, nullptr);
+    EXPECT_STREQ(inGame, c.inGame);
+
+    const fs::path out = ::testing::TempDir() + std::string(c.name);
+    const std::string script = std::string("printf %s \"${") + c.name + "-unset}\" > '" + out.string() + "'";
+    std::string error;
+    const pid_t pid = ChildProcess::Spawn({"/bin/sh", "-c", script}, false, error);
+    ASSERT_GT(pid, 0) << error;
+    ASSERT_EQ(ExitCodeOf(pid), 0);
+    EXPECT_EQ(ReadFile(out), c.inChild);
+    // The rest of the environment still reaches the child.
+    ::setenv("TESSARO_TEST_OTHER", "kept", 1);
+    EXPECT_EQ(ExitCodeOf(ChildProcess::Spawn({"/bin/sh", "-c", "test \"$TESSARO_TEST_OTHER\" = kept"}, false, error)),
+              0);
+    ::unsetenv("TESSARO_TEST_OTHER");
+    fs::remove(out);
+    ::unsetenv(c.name);
+  }
+}
+
 }  // namespace
 }  // namespace engine
