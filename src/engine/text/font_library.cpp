@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -37,6 +38,8 @@ struct MappedFile {
 };
 
 struct LibraryState {
+  // The start-up worker locates the usual faces while the main thread opens the window.
+  std::mutex filesLock;
   std::map<std::pair<std::string, bool>, std::optional<FontFile>> files;
   std::map<std::string, MappedFile> mapped;
   std::map<FontKey, TTF_Font*> fonts;
@@ -94,11 +97,12 @@ std::optional<FontFile> Locate(const std::string& family, bool bold) {
   return found;
 }
 
-const std::optional<FontFile>& FileFor(const std::string& family, bool bold) {
-  auto& files = State().files;
+std::optional<FontFile> FileFor(const std::string& family, bool bold) {
+  LibraryState& state = State();
+  const std::lock_guard lock(state.filesLock);
   const auto key = std::make_pair(family, bold);
-  auto it = files.find(key);
-  if (it == files.end()) it = files.emplace(key, Locate(family, bold)).first;
+  auto it = state.files.find(key);
+  if (it == state.files.end()) it = state.files.emplace(key, Locate(family, bold)).first;
   return it->second;
 }
 
@@ -143,7 +147,7 @@ TTF_Font* Open(const Font& font, int pixelSize, TextDirection direction) {
     }
     state.ttfStarted = true;
   }
-  const std::optional<FontFile>& file = FileFor(font.family, font.bold);
+  const std::optional<FontFile> file = FileFor(font.family, font.bold);
   if (!file) return state.fonts[key] = nullptr;
   // An authored face index picks a face of a collection; otherwise fontconfig's choice.
   const long index = font.faceIndex != 0 ? font.faceIndex : file->index;
@@ -197,7 +201,11 @@ void FontLibrary::SetSize(TTF_Font* font, int pixelSize) {
 
 bool FontLibrary::Has(const std::string& family) { return FileFor(family, false).has_value(); }
 
-void FontLibrary::PrepareLookups() { (void)StartFontconfig(); }
+void FontLibrary::PrepareLookups() {
+  if (!StartFontconfig()) return;
+  // Each match weighs every installed face: the faces every screen draws with are found here.
+  for (const bool bold : {false, true}) (void)FileFor(kFallbackFamily, bold);
+}
 
 void FontLibrary::Clear() {
   LibraryState& state = State();
@@ -206,7 +214,10 @@ void FontLibrary::Clear() {
   }
   state.fonts.clear();
   state.sizes.clear();
-  state.files.clear();
+  {
+    const std::lock_guard lock(state.filesLock);
+    state.files.clear();
+  }
   state.reportedMissing.clear();
 }
 

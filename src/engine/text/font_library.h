@@ -26,8 +26,9 @@ class FontLibrary {
   static void SetSize(TTF_Font* font, int pixelSize);
   /// Whether fontconfig has the family itself (not a stand-in).
   [[nodiscard]] static bool Has(const std::string& family);
-  /// Reads fontconfig's configuration now (its files are parsed once, a few milliseconds),
-  /// so that the first lookup need not: start-up work calls it on a thread of its own.
+  /// Reads fontconfig's configuration now (its files are parsed once, a few milliseconds)
+  /// and finds Noto Sans's faces, so that the first screen's text need not: start-up work
+  /// calls it on a thread of its own.
   static void PrepareLookups();
   /// Closes every font and forgets what was reported missing.
   static void Clear();
