@@ -75,10 +75,10 @@ engine::SpritePtr PaintedOnNeed(const Maker& make) {
 // What each first screen shows of ours, painted while SDL, the window and the fonts open.
 bool ShownFirst(const std::string& name, GameAssets::FirstScreen screen) {
   using Names = std::vector<std::string>;
-  static const Names menus{names::kLogo,      names::kHexModePicture, names::kBombModePicture, names::kTimerModePicture,
-                           names::kButton,    names::kPanel,          names::kCircle,          names::kGearIcon,
-                           names::kCrownIcon, names::kStatsIcon,      names::kPlayIcon,        names::kStarIcon,
-                           names::kGlobeIcon};
+  // Not the logo nor the mode pictures: they are shown far smaller than they are drawn, and
+  // painted at the size shown when first drawn (a few thousand pixels each, not 640 × 440).
+  static const Names menus{names::kButton,    names::kPanel,    names::kCircle,   names::kGearIcon, names::kCrownIcon,
+                           names::kStatsIcon, names::kPlayIcon, names::kStarIcon, names::kGlobeIcon};
   static const Names play = [] {
     Names all{names::kEmptyCell,   names::kBoardPlate, names::kPanel,    names::kButton,
               names::kCircle,      names::kTrashIcon,  names::kUndoIcon, names::kHomeIcon,

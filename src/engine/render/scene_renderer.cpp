@@ -41,6 +41,19 @@ std::uint64_t MixBytes(std::uint64_t hash, const void* data, std::size_t bytes) 
   return hash;
 }
 
+// The screen pixels a sprite spans when the mesh shows the whole of it upright (one quad from
+// uv (0, 0) to (1, 1)), its corners rounded as the upright draw rounds them; unknown otherwise.
+SpriteTextureCache::Shown ShownSize(const Mesh& mesh, const Affine2& toWorld, const ViewTransform& view) {
+  if (mesh.vertices.size() != 4 || toWorld.b != 0.f || toWorld.c != 0.f || mesh.vertices[0].uv != Vector2{0.f, 0.f} ||
+      mesh.vertices[2].uv != Vector2{1.f, 1.f}) {
+    return {};
+  }
+  const Vector2 a = view.ToScreen(toWorld.Apply(mesh.vertices[0].position));
+  const Vector2 b = view.ToScreen(toWorld.Apply(mesh.vertices[2].position));
+  return {static_cast<int>(std::abs(std::lround(b.x) - std::lround(a.x))),
+          static_cast<int>(std::abs(std::lround(b.y) - std::lround(a.y)))};
+}
+
 }  // namespace
 
 ViewTransform ViewTransform::For(const Camera* camera, ScreenSize size) {
@@ -296,8 +309,8 @@ void SceneRenderer::DrawImage(const Image& image, float alpha) {
   const Transform& transform = image.transform();
   mesh_.Clear();
   BuildImageMesh(image, transform.rect(), mesh_);
-  SDL_Texture* texture = sprites_.Get(renderer_, image.sprite);
   const Affine2 toWorld = transform.localToWorld();
+  SDL_Texture* texture = sprites_.Get(renderer_, image.sprite, ShownSize(mesh_, toWorld, view_));
   if (!DrawUprightSprite(image, texture, toWorld, color)) Submit(texture, mesh_, toWorld, color);
 }
 

@@ -23,6 +23,13 @@ const std::vector<std::uint32_t>& Sprite::pixels() const {
   return pixels_;
 }
 
+std::vector<std::uint32_t> Sprite::PaintAt(int width, int height) const {
+  AssertOwningThread();
+  if (!paintAtSize) return {};
+  ++timesPaintedAtSize_;
+  return paintAtSize(width, height);
+}
+
 void Sprite::PaintLater(Painter painter) {
   AssertOwningThread();
   pixels_.clear();

@@ -29,6 +29,10 @@ struct Sprite {
   /// Nine-slice borders in pixels (left, bottom, right, top); all zero draws it stretched.
   float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
   std::uint64_t version = 0;
+  /// Paints the same picture at another size (width × height pixels, as `pixels()`), for a
+  /// picture shown smaller than it is drawn: the renderer then uploads only what it shows.
+  /// Null for pictures that exist at their own size only. Stays when `PaintLater` is called.
+  std::function<std::vector<std::uint32_t>(int width, int height)> paintAtSize;
 
   [[nodiscard]] bool sliced() const { return borderLeft + borderBottom + borderRight + borderTop > 0; }
 
@@ -48,6 +52,10 @@ struct Sprite {
   [[nodiscard]] bool painted() const { return painted_; }
   /// How many times a painter has run (a released picture is painted again when needed).
   [[nodiscard]] int timesPainted() const { return timesPainted_; }
+  /// The picture painted by `paintAtSize` at width × height; empty without one.
+  [[nodiscard]] std::vector<std::uint32_t> PaintAt(int width, int height) const;
+  /// How many times `PaintAt` has painted it.
+  [[nodiscard]] int timesPaintedAtSize() const { return timesPaintedAtSize_; }
 
  private:
   friend class SpriteLibrary;
@@ -59,6 +67,7 @@ struct Sprite {
   mutable bool painted_ = true;
   mutable bool painting_ = false;
   mutable int timesPainted_ = 0;
+  mutable int timesPaintedAtSize_ = 0;
   // The thread that published the sprite; none while it is still being made.
   std::thread::id publishedOn_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <utility>
 
@@ -335,8 +336,10 @@ SpritePtr SpriteCanvas::ToSprite(const std::string& name) const {
     CopyTo(*sprite);
     return sprite;
   }
-  // The painter keeps its own copy of the shapes: the canvas may change or go meanwhile.
-  sprite->PaintLater([canvas = *this](Sprite& target) { canvas.CopyTo(target); });
+  // The painters keep their own copy of the shapes: the canvas may change or go meanwhile.
+  auto canvas = std::make_shared<const SpriteCanvas>(*this);
+  sprite->PaintLater([canvas](Sprite& target) { canvas->CopyTo(target); });
+  sprite->paintAtSize = [canvas](int width, int height) { return canvas->PaintAt(width, height); };
   return sprite;
 }
 
@@ -345,7 +348,33 @@ void SpriteCanvas::CopyTo(Sprite& sprite) const {
   sprite.height = height_;
   // Written through a fresh painter-free buffer: a painter still waiting on `sprite` is dropped.
   sprite.PaintLater(nullptr);
-  std::vector<std::uint32_t>& out = sprite.pixels();
+  PaintInto(sprite.pixels());
+}
+
+std::vector<std::uint32_t> SpriteCanvas::PaintAt(int width, int height) const {
+  SpriteCanvas scaled(width, height, samples_);
+  const float sx = width_ > 0 ? static_cast<float>(scaled.width_) / static_cast<float>(width_) : 0.f;
+  const float sy = height_ > 0 ? static_cast<float>(scaled.height_) / static_cast<float>(height_) : 0.f;
+  // Radii and widths take the mean scale: pictures are shown with their aspect kept, to
+  // within a pixel's rounding.
+  const float s = std::sqrt(sx * sy);
+  const auto at = [&](Vector2 p) { return Vector2{p.x * sx, p.y * sy}; };
+  scaled.background_ = background_;
+  for (Shape shape : pending_) {
+    for (Vector2& p : shape.points) p = at(p);
+    shape.centre = at(shape.centre);
+    shape.size *= s;
+    shape.rect = {shape.rect.x * sx, shape.rect.y * sy, shape.rect.width * sx, shape.rect.height * sy};
+    shape.paint.topY *= sy;
+    shape.paint.bottomY *= sy;
+    scaled.pending_.push_back(std::move(shape));
+  }
+  std::vector<std::uint32_t> out;
+  scaled.PaintInto(out);
+  return out;
+}
+
+void SpriteCanvas::PaintInto(std::vector<std::uint32_t>& out) const {
   out.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
   auto convert = [&](const Color* from, std::size_t count, std::size_t at) {
     for (std::size_t i = 0; i < count; ++i) {

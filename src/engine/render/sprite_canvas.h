@@ -49,11 +49,16 @@ class SpriteCanvas {
   /// The picture as straight RGBA colour.
   [[nodiscard]] Color GetPixel(int x, int y) const;
   /// A new sprite of the picture as it is now (no nine-slice borders; set them on the
-  /// result), painted when its pixels are first needed.
+  /// result), painted when its pixels are first needed, and at any size (`paintAtSize`)
+  /// while no pixel of the canvas has been read.
   [[nodiscard]] SpritePtr ToSprite(const std::string& name) const;
   /// Paints the picture into an existing sprite now and bumps its version, so the renderer
   /// uploads it again.
   void CopyTo(Sprite& sprite) const;
+  /// The shapes drawn since the pixels were last read, painted anew at `width` × `height`
+  /// pixels (0xAABBGGRR, as `Sprite::pixels`): each stretched to that size and anti-aliased
+  /// there, so a picture shown smaller than it was drawn never needs its full-size pixels.
+  [[nodiscard]] std::vector<std::uint32_t> PaintAt(int width, int height) const;
 
  private:
   struct Shape {
@@ -66,6 +71,8 @@ class SpriteCanvas {
   };
 
   void Rasterise() const;
+  // Converts the picture, painted a strip of rows at a time, into `out` (width × height).
+  void PaintInto(std::vector<std::uint32_t>& out) const;
   // Draws every pending shape clipped to rows [top, end) into `target`, which holds just those rows.
   void DrawRows(int top, int end, Color* target) const;
   void Draw(const Shape& shape) const;

@@ -10,7 +10,7 @@ namespace engine {
 
 SpriteTextureCache::~SpriteTextureCache() { Reset(); }
 
-SDL_Texture* SpriteTextureCache::Get(SDL_Renderer* renderer, const SpritePtr& sprite) {
+SDL_Texture* SpriteTextureCache::Get(SDL_Renderer* renderer, const SpritePtr& sprite, Shown shown) {
   if (!sprite || sprite->width <= 0 || sprite->height <= 0) return nullptr;
   const auto found = entries_.find(sprite.get());
   if (found != entries_.end()) {
@@ -20,42 +20,78 @@ SDL_Texture* SpriteTextureCache::Get(SDL_Renderer* renderer, const SpritePtr& sp
       SDL_DestroyTexture(entry.texture);
       entry = Entry{};
     }
-    if (entry.texture && entry.version == sprite->version) return entry.texture;
+  }
+  if (SDL_Texture* texture = AtShownSize(renderer, sprite, shown)) return texture;
+  Entry& entry = entries_[sprite.get()];
+  if (entry.texture && entry.version == sprite->version && entry.width == sprite->width &&
+      entry.height == sprite->height) {
+    return entry.texture;
   }
   // Read through a const sprite: reading leaves a painted sprite free to let go of its pixels.
   const std::vector<std::uint32_t>& pixels = std::as_const(*sprite).pixels();
-  if (pixels.size() < static_cast<std::size_t>(sprite->width) * static_cast<std::size_t>(sprite->height))
+  if (pixels.size() < static_cast<std::size_t>(sprite->width) * static_cast<std::size_t>(sprite->height) ||
+      !Upload(renderer, sprite, entry, pixels.data(), sprite->width, sprite->height)) {
     return nullptr;
+  }
+  // The texture holds the picture now; a sprite that can paint it again need not.
+  sprite->ReleasePixels();
+  return entry.texture;
+}
+
+SDL_Texture* SpriteTextureCache::AtShownSize(SDL_Renderer* renderer, const SpritePtr& sprite, Shown shown) {
+  if (!sprite->paintAtSize || sprite->sliced() || shown.width <= 0 || shown.height <= 0 ||
+      shown.width >= sprite->width || shown.height >= sprite->height) {
+    return nullptr;
+  }
   Entry& entry = entries_[sprite.get()];
-  if (entry.texture && (entry.width != sprite->width || entry.height != sprite->height)) {
+  const bool current = entry.texture && entry.version == sprite->version;
+  if (current && entry.width == shown.width && entry.height == shown.height) return entry.texture;
+  // Uploaded at its own size, it is shown so somewhere else too: that texture serves both.
+  if (current && entry.width == sprite->width && entry.height == sprite->height) return entry.texture;
+  const bool twice = entry.asked.width == shown.width && entry.asked.height == shown.height;
+  entry.asked = shown;
+  // A size asked for once keeps the texture there is, scaled to it: sizes in motion change
+  // every frame, and painting each would cost more than the frame.
+  if (current && !twice) return entry.texture;
+  const std::vector<std::uint32_t> pixels = sprite->PaintAt(shown.width, shown.height);
+  if (pixels.size() < static_cast<std::size_t>(shown.width) * static_cast<std::size_t>(shown.height) ||
+      !Upload(renderer, sprite, entry, pixels.data(), shown.width, shown.height)) {
+    return nullptr;
+  }
+  // Full-size pixels painted ahead are not what is shown: they go, to be painted again if
+  // ever needed.
+  sprite->ReleasePixels();
+  return entry.texture;
+}
+
+bool SpriteTextureCache::Upload(SDL_Renderer* renderer, const SpritePtr& sprite, Entry& entry,
+                                const std::uint32_t* pixels, int width, int height) {
+  if (entry.texture && (entry.width != width || entry.height != height)) {
     SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;
   }
   if (!entry.texture) {
     // ARGB textures: SDL's software blitters tint and blend them several times faster than RGBA.
-    entry.texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sprite->width, sprite->height);
+    entry.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!entry.texture) {
       LogError("engine", "cannot upload sprite '{}': {}", sprite->name, SDL_GetError());
       entries_.erase(sprite.get());
-      return nullptr;
+      return false;
     }
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
   }
   // A scratch copy of one sprite's size, let go of after: sprites are uploaded rarely.
-  std::vector<std::uint32_t> upload(pixels.size());
-  SDL_ConvertPixels(sprite->width, sprite->height, SDL_PIXELFORMAT_RGBA32, pixels.data(), sprite->width * 4,
-                    SDL_PIXELFORMAT_ARGB8888, upload.data(), sprite->width * 4);
-  SDL_UpdateTexture(entry.texture, nullptr, upload.data(), sprite->width * 4);
+  std::vector<std::uint32_t> upload(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels, width * 4, SDL_PIXELFORMAT_ARGB8888, upload.data(),
+                    width * 4);
+  SDL_UpdateTexture(entry.texture, nullptr, upload.data(), width * 4);
   ++writes_;
   entry.sprite = sprite;
   entry.version = sprite->version;
-  entry.width = sprite->width;
-  entry.height = sprite->height;
-  // The texture holds the picture now; a sprite that can paint it again need not.
-  sprite->ReleasePixels();
-  return entry.texture;
+  entry.width = width;
+  entry.height = height;
+  return true;
 }
 
 void SpriteTextureCache::DropUnused() {

@@ -14,8 +14,11 @@ namespace engine {
 
 /// The renderer's copy of each sprite: uploaded on first use, uploaded again when the
 /// sprite's `version` changes, released once the sprite itself is gone. Once uploaded, a
-/// sprite that can paint its pixels again is asked to let go of them. Textures belong to
-/// one SDL renderer; when it is replaced they are forgotten.
+/// sprite that can paint its pixels again is asked to let go of them. A sprite that can be
+/// painted at any size (`Sprite::paintAtSize`) and is shown smaller than it is drawn is
+/// uploaded at the size shown, painted anew when shown at one smaller size two draws in a
+/// row (a size that changes every frame, as in an animation, keeps the texture there is).
+/// Textures belong to one SDL renderer; when it is replaced they are forgotten.
 class SpriteTextureCache {
  public:
   SpriteTextureCache() = default;
@@ -23,8 +26,14 @@ class SpriteTextureCache {
   SpriteTextureCache(const SpriteTextureCache&) = delete;
   SpriteTextureCache& operator=(const SpriteTextureCache&) = delete;
 
+  /// Pixels on screen the whole sprite covers; zero when unknown (rotated, partly shown).
+  struct Shown {
+    int width;
+    int height;
+  };
+
   /// The texture of `sprite` on `renderer`; null when the sprite has no pixels.
-  [[nodiscard]] SDL_Texture* Get(SDL_Renderer* renderer, const SpritePtr& sprite);
+  [[nodiscard]] SDL_Texture* Get(SDL_Renderer* renderer, const SpritePtr& sprite, Shown shown = {0, 0});
   /// Releases the textures of sprites nobody holds any more.
   void DropUnused();
   /// Destroys every texture (their renderer is still alive).
@@ -42,7 +51,16 @@ class SpriteTextureCache {
     std::uint64_t version = 0;
     int width = 0;
     int height = 0;
+    // The smaller size last asked for, which a second ask in a row paints at.
+    Shown asked{0, 0};
   };
+  // Uploads `pixels` (straight RGBA, width × height) into the entry, remade at that size.
+  bool Upload(SDL_Renderer* renderer, const SpritePtr& sprite, Entry& entry, const std::uint32_t* pixels, int width,
+              int height);
+  // The entry's texture at the size shown, painted at that size when it should be; null to
+  // upload the sprite at its own size.
+  SDL_Texture* AtShownSize(SDL_Renderer* renderer, const SpritePtr& sprite, Shown shown);
+
   std::unordered_map<const Sprite*, Entry> entries_;
   std::uint64_t writes_ = 0;
 };

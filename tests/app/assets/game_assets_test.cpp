@@ -133,7 +133,9 @@ struct FirstScreenCase {
 class FirstScreenDeathTest : public ::testing::TestWithParam<FirstScreenCase> {};
 
 // The start-up work paints what the first frame shows, and nothing else: drawing that frame
-// paints no sprite more, and a sprite of another screen is painted only once it is shown.
+// paints no sprite more at its own size (pictures shown smaller than drawn are painted at the
+// size shown, which only the frame knows), and a sprite of another screen is painted only
+// once it is shown.
 // In a process of its own, where no sprite has been painted yet.
 TEST_P(FirstScreenDeathTest, OnlyTheFirstScreensSpritesArePaintedAhead) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -162,7 +164,9 @@ TEST_P(FirstScreenDeathTest, OnlyTheFirstScreensSpritesArePaintedAhead) {
           game->SetActive(false);  // the main screen under it shows
         }
         engine->Advance(1.0);
-        std::_Exit(PaintedSprites().count(c.shownLater) ? 0 : 5);
+        // Painted at its own size, or at the size shown when it is shown smaller.
+        const engine::SpritePtr later = GameAssets::Sprite(c.shownLater);
+        std::_Exit(later && later->timesPainted() + later->timesPaintedAtSize() > 0 ? 0 : 5);
       },
       ::testing::ExitedWithCode(0), "");
 }

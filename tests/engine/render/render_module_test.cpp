@@ -218,6 +218,49 @@ TEST_F(RenderModuleTest, SpriteChangesAreUploadedAndGoneSpritesReleased) {
   EXPECT_TRUE(Near(At(0, 0), kWhite));
 }
 
+TEST_F(RenderModuleTest, APictureShownSmallerIsPaintedAtTheSizeShownAndAgainOnceItSettlesAtAnother) {
+  SpriteCanvas paint(80, 40);
+  paint.FillRoundedRect({0.f, 0.f, 40.f, 40.f}, 0.f, Color{1, 0, 0, 1});
+  paint.FillRoundedRect({40.f, 0.f, 40.f, 40.f}, 0.f, Color{0, 0, 1, 1});
+  paint.FillCircle({60.f, 20.f}, 12.f, Color{0, 1, 0, 1});
+  SpritePtr sprite = paint.ToSprite("Picture");
+  Image* image = AddImage(canvas, "Image", {0, 0}, {40, 20}, Color::white(), sprite);
+  const auto writes = [&] { return render->sceneRenderer().spriteTextures().writes(); };
+
+  Frame();
+  EXPECT_EQ(sprite->timesPainted(), 0) << "the full-size picture is never painted";
+  EXPECT_EQ(sprite->timesPaintedAtSize(), 1);
+  EXPECT_EQ(writes(), 1u);
+  // On screen, one texel a pixel, exactly the picture painted at the size shown.
+  const std::vector<std::uint32_t> shown = paint.PaintAt(40, 20);
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const std::uint32_t texel = shown[static_cast<std::size_t>(y * 40 + x)];
+      const Pixel want{static_cast<int>(texel & 0xFF), static_cast<int>(texel >> 8 & 0xFF),
+                       static_cast<int>(texel >> 16 & 0xFF), 255};
+      ASSERT_TRUE(Near(PixelIn(frame, kScreen.width, 80 + x, 40 + y), want, 0)) << "at " << x << ", " << y;
+    }
+  }
+
+  // A size held one frame (as in an animation) reuses the texture; held two, it is painted there.
+  image->transform().sizeDelta = {60, 30};
+  Frame();
+  EXPECT_EQ(writes(), 1u);
+  Frame();
+  EXPECT_EQ(writes(), 2u);
+  EXPECT_EQ(sprite->timesPaintedAtSize(), 2);
+  EXPECT_TRUE(Near(At(-20, 0), kRed));
+  EXPECT_TRUE(Near(At(20, 0), kGreen));
+  EXPECT_TRUE(Near(At(28, 12), kBlue));
+  EXPECT_EQ(sprite->timesPainted(), 0);
+
+  // Shown larger than it is drawn, the picture is uploaded at its own size as before.
+  image->transform().sizeDelta = {160, 80};
+  Frame();
+  EXPECT_EQ(sprite->timesPainted(), 1);
+  EXPECT_EQ(writes(), 3u);
+}
+
 TEST_F(RenderModuleTest, APaintedSpriteIsPaintedWhenFirstDrawnAndLetsGoOfItsPixelsOnceUploaded) {
   SpriteCanvas paint(8, 8);
   paint.Clear(Color{1, 0, 0, 1});

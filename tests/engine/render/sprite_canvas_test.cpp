@@ -265,6 +265,33 @@ TEST(SpriteCanvasTest, ASpriteIsPaintedWhenItsPixelsAreFirstNeededAndAsTheCanvas
   EXPECT_TRUE(late->painted());
 }
 
+TEST(SpriteCanvasTest, APicturePaintedAtAnotherSizeIsTheSamePictureStretched) {
+  const SpriteCanvas canvas = LayeredPicture();
+  const std::vector<std::uint32_t> full = std::as_const(*canvas.ToSprite("Full")).pixels();
+  EXPECT_EQ(canvas.PaintAt(70, 150), full) << "at its own size, the same bytes";
+
+  // At half size each pixel is the mean of the four it stands for, but for the edges, which
+  // are sampled afresh there.
+  const std::vector<std::uint32_t> half = canvas.PaintAt(35, 75);
+  ASSERT_EQ(half.size(), 35u * 75u);
+  int far = 0;
+  for (int y = 0; y < 75; ++y) {
+    for (int x = 0; x < 35; ++x) {
+      for (int shift = 0; shift < 32; shift += 8) {
+        int sum = 0;
+        for (int k = 0; k < 4; ++k) {
+          sum += static_cast<int>(full[static_cast<std::size_t>((2 * y + k / 2) * 70 + 2 * x + k % 2)] >> shift & 0xFF);
+        }
+        const int got = static_cast<int>(half[static_cast<std::size_t>(y * 35 + x)] >> shift & 0xFF);
+        const int difference = std::abs(got - (sum + 2) / 4);
+        EXPECT_LE(difference, 48) << "at " << x << ", " << y;
+        if (difference > 12) ++far;
+      }
+    }
+  }
+  EXPECT_LT(far, 35 * 75 * 4 / 20) << "only edge pixels may differ much";
+}
+
 TEST(SpriteCanvasTest, ReleasedPixelsArePaintedAgainTheSame) {
   SpritePtr sprite = LayeredPicture().ToSprite("Again");
   const std::vector<std::uint32_t> first = std::as_const(*sprite).pixels();
