@@ -54,16 +54,21 @@ SynthVoice::SynthVoice(const SynthNote& note, int rate)
   }
 }
 
-// The phasors' steps follow the glide once a block, and their lengths are renormalised there.
+// The phasors' steps follow the glide once a block (a steady note's are worked out once), and
+// their lengths are renormalised there.
 void SynthVoice::Refresh() {
+  const bool stepsChange = !steady_ || !stepsKnown_;
+  stepsKnown_ = true;
   const double t = static_cast<double>(played_) * dt_;
   const double freq = steady_ ? frequency_ : frequency_ * std::exp(logGlide_ * t / length_);
   for (std::size_t k = 0; k < partials_; ++k) {
-    const double w = 2.0 * std::numbers::pi * freq * ratio_[k] * dt_;
-    stepRe_[k] = static_cast<float>(std::cos(w));
-    stepIm_[k] = static_cast<float>(std::sin(w));
-    // Partials above half the rate would fold back as noise: leave them out.
-    amp_[k] = 2.0 * freq * ratio_[k] < rate_ ? partialAmplitude_[k] : 0.f;
+    if (stepsChange) {
+      const double w = 2.0 * std::numbers::pi * freq * ratio_[k] * dt_;
+      stepRe_[k] = static_cast<float>(std::cos(w));
+      stepIm_[k] = static_cast<float>(std::sin(w));
+      // Partials above half the rate would fold back as noise: leave them out.
+      amp_[k] = 2.0 * freq * ratio_[k] < rate_ ? partialAmplitude_[k] : 0.f;
+    }
     const float len = std::sqrt(re_[k] * re_[k] + im_[k] * im_[k]);
     re_[k] /= len;
     im_[k] /= len;
