@@ -149,7 +149,7 @@ struct MusicLoop::Meeting {
       float loudest = 0.f;
       for (long f = 0; f < n; ++f) {
         const auto i = static_cast<std::size_t>(f);
-        loudest = std::max({loudest, std::abs(left[i]), std::abs(right[i])});
+        loudest = std::max(std::max(loudest, std::abs(left[i])), std::abs(right[i]));
       }
       if (end <= check + kSettle) {
         states.push_back({run.filterLeft, run.filterRight, loudest});
@@ -266,6 +266,15 @@ std::shared_ptr<const MusicLoop> MusicLoop::Prepare(const Score& score, std::sto
   }
   bool caughtUp = false;
   if (!through([&](long at, long n) {
+        if (at >= kSettle) {
+          for (long f = 0; f < n; ++f) {
+            const auto i = static_cast<std::size_t>(f);
+            laterPeak[0] = std::max(laterPeak[0], std::abs(left[i]));
+            laterPeak[1] = std::max(laterPeak[1], std::abs(right[i]));
+          }
+          caughtUp = meeting.CaughtUp(run, at + n, laterPeak);
+          return !caughtUp;
+        }
         for (long f = 0; f < n; ++f) {
           const auto i = static_cast<std::size_t>(f);
           const float dry[2] = {dryLeft[i], dryRight[i]}, out[2] = {left[i], right[i]};
@@ -317,7 +326,7 @@ std::shared_ptr<const MusicLoop> MusicLoop::Prepare(const Score& score, std::sto
           }
           for (long f = 0; f < n; ++f) {
             const auto i = static_cast<std::size_t>(f);
-            peak = std::max({peak, std::abs(left[i]), std::abs(right[i])});
+            peak = std::max(std::max(peak, std::abs(left[i])), std::abs(right[i]));
           }
           return true;
         })) {
