@@ -59,27 +59,42 @@ struct MusicLoop::Run {
         part.voice.AddTo(&dryLeft[static_cast<std::size_t>(from - position)],
                          &dryRight[static_cast<std::size_t>(from - position)], to - from);
     }
+    // In locals, and the outputs restricted: otherwise every store to them might change
+    // the echo or the filter, which would go through memory each frame. The same sums.
     const float feedback = loop.feedback_, mix = loop.mix_, alpha = loop.alpha_;
     const std::size_t lag = echoLeft.size();
+    float* __restrict ringLeft = echoLeft.data();
+    float* __restrict ringRight = echoRight.data();
+    float* __restrict outLeft = left;
+    float* __restrict outRight = right;
+    const float* __restrict inLeft = dryLeft.data();
+    const float* __restrict inRight = dryRight.data();
+    float* __restrict beforeLeft = dryLeftOut;
+    float* __restrict beforeRight = dryRightOut;
+    std::size_t at = head;
+    float yLeft = filterLeft, yRight = filterRight;
     for (long f = 0; f < n; ++f) {
       const auto i = static_cast<std::size_t>(f);
       // Each side repeats the other, dry and echoed, `lag` frames later.
-      const float wetLeft = feedback * echoRight[head];
-      const float wetRight = feedback * echoLeft[head];
-      echoLeft[head] = dryLeft[i] + wetLeft;
-      echoRight[head] = dryRight[i] + wetRight;
-      if (++head == lag) head = 0;
-      const float x = dryLeft[i] + mix * wetLeft;
-      const float y = dryRight[i] + mix * wetRight;
-      if (dryLeftOut) {
-        dryLeftOut[i] = x;
-        dryRightOut[i] = y;
+      const float wetLeft = feedback * ringRight[at];
+      const float wetRight = feedback * ringLeft[at];
+      ringLeft[at] = inLeft[i] + wetLeft;
+      ringRight[at] = inRight[i] + wetRight;
+      if (++at == lag) at = 0;
+      const float x = inLeft[i] + mix * wetLeft;
+      const float y = inRight[i] + mix * wetRight;
+      if (beforeLeft) {
+        beforeLeft[i] = x;
+        beforeRight[i] = y;
       }
-      filterLeft += alpha * (x - filterLeft);
-      filterRight += alpha * (y - filterRight);
-      left[i] = filterLeft;
-      right[i] = filterRight;
+      yLeft += alpha * (x - yLeft);
+      yRight += alpha * (y - yRight);
+      outLeft[i] = yLeft;
+      outRight[i] = yRight;
     }
+    head = at;
+    filterLeft = yLeft;
+    filterRight = yRight;
     position = end;
   }
 
@@ -100,6 +115,86 @@ struct MusicLoop::Run {
   float filterLeft = 0, filterRight = 0;
   long position = 0;
   std::array<float, kBlock> dryLeft{}, dryRight{};
+};
+
+// What the first time through leaves for the second to catch up with. The second starts
+// from the end's echoes, the first from silence; what the end left comes round `feedback`
+// quieter each time and is below a float's resolution after some lags (the game's music:
+// the two runs were seen to meet 23.5 lags in, where it was 2^-35.6 of itself). So the first
+// keeps the echo as it is at a block boundary past that point and the filter's state after
+// each of the following blocks; once the second has the same echo there and then the same
+// filter state, bit for bit, it would repeat the first from there on and can stop.
+struct MusicLoop::Meeting {
+  explicit Meeting(const MusicLoop& loop) {
+    // Lags until what the end left is 2^-40 of itself.
+    const float feedback = std::abs(loop.feedback_);
+    const long lags = feedback <= 0.f  ? 1
+                      : feedback < 1.f ? static_cast<long>(std::ceil(-40.f * std::log(2.f) / std::log(feedback)))
+                                       : -1;
+    const long at =
+        lags > 0 && lags < loop.frames_ / loop.lag_ ? (lags * loop.lag_ + kBlock - 1) / kBlock * kBlock : -1;
+    // Past the frames filtered again for the level, and with the filter's blocks within the loop.
+    if (at >= kSettle && at + kSettle <= loop.frames_) check = at;
+  }
+
+  // Pass one: the echo at `check`, the filter's state after each block of the next kSettle
+  // frames, the loudest of each of those blocks and of the rest, and the state at the end.
+  void Record(const Run& run, long at, long n, const float* left, const float* right) {
+    if (check < 0) return;
+    const long end = at + n;
+    if (end == check) {
+      echoLeft = run.echoLeft;
+      echoRight = run.echoRight;
+    } else if (end > check) {
+      float loudest = 0.f;
+      for (long f = 0; f < n; ++f) {
+        const auto i = static_cast<std::size_t>(f);
+        loudest = std::max(std::max(loudest, std::abs(left[i])), std::abs(right[i]));
+      }
+      if (end <= check + kSettle) {
+        states.push_back({run.filterLeft, run.filterRight, loudest});
+      } else {
+        restPeak = std::max(restPeak, loudest);
+      }
+    }
+    endLeft = run.filterLeft;
+    endRight = run.filterRight;
+  }
+
+  // Pass two, after its block ending at `end`: true once it has caught up with pass one,
+  // with `peak` raised to pass one's loudest from there to the end.
+  bool CaughtUp(const Run& run, long end, float peak[2]) {
+    if (check < 0 || end < check) return false;
+    if (end == check) {
+      echoMet = SameBits(run.echoLeft, echoLeft) && SameBits(run.echoRight, echoRight);
+      return false;
+    }
+    const auto block = static_cast<std::size_t>((end - check) / kBlock - 1);
+    if (!echoMet || block >= states.size()) return false;
+    const State& state = states[block];
+    if (!SameBits(run.filterLeft, state.left) || !SameBits(run.filterRight, state.right)) return false;
+    float later = restPeak;
+    for (std::size_t b = block + 1; b < states.size(); ++b) later = std::max(later, states[b].loudest);
+    // Per channel would do as well: the level is the loudest of both.
+    peak[0] = std::max(peak[0], later);
+    peak[1] = std::max(peak[1], later);
+    return true;
+  }
+
+  static bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](float x, float y) { return SameBits(x, y); });
+  }
+  static bool SameBits(float a, float b) { return app::SameBits(a, b); }
+
+  struct State {
+    float left, right, loudest;
+  };
+  long check = -1;  // the block boundary where the echoes are compared; -1: no catching up
+  std::vector<float> echoLeft, echoRight;
+  std::vector<State> states;
+  float restPeak = 0.f;
+  float endLeft = 0.f, endRight = 0.f;
+  bool echoMet = false;
 };
 
 std::shared_ptr<const MusicLoop> MusicLoop::Prepare(const Score& score, std::stop_token stop) {
@@ -136,22 +231,32 @@ std::shared_ptr<const MusicLoop> MusicLoop::Prepare(const Score& score, std::sto
 
   Run run(*loop);
   std::array<float, kBlock> left{}, right{}, dryLeft{}, dryRight{};
+  // Each block, while `each(at, n)` says so; false once `stop` asks.
   auto through = [&](auto&& each) {
     for (long at = 0; at < frames; at += kBlock) {
       if (stop.stop_requested()) return false;
       const long n = std::min(kBlock, frames - at);
       run.Block(n, left.data(), right.data(), dryLeft.data(), dryRight.data());
-      each(at, n);
+      if (!each(at, n)) break;
     }
     return true;
   };
-  // First time through, from silence: what the echo carries from the end round to the start.
-  if (!through([](long, long) {})) return nullptr;
+  // First time through, from silence: what the echo carries from the end round to the start,
+  // and where the second time may stop.
+  Meeting meeting(*loop);
+  if (!through([&](long at, long n) {
+        meeting.Record(run, at, n, left.data(), right.data());
+        return true;
+      })) {
+    return nullptr;
+  }
   run.EchoTail(loop->echoLeft_, loop->echoRight_);
 
   // Second time, with those echoes: the state the filter leaves at the end, which is the state
   // the loop starts in. The filter ran from silence meanwhile; where the two meet, bit for bit,
   // everything after is the same, so only the first frames are filtered again for the level.
+  // Once the second time is the first, bit for bit (the echo and the filter both), the rest of
+  // it is known from the first.
   run.Restart();
   std::vector<float> settleDry[2], settleOut[2];
   float laterPeak[2] = {0.f, 0.f};
@@ -159,7 +264,17 @@ std::shared_ptr<const MusicLoop> MusicLoop::Prepare(const Score& score, std::sto
     settleDry[c].reserve(kSettle);
     settleOut[c].reserve(kSettle);
   }
+  bool caughtUp = false;
   if (!through([&](long at, long n) {
+        if (at >= kSettle) {
+          for (long f = 0; f < n; ++f) {
+            const auto i = static_cast<std::size_t>(f);
+            laterPeak[0] = std::max(laterPeak[0], std::abs(left[i]));
+            laterPeak[1] = std::max(laterPeak[1], std::abs(right[i]));
+          }
+          caughtUp = meeting.CaughtUp(run, at + n, laterPeak);
+          return !caughtUp;
+        }
         for (long f = 0; f < n; ++f) {
           const auto i = static_cast<std::size_t>(f);
           const float dry[2] = {dryLeft[i], dryRight[i]}, out[2] = {left[i], right[i]};
@@ -172,11 +287,13 @@ std::shared_ptr<const MusicLoop> MusicLoop::Prepare(const Score& score, std::sto
             }
           }
         }
+        caughtUp = meeting.CaughtUp(run, at + n, laterPeak);
+        return !caughtUp;
       })) {
     return nullptr;
   }
-  loop->filterLeft_ = run.filterLeft;
-  loop->filterRight_ = run.filterRight;
+  loop->filterLeft_ = caughtUp ? meeting.endLeft : run.filterLeft;
+  loop->filterRight_ = caughtUp ? meeting.endRight : run.filterRight;
 
   float peak = 0.f;
   bool met = true;
@@ -209,8 +326,9 @@ std::shared_ptr<const MusicLoop> MusicLoop::Prepare(const Score& score, std::sto
           }
           for (long f = 0; f < n; ++f) {
             const auto i = static_cast<std::size_t>(f);
-            peak = std::max({peak, std::abs(left[i]), std::abs(right[i])});
+            peak = std::max(std::max(peak, std::abs(left[i])), std::abs(right[i]));
           }
+          return true;
         })) {
       return nullptr;
     }

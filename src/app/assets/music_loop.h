@@ -42,6 +42,7 @@ class MusicLoop : public std::enable_shared_from_this<MusicLoop> {
 
  private:
   struct Run;
+  struct Meeting;
   class Stream;
   // A note's stretch of the loop, in its order: a note that runs past the end comes round as
   // two parts, its tail at the start (the voice already past its head) and its head at the end.

@@ -54,16 +54,21 @@ SynthVoice::SynthVoice(const SynthNote& note, int rate)
   }
 }
 
-// The phasors' steps follow the glide once a block, and their lengths are renormalised there.
+// The phasors' steps follow the glide once a block (a steady note's are worked out once), and
+// their lengths are renormalised there.
 void SynthVoice::Refresh() {
+  const bool stepsChange = !steady_ || !stepsKnown_;
+  stepsKnown_ = true;
   const double t = static_cast<double>(played_) * dt_;
   const double freq = steady_ ? frequency_ : frequency_ * std::exp(logGlide_ * t / length_);
   for (std::size_t k = 0; k < partials_; ++k) {
-    const double w = 2.0 * std::numbers::pi * freq * ratio_[k] * dt_;
-    stepRe_[k] = static_cast<float>(std::cos(w));
-    stepIm_[k] = static_cast<float>(std::sin(w));
-    // Partials above half the rate would fold back as noise: leave them out.
-    amp_[k] = 2.0 * freq * ratio_[k] < rate_ ? partialAmplitude_[k] : 0.f;
+    if (stepsChange) {
+      const double w = 2.0 * std::numbers::pi * freq * ratio_[k] * dt_;
+      stepRe_[k] = static_cast<float>(std::cos(w));
+      stepIm_[k] = static_cast<float>(std::sin(w));
+      // Partials above half the rate would fold back as noise: leave them out.
+      amp_[k] = 2.0 * freq * ratio_[k] < rate_ ? partialAmplitude_[k] : 0.f;
+    }
     const float len = std::sqrt(re_[k] * re_[k] + im_[k] * im_[k]);
     re_[k] /= len;
     im_[k] /= len;
@@ -73,35 +78,51 @@ void SynthVoice::Refresh() {
 template <bool kAdd>
 void SynthVoice::Run(float* left, float* right, long frames) {
   constexpr long kBlock = 64;
+  // The state lives in locals over a stretch: the output may alias nothing of the voice, so
+  // it stays in registers instead of going through memory every sample. Same sums in the
+  // same order, so the same samples.
+  float* __restrict outLeft = left;
+  float* __restrict outRight = right;
+  float re[kPartials], im[kPartials], stepRe[kPartials], stepIm[kPartials], amp[kPartials];
   while (frames > 0) {
     if (played_ % kBlock == 0) Refresh();
     const long n = std::min(frames, kBlock - played_ % kBlock);
+    std::copy_n(re_, kPartials, re);
+    std::copy_n(im_, kPartials, im);
+    std::copy_n(stepRe_, kPartials, stepRe);
+    std::copy_n(stepIm_, kPartials, stepIm);
+    std::copy_n(amp_, kPartials, amp);
+    float level = level_;
+    const float decayFactor = decayFactor_, gainLeft = gainLeft_, gainRight = gainRight_;
+    const long attackEnd = attackEnd_, releaseStart = releaseStart_, count = count_;
     for (long f = 0; f < n; ++f) {
       const long i = played_ + f;
-      float env = level_;
-      level_ *= decayFactor_;
-      if (i < attackEnd_) env *= SmoothStep(static_cast<float>(i) / static_cast<float>(attackEnd_));
-      if (i > releaseStart_)
-        env *= SmoothStep(static_cast<float>(count_ - i) / static_cast<float>(count_ - releaseStart_));
+      float env = level;
+      level *= decayFactor;
+      if (i < attackEnd) env *= SmoothStep(static_cast<float>(i) / static_cast<float>(attackEnd));
+      if (i > releaseStart) env *= SmoothStep(static_cast<float>(count - i) / static_cast<float>(count - releaseStart));
       // A fixed count of partials (unused ones silent) lets the compiler run them side by side.
       float sample = 0.f;
       for (std::size_t k = 0; k < kPartials; ++k) {
-        sample += amp_[k] * im_[k];
-        const float r = re_[k] * stepRe_[k] - im_[k] * stepIm_[k];
-        im_[k] = re_[k] * stepIm_[k] + im_[k] * stepRe_[k];
-        re_[k] = r;
+        sample += amp[k] * im[k];
+        const float r = re[k] * stepRe[k] - im[k] * stepIm[k];
+        im[k] = re[k] * stepIm[k] + im[k] * stepRe[k];
+        re[k] = r;
       }
       sample *= env;
       if constexpr (kAdd) {
-        left[f] += sample * gainLeft_;
-        right[f] += sample * gainRight_;
+        outLeft[f] += sample * gainLeft;
+        outRight[f] += sample * gainRight;
       }
     }
+    std::copy_n(re, kPartials, re_);
+    std::copy_n(im, kPartials, im_);
+    level_ = level;
     played_ += n;
     frames -= n;
     if constexpr (kAdd) {
-      left += n;
-      right += n;
+      outLeft += n;
+      outRight += n;
     }
   }
 }

@@ -64,6 +64,7 @@ class SynthVoice {
   std::size_t partials_;
   float gainLeft_ = 0, gainRight_ = 0, decayFactor_, level_;
   bool steady_;
+  bool stepsKnown_ = false;
   float ratio_[kPartials] = {}, partialAmplitude_[kPartials] = {};
   float re_[kPartials], im_[kPartials], stepRe_[kPartials] = {}, stepIm_[kPartials] = {}, amp_[kPartials] = {};
 };

@@ -65,13 +65,15 @@ AudioModule::AudioModule(Options options) : mixer_(std::max(options.channels, 1)
   }
   audioInitialized_ = true;
   // No format changes allowed: SDL converts for the device, so our clips always match the mix.
-  // 512 frames (12 ms) a buffer: short enough for a tap's click to sound with the tap, and
-  // SDL lets two buffers drain when the device closes, which every quit waits for.
+  // 1024 frames (23 ms) a buffer: a tap's click still sounds with the tap, and the sound
+  // thread wakes 43 times a second instead of 86 (each wake-up costs about as much CPU as
+  // mixing the music's block). SDL lets two buffers drain when the device closes, which
+  // every quit waits for: 46 ms.
   SDL_AudioSpec wanted{};
   wanted.freq = AudioClip::kSampleRate;
   wanted.format = AUDIO_S16SYS;
   wanted.channels = AudioClip::kChannels;
-  wanted.samples = 512;
+  wanted.samples = 1024;
   wanted.callback = &StreamMixer::Callback;
   wanted.userdata = &mixer_;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);

@@ -61,7 +61,8 @@ class StreamMixer {
   };
   [[nodiscard]] bool Valid(int slot) const { return slot >= 0 && slot < slotCount_; }
 
-  static constexpr std::size_t kScratchFrames = 512;
+  // One device buffer: a stream is read once a callback.
+  static constexpr std::size_t kScratchFrames = 1024;
   int slotCount_;
   std::unique_ptr<Slot[]> slots_;
   // Mixes finished by the audio thread: a stream retired when the count was n is unused once

@@ -99,6 +99,14 @@ std::string FirstDifference(const std::vector<std::int16_t>& got, const std::vec
   return "";
 }
 
+// The first two chords as a loop of their own.
+MusicLoop::Score ShortScore() {
+  MusicLoop::Score score = GameSounds::MusicScore();
+  score.seconds = 8.0;
+  std::erase_if(score.notes, [](const SynthNote& note) { return note.start >= 8.0; });
+  return score;
+}
+
 class GameMusicTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { loop_ = MusicLoop::Prepare(GameSounds::MusicScore()); }
@@ -117,10 +125,7 @@ TEST_F(GameMusicTest, OnceThroughIsTheLoopMadeWhole) {
   ASSERT_EQ(once.size(), 2 * frames) << "a stream that does not loop ends after one time through";
   EXPECT_EQ(FirstDifference(once, MadeWhole(GameSounds::MusicScore())), "");
 
-  // The first two chords as a loop of their own.
-  MusicLoop::Score shortScore = GameSounds::MusicScore();
-  shortScore.seconds = 8.0;
-  std::erase_if(shortScore.notes, [](const SynthNote& note) { return note.start >= 8.0; });
+  const MusicLoop::Score shortScore = ShortScore();
   for (const auto& [rate, cutoff] : {std::pair{44100, 5000.f}, std::pair{22050, 3.f}}) {
     SCOPED_TRACE(std::to_string(rate) + " Hz, filter at " + std::to_string(cutoff) + " Hz");
     MusicLoop::Score score = shortScore;
@@ -152,6 +157,48 @@ TEST_F(GameMusicTest, BlocksOfAnySizeMakeTheSameLoopRoundAndRound) {
         break;
       }
     }
+  }
+}
+
+// The second time through stops once it repeats the first bit for bit (the echo of the end
+// died away, then the filter caught up): the loop is still the one made whole with the echo
+// run round it twice, whichever way the preparation went. A short echo that dies within the
+// loop stops early, at either rate; the music's echo comes back for longer than this loop, so
+// it goes all the way round; a filter so slow that it never catches up goes round once more.
+// (The game's own music stops early too: OnceThroughIsTheLoopMadeWhole.)
+TEST(MusicLoopTest, PreparedLoopIsTheLoopWithItsEchoRunRoundTwice) {
+  struct Case {
+    const char* name;
+    int rate;
+    double echoSeconds;
+    float feedback;
+    float lowPassHz;
+    std::size_t block;
+  };
+  const Case cases[] = {
+      {"a short echo", 22050, 0.05, 0.6f, 5000.f, 333},
+      {"a short echo at the clip rate", 44100, 0.05, 0.6f, 5000.f, 4410},
+      {"an echo that comes back for longer than the loop", 22050, 0.5625, 0.35f, 5000.f, 777},
+      {"a filter that never settles", 22050, 0.05, 0.3f, 0.01f, 2048},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MusicLoop::Score score = ShortScore();
+    score.rate = c.rate;
+    score.echoSeconds = c.echoSeconds;
+    score.echoFeedback = c.feedback;
+    score.lowPassHz = c.lowPassHz;
+    // The loudest note late in the loop, where the second time through has already stopped.
+    SynthNote loud;
+    loud.start = 6.0;
+    loud.length = 1.0;
+    loud.frequency = 220.0;
+    loud.amplitude = 0.8f;
+    score.notes.push_back(loud);
+    const std::shared_ptr<const MusicLoop> loop = MusicLoop::Prepare(score);
+    ASSERT_NE(loop, nullptr);
+    const std::vector<std::int16_t> whole = MadeWhole(score);
+    EXPECT_EQ(FirstDifference(ReadInBlocks(*loop->Open(false), whole.size() / 2, c.block), whole), "");
   }
 }
 
