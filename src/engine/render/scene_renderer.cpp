@@ -250,7 +250,9 @@ std::uint64_t SceneRenderer::signature() const {
   return hash;
 }
 
-std::uint64_t SceneRenderer::textureWrites() const { return sprites_.writes() + tinted_.writes() + texts_.writes(); }
+std::uint64_t SceneRenderer::textureWrites() const {
+  return sprites_.writes() + tinted_.writes() + sliced_.writes() + texts_.writes();
+}
 
 template <class Visit>
 void SceneRenderer::ForEachDrawn(const GameObject& object, float alpha, Visit&& visit) {
@@ -298,7 +300,9 @@ void SceneRenderer::DrawImage(const Image& image, float alpha) {
   BuildImageMesh(image, transform.rect(), mesh_);
   SDL_Texture* texture = sprites_.Get(renderer_, image.sprite);
   const Affine2 toWorld = transform.localToWorld();
-  if (!DrawUprightSprite(image, texture, toWorld, color)) Submit(texture, mesh_, toWorld, color);
+  if (!DrawUprightSprite(image, texture, toWorld, color) && !DrawSlicedCopy(image, texture, toWorld, color)) {
+    Submit(texture, mesh_, toWorld, color);
+  }
 }
 
 bool SceneRenderer::DrawUprightSprite(const Image& image, SDL_Texture* texture, const Affine2& toWorld, Color color) {
@@ -330,6 +334,57 @@ bool SceneRenderer::DrawUprightSprite(const Image& image, SDL_Texture* texture, 
     call.texture = texture;
     call.tint[0] = tint.r, call.tint[1] = tint.g, call.tint[2] = tint.b, call.tint[3] = tint.a;
   }
+  calls_.push_back(call);
+  return true;
+}
+
+bool SceneRenderer::DrawSlicedCopy(const Image& image, SDL_Texture* texture, const Affine2& toWorld, Color color) {
+  if (!software_ || !texture || image.type != Image::Type::Sliced || mesh_.vertices.size() < 8 ||
+      mesh_.vertices.size() % 4 != 0 || toWorld.b != 0.f || toWorld.c != 0.f || toWorld.a <= 0.f || toWorld.d <= 0.f) {
+    return false;
+  }
+  const SDL_Color tint{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+  slicedVertices_.clear();
+  float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
+  for (const MeshVertex& v : mesh_.vertices) {
+    const Vector2 screen = view_.ToScreen(toWorld.Apply(v.position));
+    slicedVertices_.push_back({{screen.x, screen.y}, {255, 255, 255, 255}, {v.uv.x, v.uv.y}});
+    left = std::min(left, screen.x), top = std::min(top, screen.y);
+    right = std::max(right, screen.x), bottom = std::max(bottom, screen.y);
+  }
+  // SDL cuts a slice's corner to whole pixels towards zero: the same as down, moved by whole
+  // pixels, only on the screen's side of zero.
+  if (left < 0.f || top < 0.f || right >= 1e6f || bottom >= 1e6f) return false;
+  // The pixel rectangles SDL fills, one a quad (corners top left, top right, bottom right,
+  // bottom left): a pixel two of them fill is blended twice on screen but written once in
+  // the copy.
+  const auto cut = [this](std::size_t quad) {
+    const SDL_Vertex& a = slicedVertices_[quad * 4];
+    const SDL_Vertex& c = slicedVertices_[quad * 4 + 2];
+    const int x = static_cast<int>(a.position.x), y = static_cast<int>(a.position.y);
+    return PixelBox{x, y, x + static_cast<int>(c.position.x - a.position.x),
+                    y + static_cast<int>(c.position.y - a.position.y)};
+  };
+  const std::size_t quads = slicedVertices_.size() / 4;
+  for (std::size_t i = 0; i < quads; ++i) {
+    for (std::size_t j = i + 1; j < quads; ++j) {
+      if (cut(i).Meets(cut(j))) return false;
+    }
+  }
+  const int x0 = static_cast<int>(left), y0 = static_cast<int>(top);
+  const int width = static_cast<int>(std::ceil(right)) - x0, height = static_cast<int>(std::ceil(bottom)) - y0;
+  if (width <= 0 || height <= 0) return false;
+  for (SDL_Vertex& v : slicedVertices_) {
+    v.position.x -= static_cast<float>(x0);
+    v.position.y -= static_cast<float>(y0);
+  }
+  SDL_Texture* copy = sliced_.Get(renderer_, image.sprite, texture, slicedVertices_, mesh_.indices, width, height);
+  if (!copy) return false;
+  DrawCall call;
+  call.texture = copy;
+  call.target[0] = x0, call.target[1] = y0, call.target[2] = width, call.target[3] = height;
+  call.tint[0] = tint.r, call.tint[1] = tint.g, call.tint[2] = tint.b, call.tint[3] = tint.a;
+  call.clipExact = true;
   calls_.push_back(call);
   return true;
 }
@@ -397,18 +452,21 @@ void SceneRenderer::Submit(SDL_Texture* texture, const Mesh& mesh, const Affine2
 
 void SceneRenderer::EndFrame() {
   tinted_.EndFrame();
+  sliced_.EndFrame();
   sprites_.DropUnused();
   texts_.DropUnused();
 }
 
 void SceneRenderer::Reset() {
   tinted_.Reset();
+  sliced_.Reset();
   sprites_.Reset();
   texts_.Reset();
 }
 
 void SceneRenderer::Forget() {
   tinted_.Forget();
+  sliced_.Forget();
   sprites_.Forget();
   texts_.Forget();
 }
