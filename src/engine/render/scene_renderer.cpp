@@ -218,7 +218,33 @@ bool SceneRenderer::ClipExactQuad(const DrawCall& call) const {
          whole((t1 - t0) * static_cast<float>(h));
 }
 
+void SceneRenderer::MarkWholePixelFill(DrawCall& call) const {
+  const SDL_Vertex* v = vertices_.data() + call.firstVertex;
+  float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+  }
+  // Far past the screen a float no longer holds every whole number; such a quad stays geometry.
+  constexpr float kFar = 1 << 22;
+  for (float value : {x0, y0, x1, y1}) {
+    if (value != std::round(value) || std::fabs(value) > kFar) return;
+  }
+  call.fill = true;
+  call.target[0] = static_cast<int>(x0), call.target[1] = static_cast<int>(y0);
+  call.target[2] = static_cast<int>(x1 - x0), call.target[3] = static_cast<int>(y1 - y0);
+}
+
 void SceneRenderer::SendCall(const DrawCall& call) {
+  if (call.fill) {
+    const SDL_Vertex& v = vertices_[static_cast<std::size_t>(call.firstVertex)];
+    const SDL_Rect target{call.target[0], call.target[1], call.target[2], call.target[3]};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, v.color.r, v.color.g, v.color.b, v.color.a);
+    SDL_RenderFillRect(renderer_, &target);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
+  }
   if (call.geometry) {
     SDL_RenderGeometry(renderer_, call.texture, vertices_.data() + call.firstVertex, call.vertexCount,
                        indices_.data() + call.firstIndex, call.indexCount);
@@ -447,6 +473,7 @@ void SceneRenderer::Submit(SDL_Texture* texture, const Mesh& mesh, const Affine2
     vertices_.push_back({{screen.x, screen.y}, tint, {v.uv.x, v.uv.y}});
   }
   indices_.insert(indices_.end(), mesh.indices.begin(), mesh.indices.end());
+  if (software_ && !texture && tint.a == 255 && ClipExactQuad(call)) MarkWholePixelFill(call);
   calls_.push_back(call);
 }
 

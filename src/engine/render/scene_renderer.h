@@ -126,9 +126,15 @@ class SceneRenderer {
     // gives whole. Scaled copies and triangles sample by where their edges fall, which a
     // clip moves, so they are redrawn whole or not at all.
     bool clipExact = false;
+    // An untextured upright opaque quad on whole pixels (in `target`): the software renderer
+    // rasterises it as two triangles, pixel by pixel, to the very pixels of a plain rectangle
+    // fill, which is many times faster.
+    bool fill = false;
   };
   [[nodiscard]] CallPrint PrintOf(const DrawCall& call, bool freshTexture) const;
   [[nodiscard]] bool ClipExactQuad(const DrawCall& call) const;
+  // Marks an untextured upright opaque quad that lies on whole pixels as a rectangle fill.
+  void MarkWholePixelFill(DrawCall& call) const;
   void SendCall(const DrawCall& call);
 
   SDL_Renderer* renderer_ = nullptr;
