@@ -231,7 +231,33 @@ bool SceneRenderer::ClipExactQuad(const DrawCall& call) const {
          whole((t1 - t0) * static_cast<float>(h));
 }
 
+void SceneRenderer::MarkWholePixelFill(DrawCall& call) const {
+  const SDL_Vertex* v = vertices_.data() + call.firstVertex;
+  float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+  }
+  // Far past the screen a float no longer holds every whole number; such a quad stays geometry.
+  constexpr float kFar = 1 << 22;
+  for (float value : {x0, y0, x1, y1}) {
+    if (value != std::round(value) || std::fabs(value) > kFar) return;
+  }
+  call.fill = true;
+  call.target[0] = static_cast<int>(x0), call.target[1] = static_cast<int>(y0);
+  call.target[2] = static_cast<int>(x1 - x0), call.target[3] = static_cast<int>(y1 - y0);
+}
+
 void SceneRenderer::SendCall(const DrawCall& call) {
+  if (call.fill) {
+    const SDL_Vertex& v = vertices_[static_cast<std::size_t>(call.firstVertex)];
+    const SDL_Rect target{call.target[0], call.target[1], call.target[2], call.target[3]};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, v.color.r, v.color.g, v.color.b, v.color.a);
+    SDL_RenderFillRect(renderer_, &target);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
+  }
   if (call.geometry) {
     SDL_RenderGeometry(renderer_, call.texture, vertices_.data() + call.firstVertex, call.vertexCount,
                        indices_.data() + call.firstIndex, call.indexCount);
@@ -263,7 +289,9 @@ std::uint64_t SceneRenderer::signature() const {
   return hash;
 }
 
-std::uint64_t SceneRenderer::textureWrites() const { return sprites_.writes() + tinted_.writes() + texts_.writes(); }
+std::uint64_t SceneRenderer::textureWrites() const {
+  return sprites_.writes() + tinted_.writes() + sliced_.writes() + texts_.writes();
+}
 
 template <class Visit>
 void SceneRenderer::ForEachDrawn(const GameObject& object, float alpha, Visit&& visit) {
@@ -311,7 +339,9 @@ void SceneRenderer::DrawImage(const Image& image, float alpha) {
   BuildImageMesh(image, transform.rect(), mesh_);
   const Affine2 toWorld = transform.localToWorld();
   SDL_Texture* texture = sprites_.Get(renderer_, image.sprite, ShownSize(mesh_, toWorld, view_));
-  if (!DrawUprightSprite(image, texture, toWorld, color)) Submit(texture, mesh_, toWorld, color);
+  if (!DrawUprightSprite(image, texture, toWorld, color) && !DrawSlicedCopy(image, texture, toWorld, color)) {
+    Submit(texture, mesh_, toWorld, color);
+  }
 }
 
 bool SceneRenderer::DrawUprightSprite(const Image& image, SDL_Texture* texture, const Affine2& toWorld, Color color) {
@@ -343,6 +373,57 @@ bool SceneRenderer::DrawUprightSprite(const Image& image, SDL_Texture* texture, 
     call.texture = texture;
     call.tint[0] = tint.r, call.tint[1] = tint.g, call.tint[2] = tint.b, call.tint[3] = tint.a;
   }
+  calls_.push_back(call);
+  return true;
+}
+
+bool SceneRenderer::DrawSlicedCopy(const Image& image, SDL_Texture* texture, const Affine2& toWorld, Color color) {
+  if (!software_ || !texture || image.type != Image::Type::Sliced || mesh_.vertices.size() < 8 ||
+      mesh_.vertices.size() % 4 != 0 || toWorld.b != 0.f || toWorld.c != 0.f || toWorld.a <= 0.f || toWorld.d <= 0.f) {
+    return false;
+  }
+  const SDL_Color tint{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+  slicedVertices_.clear();
+  float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
+  for (const MeshVertex& v : mesh_.vertices) {
+    const Vector2 screen = view_.ToScreen(toWorld.Apply(v.position));
+    slicedVertices_.push_back({{screen.x, screen.y}, {255, 255, 255, 255}, {v.uv.x, v.uv.y}});
+    left = std::min(left, screen.x), top = std::min(top, screen.y);
+    right = std::max(right, screen.x), bottom = std::max(bottom, screen.y);
+  }
+  // SDL cuts a slice's corner to whole pixels towards zero: the same as down, moved by whole
+  // pixels, only on the screen's side of zero.
+  if (left < 0.f || top < 0.f || right >= 1e6f || bottom >= 1e6f) return false;
+  // The pixel rectangles SDL fills, one a quad (corners top left, top right, bottom right,
+  // bottom left): a pixel two of them fill is blended twice on screen but written once in
+  // the copy.
+  const auto cut = [this](std::size_t quad) {
+    const SDL_Vertex& a = slicedVertices_[quad * 4];
+    const SDL_Vertex& c = slicedVertices_[quad * 4 + 2];
+    const int x = static_cast<int>(a.position.x), y = static_cast<int>(a.position.y);
+    return PixelBox{x, y, x + static_cast<int>(c.position.x - a.position.x),
+                    y + static_cast<int>(c.position.y - a.position.y)};
+  };
+  const std::size_t quads = slicedVertices_.size() / 4;
+  for (std::size_t i = 0; i < quads; ++i) {
+    for (std::size_t j = i + 1; j < quads; ++j) {
+      if (cut(i).Meets(cut(j))) return false;
+    }
+  }
+  const int x0 = static_cast<int>(left), y0 = static_cast<int>(top);
+  const int width = static_cast<int>(std::ceil(right)) - x0, height = static_cast<int>(std::ceil(bottom)) - y0;
+  if (width <= 0 || height <= 0) return false;
+  for (SDL_Vertex& v : slicedVertices_) {
+    v.position.x -= static_cast<float>(x0);
+    v.position.y -= static_cast<float>(y0);
+  }
+  SDL_Texture* copy = sliced_.Get(renderer_, image.sprite, texture, slicedVertices_, mesh_.indices, width, height);
+  if (!copy) return false;
+  DrawCall call;
+  call.texture = copy;
+  call.target[0] = x0, call.target[1] = y0, call.target[2] = width, call.target[3] = height;
+  call.tint[0] = tint.r, call.tint[1] = tint.g, call.tint[2] = tint.b, call.tint[3] = tint.a;
+  call.clipExact = true;
   calls_.push_back(call);
   return true;
 }
@@ -405,23 +486,27 @@ void SceneRenderer::Submit(SDL_Texture* texture, const Mesh& mesh, const Affine2
     vertices_.push_back({{screen.x, screen.y}, tint, {v.uv.x, v.uv.y}});
   }
   indices_.insert(indices_.end(), mesh.indices.begin(), mesh.indices.end());
+  if (software_ && !texture && tint.a == 255 && ClipExactQuad(call)) MarkWholePixelFill(call);
   calls_.push_back(call);
 }
 
 void SceneRenderer::EndFrame() {
   tinted_.EndFrame();
+  sliced_.EndFrame();
   sprites_.DropUnused();
   texts_.DropUnused();
 }
 
 void SceneRenderer::Reset() {
   tinted_.Reset();
+  sliced_.Reset();
   sprites_.Reset();
   texts_.Reset();
 }
 
 void SceneRenderer::Forget() {
   tinted_.Forget();
+  sliced_.Forget();
   sprites_.Forget();
   texts_.Forget();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/changed_regions.h"
 #include "engine/render/image_mesh.h"
+#include "engine/render/sliced_texture_cache.h"
 #include "engine/render/sprite_texture_cache.h"
 #include "engine/render/tinted_texture_cache.h"
 #include "engine/text/text_texture_cache.h"
@@ -90,6 +91,7 @@ class SceneRenderer {
   /// True when the last prepared frame is for SDL's software renderer.
   [[nodiscard]] bool software() const { return software_; }
   [[nodiscard]] const TintedTextureCache& tintedTextures() const { return tinted_; }
+  [[nodiscard]] const SlicedTextureCache& slicedTextures() const { return sliced_; }
 
  private:
   // Calls `visit(component, alpha)` for every enabled component where the drawing reaches
@@ -107,6 +109,11 @@ class SceneRenderer {
   // Draws an upright whole sprite on whole pixels through a tinted copy when the renderer is
   // software; false when the image is not such a case.
   bool DrawUprightSprite(const Image& image, SDL_Texture* texture, const Affine2& toWorld, Color color);
+  // Draws an upright nine-sliced sprite through a copy at its size on screen when the
+  // renderer is software and the copy gives the same pixels; false when it does not.
+  // Sprite textures scale smoothly: SDL stretches each slice into a scratch surface and
+  // blends that one texel per pixel with the tint; the copy keeps those stretched slices.
+  bool DrawSlicedCopy(const Image& image, SDL_Texture* texture, const Affine2& toWorld, Color color);
 
   // One call: a texture copied to a rectangle with a tint, or a triangle list.
   struct DrawCall {
@@ -119,9 +126,15 @@ class SceneRenderer {
     // gives whole. Scaled copies and triangles sample by where their edges fall, which a
     // clip moves, so they are redrawn whole or not at all.
     bool clipExact = false;
+    // An untextured upright opaque quad on whole pixels (in `target`): the software renderer
+    // rasterises it as two triangles, pixel by pixel, to the very pixels of a plain rectangle
+    // fill, which is many times faster.
+    bool fill = false;
   };
   [[nodiscard]] CallPrint PrintOf(const DrawCall& call, bool freshTexture) const;
   [[nodiscard]] bool ClipExactQuad(const DrawCall& call) const;
+  // Marks an untextured upright opaque quad that lies on whole pixels as a rectangle fill.
+  void MarkWholePixelFill(DrawCall& call) const;
   void SendCall(const DrawCall& call);
 
   SDL_Renderer* renderer_ = nullptr;
@@ -148,9 +161,11 @@ class SceneRenderer {
   bool software_ = false;
   SpriteTextureCache sprites_;
   TintedTextureCache tinted_;
+  SlicedTextureCache sliced_;
   TextTextureCache texts_;
   Mesh mesh_;
   std::vector<SDL_Vertex> vertices_;
+  std::vector<SDL_Vertex> slicedVertices_;
 };
 
 }  // namespace engine

@@ -34,6 +34,22 @@ TEST_F(RenderModuleTest, PlainRectangleTintAndBackground) {
   EXPECT_TRUE(Near(At(70, 0), kGreen));
 }
 
+TEST_F(RenderModuleTest, OpaqueRectanglesCoverTheirPixelsExactlyOnWholeAndHalfPixels) {
+  // Whole pixels (filled as a rectangle): screen x 100..119, y 40..49. Half pixels (drawn as
+  // triangles): its middle, away from the rounded edges.
+  AddImage(canvas, "Whole", {10, 5}, {20, 10}, Color{0, 1, 0, 1});
+  AddImage(canvas, "Half", {-40.5f, 0.5f}, {20, 10}, Color{0, 0, 1, 1});
+  Frame();
+  const auto at = [this](int x, int y) { return PixelIn(frame, kScreen.width, x, y); };
+  for (auto [x, y] : {std::pair{100, 40}, {119, 40}, {100, 49}, {119, 49}}) {
+    EXPECT_TRUE(Near(at(x, y), kGreen, 0)) << x << ", " << y;
+  }
+  for (auto [x, y] : {std::pair{99, 45}, {120, 45}, {110, 39}, {110, 50}}) {
+    EXPECT_TRUE(Near(at(x, y), kBlack, 0)) << x << ", " << y;
+  }
+  EXPECT_TRUE(Near(At(-40, 0), kBlue, 0));
+}
+
 TEST_F(RenderModuleTest, CanvasGroupAlphaMultipliesDownTheTree) {
   GameObject* panel = canvas->CreateChild("Panel");
   panel->transform().Stretch();
