@@ -12,10 +12,18 @@ using engine::Vector2;
 // over paint already there is part of the picture.
 void PaintShapes(ShapeCanvas& canvas) {
   const float w = static_cast<float>(canvas.width()), h = static_cast<float>(canvas.height());
-  canvas.Fill([&](Vector2 p) { return sdf::Circle(p, {w * 0.4f, h * 0.45f}, h * 0.4f); },
-              [&](Vector2 p, float) { return Color{p.y / h, 0.5f, 1.f - p.y / h, 0.7f}; });
-  canvas.FillSolid([&](Vector2 p) { return sdf::RoundedRect(p, {w * 0.6f, h * 0.55f}, {w * 0.3f, h * 0.3f}, 3.f); },
-                   Color{0.9f, 0.2f, 0.1f, 0.6f});
+  canvas.Fill(
+      [&](Vector2 p) {
+        return sdf::Circle(p, {w * 0.4f, h * 0.45f}, h * 0.4f);
+      },
+      [&](Vector2 p, float) {
+        return Color{p.y / h, 0.5f, 1.f - p.y / h, 0.7f};
+      });
+  canvas.FillSolid(
+      [&](Vector2 p) {
+        return sdf::RoundedRect(p, {w * 0.6f, h * 0.55f}, {w * 0.3f, h * 0.3f}, 3.f);
+      },
+      Color{0.9f, 0.2f, 0.1f, 0.6f});
 }
 
 struct BandCase {
