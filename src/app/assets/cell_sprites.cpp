@@ -144,20 +144,22 @@ engine::SpritePtr CellSprites::BoardPlate(const std::string& name) {
   const int width = 360, height = 316;
   const Vector2 centre{width / 2.f, height / 2.f};
   const float radius = 172.f, rounding = 18.f;
-  ShapeCanvas canvas(width, height);
   auto plate = [&](Vector2 p) { return sdf::FlatHexagon(p, centre, radius, rounding); };
   const Vector2 drop{0.f, 2.f};
-  canvas.Fill([&](Vector2 p) { return plate(p - drop) - 3.f; },
-              [&](Vector2 p, float d) {
-                const float falloff = 1.f - SmoothStep(-3.f, 3.f, d + 3.f);
-                return Color{0.f, 0.f, 0.f, 0.18f * falloff};
-              });
-  canvas.Fill(plate, [&](Vector2 p, float d) {
-    float v = engine::Lerp(1.f, 0.95f, std::clamp((p.y - (centre.y - radius)) / (2.f * radius), 0.f, 1.f));
-    if (-d < 2.f) v = std::min(1.f, v + 0.04f);
-    return Color{v, v, v, 1.f};
+  // In bands: a whole float canvas of it (1.8 MB) would be the largest thing alive the moment
+  // the game screen first opens, which is when the plate is painted.
+  return ShapeCanvas::PaintInBands(name, width, height, [&](ShapeCanvas& canvas) {
+    canvas.Fill([&](Vector2 p) { return plate(p - drop) - 3.f; },
+                [&](Vector2 p, float d) {
+                  const float falloff = 1.f - SmoothStep(-3.f, 3.f, d + 3.f);
+                  return Color{0.f, 0.f, 0.f, 0.18f * falloff};
+                });
+    canvas.Fill(plate, [&](Vector2 p, float d) {
+      float v = engine::Lerp(1.f, 0.95f, std::clamp((p.y - (centre.y - radius)) / (2.f * radius), 0.f, 1.f));
+      if (-d < 2.f) v = std::min(1.f, v + 0.04f);
+      return Color{v, v, v, 1.f};
+    });
   });
-  return canvas.ToSprite(name);
 }
 
 }  // namespace app

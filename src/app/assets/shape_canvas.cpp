@@ -84,14 +84,18 @@ float Arc(Vector2 p, Vector2 centre, float radius, float halfWidth, float fromDe
 
 thread_local bool ShapeCanvas::sizesOnly_ = false;
 
-ShapeCanvas::ShapeCanvas(int width, int height)
+ShapeCanvas::ShapeCanvas(int width, int height) : ShapeCanvas(width, height, 0, height) {}
+
+ShapeCanvas::ShapeCanvas(int width, int height, int firstRow, int rows)
     : width_(width),
       height_(height),
-      pixels_(sizesOnly_ ? 0 : static_cast<std::size_t>(width * height), Color::clear()) {}
+      firstRow_(firstRow),
+      rows_(rows),
+      pixels_(sizesOnly_ ? 0 : static_cast<std::size_t>(width * rows), Color::clear()) {}
 
 void ShapeCanvas::Blend(int x, int y, Color c, float coverage) {
-  if (sizesOnly_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  Color& dst = pixels_[static_cast<std::size_t>(y * width_ + x)];
+  if (sizesOnly_ || x < 0 || y < firstRow_ || x >= width_ || y >= firstRow_ + rows_) return;
+  Color& dst = pixels_[static_cast<std::size_t>((y - firstRow_) * width_ + x)];
   const float a = std::clamp(c.a * coverage, 0.f, 1.f);
   // The common cases need no division: painting over nothing, or painting opaque.
   if (a >= 1.f || dst.a <= 0.f) {
@@ -108,18 +112,27 @@ void ShapeCanvas::Blend(int x, int y, Color c, float coverage) {
 }
 
 engine::SpritePtr ShapeCanvas::ToSprite(const std::string& name) const {
+  engine::SpritePtr sprite = EmptySprite(name, width_, height_);
+  if (!sizesOnly_) WriteBytes(sprite->pixels().data() + static_cast<std::size_t>(firstRow_) * width_);
+  return sprite;
+}
+
+engine::SpritePtr ShapeCanvas::EmptySprite(const std::string& name, int width, int height) {
   auto sprite = std::make_shared<engine::Sprite>();
   sprite->name = name;
-  sprite->width = width_;
-  sprite->height = height_;
-  sprite->pixels().resize(pixels_.size());
+  sprite->width = width;
+  sprite->height = height;
+  if (!sizesOnly_) sprite->pixels().resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  sprite->version = 1;
+  return sprite;
+}
+
+void ShapeCanvas::WriteBytes(std::uint32_t* out) const {
   auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
   for (std::size_t i = 0; i < pixels_.size(); ++i) {
     const Color& c = pixels_[i];
-    sprite->pixels()[i] = byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
+    out[i] = byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
   }
-  sprite->version = 1;
-  return sprite;
 }
 
 Color Mix(Color a, Color b, float t) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,23 @@ class ShapeCanvas {
   };
 
   ShapeCanvas(int width, int height);
+  /// Rows `firstRow` to `firstRow + rows` of a width × height picture: shapes are given in
+  /// the whole picture's coordinates, and only these rows are painted and held.
+  ShapeCanvas(int width, int height, int firstRow, int rows);
+
+  /// A picture painted a band of rows at a time, `paint(canvas)` once a band with the same
+  /// shapes: every pixel comes out as one canvas of the whole would paint it, while only a
+  /// band of float pixels is held besides the sprite's own bytes.
+  template <class Paint>
+  [[nodiscard]] static engine::SpritePtr PaintInBands(const std::string& name, int width, int height, Paint paint) {
+    engine::SpritePtr sprite = EmptySprite(name, width, height);
+    for (int top = 0; !sizesOnly_ && top < height; top += kBandRows) {
+      ShapeCanvas band(width, height, top, std::min(kBandRows, height - top));
+      paint(band);
+      band.WriteBytes(sprite->pixels().data() + static_cast<std::size_t>(top) * static_cast<std::size_t>(width));
+    }
+    return sprite;
+  }
 
   [[nodiscard]] int width() const { return width_; }
   [[nodiscard]] int height() const { return height_; }
@@ -58,7 +76,7 @@ class ShapeCanvas {
   template <class Distance, class Shade>
   void Fill(Distance distance, Shade shade) {
     if (sizesOnly_) return;
-    for (int y = 0; y < height_; ++y) {
+    for (int y = firstRow_; y < firstRow_ + rows_; ++y) {
       for (int x = 0; x < width_; ++x) {
         const engine::Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
         const float d = distance(p);
@@ -76,16 +94,27 @@ class ShapeCanvas {
 
   /// Over-composites a colour at one pixel with the given coverage.
   void Blend(int x, int y, engine::Color color, float coverage);
-  [[nodiscard]] engine::Color At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
+  [[nodiscard]] engine::Color At(int x, int y) const {
+    return pixels_[static_cast<std::size_t>((y - firstRow_) * width_ + x)];
+  }
 
   /// The picture as a sprite (straight alpha, 8 bits a channel).
   [[nodiscard]] engine::SpritePtr ToSprite(const std::string& name) const;
 
  private:
+  // Rows a band holds: 360 pixels wide, a few hundred kilobytes of floats.
+  static constexpr int kBandRows = 32;
   static thread_local bool sizesOnly_;
+
+  // A sprite of that size with its pixels cleared (none while only sizes are made).
+  static engine::SpritePtr EmptySprite(const std::string& name, int width, int height);
+  // The rows held as straight 8-bit RGBA, written from `out` on.
+  void WriteBytes(std::uint32_t* out) const;
 
   int width_;
   int height_;
+  int firstRow_;
+  int rows_;
   std::vector<engine::Color> pixels_;
 };
 

@@ -20,6 +20,17 @@ namespace {
 
 constexpr const char* kCategory = "engine";
 
+// The store is a few pages: SQLite's page cache gets each page as it is read instead of
+// 20 pages' worth at once for every database it opens. Only possible before SQLite starts
+// up; should something else have started it, it keeps its defaults.
+void CachePagesOnDemand() {
+  static const bool once = [] {
+    sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+    return true;
+  }();
+  (void)once;
+}
+
 // Finalizes a statement that is used once.
 struct ScopedStatement {
   sqlite3_stmt* stmt = nullptr;
@@ -173,6 +184,7 @@ std::string PrefsDatabase::ErrorText() const {
 }
 
 PrefsDatabase::Verdict PrefsDatabase::Attach(PrefsValues& values, std::string& reason) {
+  CachePagesOnDemand();
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     reason = ErrorText();
     return Verdict::Unusable;

@@ -4,9 +4,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
+
+namespace {
+// Pixels converted for upload at a time (64 KB).
+constexpr int kUploadBandPixels = 16384;
+}  // namespace
 
 SpriteTextureCache::~SpriteTextureCache() { Reset(); }
 
@@ -81,11 +87,16 @@ bool SpriteTextureCache::Upload(SDL_Renderer* renderer, const SpritePtr& sprite,
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
   }
-  // A scratch copy of one sprite's size, let go of after: sprites are uploaded rarely.
-  std::vector<std::uint32_t> upload(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels, width * 4, SDL_PIXELFORMAT_ARGB8888, upload.data(),
-                    width * 4);
-  SDL_UpdateTexture(entry.texture, nullptr, upload.data(), width * 4);
+  // Converted a band of rows at a time through a small scratch buffer: a whole sprite's copy
+  // would sit beside its pixels and its texture, which for the largest ones is a peak.
+  const int bandRows = std::max(1, std::min(height, kUploadBandPixels / width));
+  std::vector<std::uint32_t> band(static_cast<std::size_t>(width) * static_cast<std::size_t>(bandRows));
+  for (int top = 0; top < height; top += bandRows) {
+    const SDL_Rect rows{0, top, width, std::min(bandRows, height - top)};
+    SDL_ConvertPixels(width, rows.h, SDL_PIXELFORMAT_RGBA32, pixels + static_cast<std::size_t>(top) * width, width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, band.data(), width * 4);
+    SDL_UpdateTexture(entry.texture, &rows, band.data(), width * 4);
+  }
   ++writes_;
   entry.sprite = sprite;
   entry.version = sprite->version;

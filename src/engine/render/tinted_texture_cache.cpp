@@ -42,14 +42,23 @@ SDL_Texture* TintedTextureCache::Make(SDL_Renderer* renderer, SDL_Texture* sourc
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
   SDL_RenderClear(renderer);
-  // A straight copy with the tint applied: colour and alpha end up as blending would use them.
+  // A straight copy first, then the tint applied to the copy where it lies: scaling and
+  // tinting in one copy makes SDL's software renderer scale into a temporary picture of the
+  // copy's size first, which at start-up (the board plate) is the largest thing alive.
+  // The result is the same: SDL scales before it tints either way.
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(source, key.tint & 0xFF, (key.tint >> 8) & 0xFF, (key.tint >> 16) & 0xFF);
-  SDL_SetTextureAlphaMod(source, (key.tint >> 24) & 0xFF);
-  SDL_RenderCopy(renderer, source, nullptr, nullptr);
-  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(source, 255, 255, 255);
   SDL_SetTextureAlphaMod(source, 255);
+  SDL_RenderCopy(renderer, source, nullptr, nullptr);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  if (key.tint != 0xFFFFFFFFu) {
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(copy, key.tint & 0xFF, (key.tint >> 8) & 0xFF, (key.tint >> 16) & 0xFF);
+    SDL_SetTextureAlphaMod(copy, (key.tint >> 24) & 0xFF);
+    SDL_RenderCopy(renderer, copy, nullptr, nullptr);
+    SDL_SetTextureColorMod(copy, 255, 255, 255);
+    SDL_SetTextureAlphaMod(copy, 255);
+  }
   SDL_SetRenderTarget(renderer, previousTarget);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/core/component.h"
 
 namespace engine {
@@ -29,7 +31,7 @@ void ExpectSameAsDynamicCast(Component* c) {
   EXPECT_EQ(ComponentCast<const T>(constant), dynamic_cast<const T*>(constant));
 }
 
-TEST(ComponentCastTest, AgreesWithDynamicCastForEveryShapeOfType) {
+void ExpectEveryShapeAgrees() {
   Plain plain;
   Button button;
   BigButton big;
@@ -46,6 +48,16 @@ TEST(ComponentCastTest, AgreesWithDynamicCastForEveryShapeOfType) {
   EXPECT_EQ(panel.clicks, 7);
   EXPECT_EQ(ComponentCast<BigButton>(static_cast<Component*>(&big))->size, 3);
   EXPECT_EQ(ComponentCast<Clickable>(static_cast<Component*>(nullptr)), nullptr);
+}
+
+TEST(ComponentCastTest, AgreesWithDynamicCastForEveryShapeOfType) { ExpectEveryShapeAgrees(); }
+
+TEST(ComponentCastTest, AgreesOnEveryThreadWhicheverKeepsTheTables) {
+  // One thread keeps the tables, the others cast directly: both kinds answer alike.
+  ExpectEveryShapeAgrees();
+  std::thread([] { ExpectEveryShapeAgrees(); }).join();
+  std::thread([] { ExpectEveryShapeAgrees(); }).join();
+  ExpectEveryShapeAgrees();
 }
 
 }  // namespace

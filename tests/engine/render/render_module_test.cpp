@@ -234,6 +234,32 @@ TEST_F(RenderModuleTest, SpriteChangesAreUploadedAndGoneSpritesReleased) {
   EXPECT_TRUE(Near(At(0, 0), kWhite));
 }
 
+TEST_F(RenderModuleTest, ASpriteUploadedInManyBandsShowsEveryRowWhereItBelongs) {
+  // As wide as the screen and as tall: uploaded a band of rows at a time, each pixel its own.
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = "Rows";
+  sprite->width = kScreen.width;
+  sprite->height = kScreen.height;
+  for (int y = 0; y < kScreen.height; ++y) {
+    for (int x = 0; x < kScreen.width; ++x) {
+      sprite->pixels().push_back(static_cast<std::uint32_t>(x) | static_cast<std::uint32_t>(y) << 8 |
+                                 static_cast<std::uint32_t>((x + 3 * y) & 255) << 16 | 0xFF000000u);
+    }
+  }
+  sprite->version = 1;
+  AddImage(canvas, "Image", {0, 0}, {static_cast<float>(kScreen.width), static_cast<float>(kScreen.height)},
+           Color::white(), sprite);
+  Frame();
+  int wrong = 0;
+  for (int y = 0; y < kScreen.height; ++y) {
+    for (int x = 0; x < kScreen.width; ++x) {
+      const Pixel p = PixelIn(frame, kScreen.width, x, y);
+      wrong += p.r != x || p.g != y || p.b != ((x + 3 * y) & 255);
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(RenderModuleTest, APictureShownSmallerIsPaintedAtTheSizeShownAndAgainOnceItSettlesAtAnother) {
   SpriteCanvas paint(80, 40);
   paint.FillRoundedRect({0.f, 0.f, 40.f, 40.f}, 0.f, Color{1, 0, 0, 1});
