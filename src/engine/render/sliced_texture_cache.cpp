@@ -1,5 +1,7 @@
 #include "engine/render/sliced_texture_cache.h"
 
+#include "engine/render/target_copy.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -52,26 +54,17 @@ SDL_Texture* SlicedTextureCache::Get(SDL_Renderer* renderer, const SpritePtr& sp
 }
 
 SDL_Texture* SlicedTextureCache::Make(SDL_Renderer* renderer, SDL_Texture* source, const Entry& entry) {
-  SDL_Texture* copy =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, entry.width, entry.height);
-  if (!copy) return nullptr;
-  ++writes_;
-  SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
-  SDL_SetRenderTarget(renderer, copy);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-  SDL_RenderClear(renderer);
-  // The very calls that draw the slices on screen, moved by whole pixels and unblended: each
-  // pixel takes the texel the screen's would blend, colour and alpha as they are.
-  SDL_BlendMode sourceBlend = SDL_BLENDMODE_BLEND;
-  SDL_GetTextureBlendMode(source, &sourceBlend);
-  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-  SDL_RenderGeometry(renderer, source, entry.vertices.data(), static_cast<int>(entry.vertices.size()),
-                     entry.indices.data(), static_cast<int>(entry.indices.size()));
-  SDL_SetTextureBlendMode(source, sourceBlend);
-  SDL_SetRenderTarget(renderer, previousTarget);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  SDL_Texture* copy = DrawIntoNewCopy(renderer, entry.width, entry.height, [&](SDL_Texture*) {
+    // The very calls that draw the slices on screen, moved by whole pixels and unblended: each
+    // pixel takes the texel the screen's would blend, colour and alpha as they are.
+    SDL_BlendMode sourceBlend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(source, &sourceBlend);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer, source, entry.vertices.data(), static_cast<int>(entry.vertices.size()),
+                       entry.indices.data(), static_cast<int>(entry.indices.size()));
+    SDL_SetTextureBlendMode(source, sourceBlend);
+  });
+  if (copy) ++writes_;
   return copy;
 }
 

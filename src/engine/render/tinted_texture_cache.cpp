@@ -1,5 +1,7 @@
 #include "engine/render/tinted_texture_cache.h"
 
+#include "engine/render/target_copy.h"
+
 #include <SDL.h>
 
 #include <functional>
@@ -33,35 +35,25 @@ SDL_Texture* TintedTextureCache::Get(SDL_Renderer* renderer, SDL_Texture* source
 }
 
 SDL_Texture* TintedTextureCache::Make(SDL_Renderer* renderer, SDL_Texture* source, const Key& key) {
-  SDL_Texture* copy =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
-  if (!copy) return nullptr;
-  ++writes_;
-  SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
-  SDL_SetRenderTarget(renderer, copy);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-  SDL_RenderClear(renderer);
-  // A straight copy first, then the tint applied to the copy where it lies: scaling and
-  // tinting in one copy makes SDL's software renderer scale into a temporary picture of the
-  // copy's size first, which at start-up (the board plate) is the largest thing alive.
-  // The result is the same: SDL scales before it tints either way.
-  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(source, 255, 255, 255);
-  SDL_SetTextureAlphaMod(source, 255);
-  SDL_RenderCopy(renderer, source, nullptr, nullptr);
-  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
-  if (key.tint != 0xFFFFFFFFu) {
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(copy, key.tint & 0xFF, (key.tint >> 8) & 0xFF, (key.tint >> 16) & 0xFF);
-    SDL_SetTextureAlphaMod(copy, (key.tint >> 24) & 0xFF);
-    SDL_RenderCopy(renderer, copy, nullptr, nullptr);
-    SDL_SetTextureColorMod(copy, 255, 255, 255);
-    SDL_SetTextureAlphaMod(copy, 255);
-  }
-  SDL_SetRenderTarget(renderer, previousTarget);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  SDL_Texture* copy = DrawIntoNewCopy(renderer, key.width, key.height, [&](SDL_Texture* target) {
+    // A straight copy first, then the tint applied to the copy where it lies: scaling and
+    // tinting in one copy makes SDL's software renderer scale into a temporary picture of the
+    // copy's size first, which at start-up (the board plate) is the largest thing alive.
+    // The result is the same: SDL scales before it tints either way.
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_RenderCopy(renderer, source, nullptr, nullptr);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    if (key.tint == 0xFFFFFFFFu) return;
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(target, key.tint & 0xFF, (key.tint >> 8) & 0xFF, (key.tint >> 16) & 0xFF);
+    SDL_SetTextureAlphaMod(target, (key.tint >> 24) & 0xFF);
+    SDL_RenderCopy(renderer, target, nullptr, nullptr);
+    SDL_SetTextureColorMod(target, 255, 255, 255);
+    SDL_SetTextureAlphaMod(target, 255);
+  });
+  if (copy) ++writes_;
   return copy;
 }
 
