@@ -31,6 +31,14 @@ struct R3 {
     static inline const OmuString BtnShare{"BtnShare"};
     static inline const OmuString BtnSkip{"BtnSkip"};
     static inline const OmuString BtnStartTutorials{"BtnStartTutorials"};
+    static inline const OmuString KeyBackspace{"KeyBackspace"};
+    static inline const OmuString KeyCtrl{"KeyCtrl"};
+    static inline const OmuString KeyDelete{"KeyDelete"};
+    static inline const OmuString KeyEnter{"KeyEnter"};
+    static inline const OmuString KeyEsc{"KeyEsc"};
+    static inline const OmuString KeyShift{"KeyShift"};
+    static inline const OmuString KeySpace{"KeySpace"};
+    static inline const OmuString KeyTab{"KeyTab"};
     static inline const OmuString Mode01{"Mode01"};
     static inline const OmuString Mode02{"Mode02"};
     static inline const OmuString Mode03{"Mode03"};
@@ -105,8 +113,8 @@ struct R3 {
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
     /// All 63 text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 88>& All() {
-      static const std::array<const OmuString*, 88> all = {
+    [[nodiscard]] static const std::array<const OmuString*, 96>& All() {
+      static const std::array<const OmuString*, 96> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -123,6 +131,14 @@ struct R3 {
           &BtnShare,
           &BtnSkip,
           &BtnStartTutorials,
+          &KeyBackspace,
+          &KeyCtrl,
+          &KeyDelete,
+          &KeyEnter,
+          &KeyEsc,
+          &KeyShift,
+          &KeySpace,
+          &KeyTab,
           &Mode01,
           &Mode02,
           &Mode03,

@@ -16,6 +16,7 @@
 #include "services/link_manager.h"
 #include "text_fit_probe.h"
 #include "ui/game_over.h"
+#include "ui/help_overlay.h"
 #include "ui/main_screen.h"
 #include "ui/quitconfirm_game.h"
 #include "ui/quitconfirm_play.h"
@@ -152,6 +153,17 @@ std::vector<ScreenCase> Screens() {
        [](GameHarness& h) {
          game::MainScreen::instance->BtnTrans();
          static_cast<TextFitHarness&>(h).engine.Advance(0.6);
+       }},
+      {"Help",
+       [](GameHarness& h) {
+         game::HelpOverlay::instance->UIShow();
+         static_cast<TextFitHarness&>(h).engine.Advance(0.6);
+       }},
+      {"Statistics",
+       [](GameHarness& h) {
+         auto& t = static_cast<TextFitHarness&>(h);
+         t.Tap(std::string(kMain) + "/StatsBtn");
+         t.engine.Advance(0.6);
        }},
       {"HouseAd",
        [](GameHarness& h) {

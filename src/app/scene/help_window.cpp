@@ -5,6 +5,7 @@
 #include "app/assets/asset_names.h"
 #include "app/assets/game_assets.h"
 #include "app/scene/dialog_frame.h"
+#include "app/scene/key_caps_label.h"
 #include "app/scene/localized_label.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
@@ -19,16 +20,18 @@ constexpr float kFirstRowY = 430.f;
 constexpr float kRowStep = 112.f;
 
 struct HelpRow {
-  const char* keys;  // key and button names are the same in every language; none: the arrows
+  // A key named on the keyboard is a table key in braces, in the words the player's keyboard
+  // prints; letters, digits and a pad's buttons read the same everywhere. None: the arrows.
+  const char* keys;
   const char* action;
 };
 constexpr std::array<HelpRow, 9> kRows{{{"1  2  3  ·  LB  RB", "TxtKeyPick"},
                                         {"", "TxtKeyMove"},
-                                        {"Return  Space  ·  A", "TxtKeyPlace"},
-                                        {"Delete  BackSpace  ·  X", "TxtKeyTrash"},
-                                        {"Escape  ·  B", "TxtKeyBack"},
-                                        {"U  Ctrl+Z  ·  Y", "TxtKeyUndo"},
-                                        {"Tab  Shift+Tab", "TxtKeyFocus"},
+                                        {"{KeyEnter}  {KeySpace}  ·  A", "TxtKeyPlace"},
+                                        {"{KeyDelete}  {KeyBackspace}  ·  X", "TxtKeyTrash"},
+                                        {"{KeyEsc}  ·  B", "TxtKeyBack"},
+                                        {"U  {KeyCtrl}+Z  ·  Y", "TxtKeyUndo"},
+                                        {"{KeyTab}  {KeyShift}+{KeyTab}", "TxtKeyFocus"},
                                         {"Start", "TxtKeySettings"},
                                         {"F1  ?", "TxtKeyHelp"}}};
 
@@ -49,8 +52,9 @@ game::HelpOverlay* HelpWindow::Build(engine::GameObject* canvas, ThemedLook& loo
     engine::Image* strip = UiBuilder::Image(row, "Strip", GameAssets::Sprite(asset_names::kPanel), Dark().emptyCell,
                                             {0.f, 0.f}, {kPanel.x - 80.f, 98.f});
     look.Add(strip, Dark().emptyCell, Light().emptyCell);
-    engine::Text* keys = UiBuilder::Label(row, "Keys", kRows[i].keys, 36, Dark().text, {-225.f, 0.f}, {420.f, 90.f},
+    engine::Text* keys = UiBuilder::Label(row, "Keys", "", 36, Dark().text, {-225.f, 0.f}, {420.f, 90.f},
                                           engine::TextAnchor::MiddleLeft, true);
+    keys->gameObject()->AddComponent<KeyCapsLabel>()->pattern = kRows[i].keys;
     look.Add(keys, Dark().text, Light().text);
     if (*kRows[i].keys == '\0') {
       // The arrow keys as a picture: not every face has the arrows.
