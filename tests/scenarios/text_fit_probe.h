@@ -49,7 +49,8 @@ class TextFitProbe {
     if (fitted.lines.empty() || block.width <= 0.f) return {};
     const engine::TextRasterizer raster(label.font, fitted.pixelSize);
     const engine::TextBitmap bitmap = raster.Render(
-        fitted.lines, static_cast<engine::HorizontalAlign>(engine::HorizontalPart(label.alignment)), label.lineSpacing);
+        fitted.lines, static_cast<engine::HorizontalAlign>(engine::HorizontalPart(engine::PlacedAlignment(label))),
+        label.lineSpacing);
     int left = bitmap.width, right = -1, top = bitmap.height, bottom = -1;
     for (int y = 0; y < bitmap.height; ++y) {
       for (int x = 0; x < bitmap.width; ++x) {

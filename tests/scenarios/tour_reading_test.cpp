@@ -29,7 +29,8 @@ std::vector<int> LineEnds(const engine::Text& label, bool right) {
   const engine::FittedText fitted = engine::FitLabel(label, 1.f);
   const engine::TextRasterizer raster(label.font, fitted.pixelSize);
   const engine::TextBitmap bitmap = raster.Render(
-      fitted.lines, static_cast<engine::HorizontalAlign>(engine::HorizontalPart(label.alignment)), label.lineSpacing);
+      fitted.lines, static_cast<engine::HorizontalAlign>(engine::HorizontalPart(engine::PlacedAlignment(label))),
+      label.lineSpacing);
   std::vector<int> ends;
   const int band = raster.Height(2, label.lineSpacing) - raster.Height(1, label.lineSpacing);
   for (std::size_t line = 0; line < fitted.lines.size(); ++line) {

@@ -42,6 +42,8 @@ engine::GameObject* BuildBoard(engine::GameObject* content, ThemedLook& look) {
   look.Add(plate, Dark().boardPlate, Light().boardPlate);
 
   engine::GameObject* board = UiBuilder::Rect(content, "Board", L::kBoardCentre, {1000.f, 900.f});
+  // The board is the same in every language: its cells keep their places right to left too.
+  board->transform().SetLayoutDirection(engine::LayoutDirection::LeftToRight);
   // The probe must find a cell wherever the marker is over the board, so the colliders are
   // the cells' full hexagons, touching their neighbours, while the images leave a groove.
   std::vector<Vector2> hexagon;
@@ -67,6 +69,8 @@ engine::GameObject* BuildTray(engine::GameObject* content, const std::vector<eng
                                           L::kTrayCentre - Vector2{0.f, 56.f}, {1040.f, 300.f});
   look.Add(plate, Dark().trayPlate, Light().trayPlate);
   engine::GameObject* tray = UiBuilder::Rect(content, "Tray", L::kTrayCentre, {3.f * L::kSlotSpacing, L::kSlotSize.y});
+  // Keys 1, 2 and 3 pick the slots from the left in every language, and pieces never mirror.
+  tray->transform().SetLayoutDirection(engine::LayoutDirection::LeftToRight);
   for (int k = 0; k < 3; ++k) {
     // Invisible hit areas: a press anywhere near a tray piece picks it up.
     UiBuilder::Image(tray, "objcontainer" + std::to_string(k + 1), nullptr, Color::clear(),
@@ -172,6 +176,8 @@ game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas,
 
   // The time bar of the timer mode: its parent holds the whole bar and is shown only then.
   engine::GameObject* timerBar = UiBuilder::Rect(content, "TimerBar", L::kTimerBar, L::kTimerBarSize);
+  // A clock: it runs down the same way in every language.
+  timerBar->transform().SetLayoutDirection(engine::LayoutDirection::LeftToRight);
   engine::Image* timerTrack = UiBuilder::Image(timerBar, "Track", GameAssets::Sprite(names::kPanel), Dark().emptyCell,
                                                {0.f, 0.f}, L::kTimerBarSize);
   look.Add(timerTrack, Dark().emptyCell, Light().emptyCell);
@@ -194,7 +200,9 @@ game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas,
                           }
                         });
   look.Add(undo->targetGraphic.get(), Dark().panel, Light().panel);
-  look.Add(undo->gameObject()->Find("Icon")->GetComponent<engine::Image>(), Dark().text, Light().text);
+  auto* undoIcon = undo->gameObject()->Find("Icon")->GetComponent<engine::Image>();
+  undoIcon->pointsAlongReading = true;
+  look.Add(undoIcon, Dark().text, Light().text);
   undo->gameObject()->SetActive(false);
   BuildTrash(content, look);
 

@@ -31,6 +31,7 @@
 #include "game/board/particle_auto_destruction.h"
 #include "game/board/recover.h"
 #include "game/state/game_data_manager.h"
+#include "localization/localized_layout_direction.h"
 #include "services/share_manager.h"
 #include "services/take_shot.h"
 #include "ui/canvas_fit.h"
@@ -178,6 +179,8 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   scaler->referenceResolution = {1080.f, 1920.f};
   // Wider windows than the phone column scale by height, taller ones by width.
   canvasObject->AddComponent<game::CanvasFit>();
+  // Every screen is laid out in the language's writing direction, mirrored for Arabic.
+  canvasObject->AddComponent<omu::LocalizedLayoutDirection>();
   auto* look = canvasObject->AddComponent<ThemedLook>();
   look->Add(camera, dark.background, light.background);
   GameObject* pools = canvasObject->CreateChild("Pools");

@@ -66,8 +66,10 @@ void BuildLanguageButton(engine::GameObject* list, omu::Language language, Theme
 engine::Button* PagerButton(engine::GameObject* panel, const char* name, const char* arrow, float x) {
   engine::Button* button = UiBuilder::Button(panel, name, GameAssets::Sprite(names::kCircle), Dark().accent,
                                              {x, kPagerY}, {120.f, 120.f}, nullptr, Color::white(), Click);
-  UiBuilder::Label(button->gameObject(), "Arrow", arrow, 96, Color::white(), {0.f, 8.f}, {110.f, 110.f},
-                   engine::TextAnchor::MiddleCenter, true);
+  engine::Text* glyph = UiBuilder::Label(button->gameObject(), "Arrow", arrow, 96, Color::white(), {0.f, 8.f},
+                                         {110.f, 110.f}, engine::TextAnchor::MiddleCenter, true);
+  // Right to left, "previous" sits on the right and points there.
+  glyph->pointsAlongReading = true;
   return button;
 }
 

@@ -83,6 +83,8 @@ Switch* AddSwitch(GameObject* row, const std::string& name) {
                                           {220.f, 0.f}, kSwitchSize, true);
   engine::Image* knob = UiBuilder::Image(track->gameObject(), "Knob", MenuSprites::Sprite(menu::kKnob), Color::white(),
                                          {kKnobTravel, 0.f}, {72.f, 72.f});
+  // A switch is on with its knob to the right, whichever way the row reads.
+  track->gameObject()->transform().SetLayoutDirection(engine::LayoutDirection::LeftToRight);
   auto* control = track->gameObject()->template AddComponent<Switch>();
   control->btnToggleGraphics = knob;
   return control;

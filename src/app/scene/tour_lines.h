@@ -11,11 +11,9 @@
 
 namespace app {
 
-/// The bulleted lines of a tour page, kept readable whatever the language: bullets and text
-/// sit on the side where reading starts (the right for a right-to-left script, each line's
-/// continuation aligned under its first), and every line is drawn at one size, the largest
-/// at which all of them fit, so no line looks smaller than its neighbours. The positions it
-/// is given are the left-to-right ones; it mirrors them about the page's centre line.
+/// The bulleted lines of a tour page, every line drawn at one size, the largest at which all
+/// of them fit, so no line looks smaller than its neighbours. (Which side the bullets sit on
+/// follows the canvas's layout direction.)
 class TourLines : public engine::Component {
  public:
   struct Line {
@@ -32,11 +30,9 @@ class TourLines : public engine::Component {
   void Refresh();
 
  private:
-  void Mirror(bool rightToLeft);
   void ShareOneSize();
 
   std::string shown_;
-  bool rightToLeft_ = false;
 };
 
 }  // namespace app

@@ -42,6 +42,7 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
   raw->parent_ = this;
   children_.push_back(std::move(child));
   raw->RefreshActiveInHierarchy();
+  raw->transform_.RefreshDirection();
   if (scene_) {
     raw->SetSceneRecursive(scene_);
     if (raw->activeInHierarchy()) raw->WakeIfActive();
@@ -67,6 +68,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
   list->erase(it);
   parent_ = nullptr;
   RefreshActiveInHierarchy();
+  transform_.RefreshDirection();
   return self;
 }
 
@@ -93,6 +95,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     parent_ = newParent;
     newParent->children_.push_back(std::move(owned));
     RefreshActiveInHierarchy();
+    transform_.RefreshDirection();
   } else if (scene) {
     scene->roots_.push_back(std::move(owned));
   }

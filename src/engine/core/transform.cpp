@@ -46,22 +46,47 @@ Vector2 Transform::size() const {
 
 Rect Transform::rect() const {
   const Vector2 s = size();
-  return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+  const Vector2 placed = placedPivot();
+  return {-placed.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+void Transform::SetLayoutDirection(LayoutDirection value) {
+  if (direction_ == value) return;
+  direction_ = value;
+  RefreshDirection();
+}
+
+void Transform::RefreshDirection() {
+  const Transform* p = parent();
+  const bool parentRightToLeft = p && p->rightToLeft_;
+  const bool mirrored = parentRightToLeft && isRect_ && p->isRect_;
+  const bool rightToLeft =
+      direction_ == LayoutDirection::Inherit ? parentRightToLeft : direction_ == LayoutDirection::RightToLeft;
+  if (mirrored == mirrored_ && rightToLeft == rightToLeft_) return;
+  mirrored_ = mirrored;
+  const bool changed = rightToLeft != rightToLeft_;
+  rightToLeft_ = rightToLeft;
+  if (!changed) return;
+  for (const auto& child : owner_.children()) child->transform().RefreshDirection();
+}
+
+float Transform::placedAnchorX() const {
+  const float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
+  return mirrored_ ? 1.f - ax : ax;
 }
 
 Vector2 Transform::AnchorReference() const {
   const Transform* p = parent();
   if (!p || !p->isRect_) return {0.f, 0.f};
   const Rect pr = p->rect();
-  const float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
   const float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
-  return {pr.x + pr.width * ax, pr.y + pr.height * ay};
+  return {pr.x + pr.width * placedAnchorX(), pr.y + pr.height * ay};
 }
 
 Vector3 Transform::localPosition() const {
   if (!isRect_) return localPos_;
   const Vector2 ref = AnchorReference();
-  return {ref.x + anchored_.x, ref.y + anchored_.y, anchored_.z};
+  return {ref.x + placedX(), ref.y + anchored_.y, anchored_.z};
 }
 
 void Transform::SetLocalPosition(Vector3 value) {
@@ -70,7 +95,8 @@ void Transform::SetLocalPosition(Vector3 value) {
     return;
   }
   const Vector2 ref = AnchorReference();
-  anchored_ = {value.x - ref.x, value.y - ref.y, value.z};
+  const float x = value.x - ref.x;
+  anchored_ = {mirrored_ ? -x : x, value.y - ref.y, value.z};
 }
 
 Affine2 Transform::WorldMatrix(float& worldZ) const {
@@ -106,13 +132,12 @@ Affine2 Transform::WorldMatrix(float& worldZ) const {
       if (parentRect) {
         size = {parentSize.x * (t.anchorMax.x - t.anchorMin.x) + t.sizeDelta.x,
                 parentSize.y * (t.anchorMax.y - t.anchorMin.y) + t.sizeDelta.y};
-        const Rect pr{-parentRect->pivot.x * parentSize.x, -parentRect->pivot.y * parentSize.y, parentSize.x,
+        const Rect pr{-parentRect->placedPivot().x * parentSize.x, -parentRect->pivot.y * parentSize.y, parentSize.x,
                       parentSize.y};
-        const float ax = t.anchorMin.x + (t.anchorMax.x - t.anchorMin.x) * t.pivot.x;
         const float ay = t.anchorMin.y + (t.anchorMax.y - t.anchorMin.y) * t.pivot.y;
-        ref = {pr.x + pr.width * ax, pr.y + pr.height * ay};
+        ref = {pr.x + pr.width * t.placedAnchorX(), pr.y + pr.height * ay};
       }
-      lp = {ref.x + t.anchored_.x, ref.y + t.anchored_.y, t.anchored_.z};
+      lp = {ref.x + t.placedX(), ref.y + t.anchored_.y, t.anchored_.z};
     }
     float cs = 1.f, sn = 0.f;
     if (t.rotation_ != 0.f) {

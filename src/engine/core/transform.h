@@ -1,10 +1,18 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/math.h"
 
 namespace engine {
 
 class GameObject;
+
+/// Which way an interface object lays out what it holds. Right to left mirrors, as desktop
+/// toolkits do, every rectangle inside it about its parent's vertical centre line: anchors,
+/// pivot and the anchored x are read mirrored, so code keeps writing the left-to-right
+/// values and the object lands on the other side. Pictures and glyphs are not mirrored.
+enum class LayoutDirection : std::uint8_t { Inherit, LeftToRight, RightToLeft };
 
 /// A 2D affine map (rotation, scale, translation) from an object's local space to its parent's
 /// or to the world.
@@ -67,6 +75,20 @@ class Transform {
   [[nodiscard]] Rect rect() const;
   /// Corners of the rectangle in world space: lower-left, upper-left, upper-right, lower-right.
   void GetWorldCorners(Vector2 out[4]) const;
+  /// This object's own direction; `Inherit` (the default) takes the parent's.
+  [[nodiscard]] LayoutDirection layoutDirection() const { return direction_; }
+  void SetLayoutDirection(LayoutDirection value);
+  /// Whether what this object holds is laid out right to left (its direction, or the
+  /// nearest one set above it).
+  [[nodiscard]] bool rightToLeft() const { return rightToLeft_; }
+  /// Whether this rectangle sits mirrored in its parent (the parent lays out right to left).
+  [[nodiscard]] bool mirroredInParent() const { return mirrored_; }
+  /// The pivot as it is placed: mirrored with the rectangle.
+  [[nodiscard]] Vector2 placedPivot() const { return mirrored_ ? Vector2{1.f - pivot.x, pivot.y} : pivot; }
+  /// Brings the direction up to date with the parent's, down the whole tree below; the
+  /// object calls it when it is attached, detached or moved.
+  void RefreshDirection();
+
   /// Anchors at one point, given size and anchored position: the common authored case.
   void Place(Vector2 anchor, Vector2 anchoredPos, Vector2 sz) {
     anchorMin = anchorMax = anchor;
@@ -83,6 +105,10 @@ class Transform {
 
  private:
   [[nodiscard]] Vector2 AnchorReference() const;
+  // The anchored x as placed (mirrored with the rectangle).
+  [[nodiscard]] float placedX() const { return mirrored_ ? -anchored_.x : anchored_.x; }
+  // Where between the parent's left and right edges the anchor reference lies, 0 to 1.
+  [[nodiscard]] float placedAnchorX() const;
   // The local-to-world map and the world z in one walk up the parents (sizes and anchors are
   // then found top down, each level from its parent's size).
   [[nodiscard]] Affine2 WorldMatrix(float& worldZ) const;
@@ -93,6 +119,9 @@ class Transform {
   Vector3 anchored_{};  // interface objects
   Vector3 localScale_{1.f, 1.f, 1.f};
   float rotation_ = 0.f;
+  LayoutDirection direction_ = LayoutDirection::Inherit;
+  bool rightToLeft_ = false;
+  bool mirrored_ = false;
 };
 
 }  // namespace engine

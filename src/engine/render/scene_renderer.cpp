@@ -337,6 +337,9 @@ void SceneRenderer::DrawImage(const Image& image, float alpha) {
   const Transform& transform = image.transform();
   mesh_.Clear();
   BuildImageMesh(image, transform.rect(), mesh_);
+  if (image.pointsAlongReading && transform.rightToLeft()) {
+    for (MeshVertex& v : mesh_.vertices) v.uv.x = 1.f - v.uv.x;
+  }
   const Affine2 toWorld = transform.localToWorld();
   SDL_Texture* texture = sprites_.Get(renderer_, image.sprite, ShownSize(mesh_, toWorld, view_));
   if (!DrawUprightSprite(image, texture, toWorld, color) && !DrawSlicedCopy(image, texture, toWorld, color)) {

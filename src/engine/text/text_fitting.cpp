@@ -91,10 +91,19 @@ FittedText FitText(const Text& text, std::u32string_view chars, int widthPixels,
   return best;
 }
 
+TextAnchor PlacedAlignment(const Text& text) {
+  const TextAnchor anchor = text.alignment;
+  if (!text.gameObject() || !text.transform().rightToLeft() || HorizontalPart(anchor) == 1) return anchor;
+  // Left and right trade places; the row (upper, middle, lower) stays.
+  const int row = VerticalPart(anchor);
+  return static_cast<TextAnchor>(row * 3 + 2 - HorizontalPart(anchor));
+}
+
 Rect PlaceTextBlock(const Text& text, const Rect& rect, Vector2 drawnSize) {
   const float shares[3] = {0.f, 0.5f, 1.f};
-  const float x = rect.x + (rect.width - drawnSize.x) * shares[HorizontalPart(text.alignment)];
-  const float y = rect.y + (rect.height - drawnSize.y) * (1.f - shares[VerticalPart(text.alignment)]);
+  const TextAnchor anchor = PlacedAlignment(text);
+  const float x = rect.x + (rect.width - drawnSize.x) * shares[HorizontalPart(anchor)];
+  const float y = rect.y + (rect.height - drawnSize.y) * (1.f - shares[VerticalPart(anchor)]);
   return {x, y, drawnSize.x, drawnSize.y};
 }
 

@@ -24,6 +24,10 @@ struct FittedText {
 [[nodiscard]] FittedText FitText(const Text& text, std::u32string_view chars, int widthPixels, int heightPixels,
                                  float pixelsPerUnit);
 
+/// The label's alignment as it is placed: left and right trade places inside an object laid
+/// out right to left (`Transform::rightToLeft`), so "start" alignment follows the reading.
+[[nodiscard]] TextAnchor PlacedAlignment(const Text& text);
+
 /// Where a block of text of `drawnSize` (canvas units) sits in the label's rectangle `rect`
 /// (local units) by the label's alignment.
 [[nodiscard]] Rect PlaceTextBlock(const Text& text, const Rect& rect, Vector2 drawnSize);

@@ -1,6 +1,7 @@
 #include "engine/text/text_texture_cache.h"
 
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "engine/text/text_fitting.h"
 #include "engine/text/text_rasterizer.h"
 #include "engine/text/utf8.h"
@@ -26,10 +27,11 @@ TextTexture TextTextureCache::Get(SDL_Renderer* renderer, const Text& text, Vect
           text.bestFit,
           text.wrap,
           text.lineSpacing,
-          text.alignment,
+          PlacedAlignment(text),
           static_cast<int>(std::lround(rectSize.x * pixelsPerUnit)),
           static_cast<int>(std::lround(rectSize.y * pixelsPerUnit)),
-          pixelsPerUnit};
+          pixelsPerUnit,
+          text.pointsAlongReading && text.gameObject() && text.transform().rightToLeft()};
   Entry& entry = entries_[text.handle()];
   if (entry.made && entry.key == key) return entry.drawn;
   if (entry.drawn.texture) SDL_DestroyTexture(entry.drawn.texture);
@@ -40,13 +42,18 @@ TextTexture TextTextureCache::Get(SDL_Renderer* renderer, const Text& text, Vect
   const FittedText layout = FitText(text, chars, key.widthPixels, key.heightPixels, pixelsPerUnit);
   const TextRasterizer raster(text.font, layout.pixelSize);
   if (!raster.ok()) return entry.drawn;
-  const auto align = static_cast<HorizontalAlign>(HorizontalPart(text.alignment));
+  const auto align = static_cast<HorizontalAlign>(HorizontalPart(PlacedAlignment(text)));
   const TextBitmap bitmap = raster.Render(layout.lines, align, text.lineSpacing);
   if (bitmap.width <= 0 || bitmap.height <= 0) return entry.drawn;
 
   std::vector<std::uint32_t> argb(bitmap.alpha.size());
-  for (std::size_t i = 0; i < argb.size(); ++i)
-    argb[i] = 0x00FFFFFFu | static_cast<std::uint32_t>(bitmap.alpha[i]) << 24;
+  const auto width = static_cast<std::size_t>(bitmap.width);
+  for (std::size_t i = 0; i < argb.size(); ++i) {
+    // Mirrored in the pixels, not by the quad: the software renderer may draw a quad as a copy.
+    const std::size_t column = i % width;
+    const std::size_t from = key.mirrored ? i - column + (width - 1 - column) : i;
+    argb[i] = 0x00FFFFFFu | static_cast<std::uint32_t>(bitmap.alpha[from]) << 24;
+  }
   SDL_Texture* texture =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
   if (!texture) {

@@ -54,6 +54,8 @@ class TextTextureCache {
     int widthPixels = 0;
     int heightPixels = 0;
     float pixelsPerUnit = 0;
+    // A sign that points along the reading, drawn mirrored (right to left).
+    bool mirrored = false;
     bool operator==(const Key&) const = default;
   };
   struct Entry {

@@ -43,11 +43,14 @@ void HorizontalLayoutGroup::Rebuild() {
     if (child->activeSelf() && child->transform().isRect()) row.push_back(child.get());
   }
   if (row.empty()) return;
-  if (reverseArrangement) std::reverse(row.begin(), row.end());
+  // Laid out right to left, the first child takes the right end, as the reading starts there.
+  const bool rightToLeft = owner->transform().rightToLeft();
+  if (reverseArrangement != rightToLeft) std::reverse(row.begin(), row.end());
+  const float startPadding = rightToLeft ? padding.right : padding.left;
 
   const Vector2 parentSize = owner->transform().size();
   const Rect r = owner->transform().rect();
-  const float innerLeft = r.x + padding.left;
+  const float innerLeft = r.x + startPadding;
   const float innerBottom = r.y + padding.bottom;
   const float innerWidth = r.width - padding.left - padding.right;
   const float innerHeight = r.height - padding.top - padding.bottom;
@@ -72,14 +75,15 @@ void HorizontalLayoutGroup::Rebuild() {
     total += size.x;
   }
 
-  float cursor = innerLeft + (innerWidth - total) * HorizontalShare(childAlignment);
+  const float share = HorizontalShare(childAlignment);
+  float cursor = innerLeft + (innerWidth - total) * (rightToLeft ? 1.f - share : share);
   const float vertical = VerticalShare(childAlignment);
   for (std::size_t i = 0; i < row.size(); ++i) {
     Transform& t = row[i]->transform();
     const Vector2 size = sizes[i];
     const float bottom = innerBottom + (innerHeight - size.y) * vertical;
     const float z = t.localPosition().z;
-    t.SetLocalPosition({cursor + t.pivot.x * size.x, bottom + t.pivot.y * size.y, z});
+    t.SetLocalPosition({cursor + t.placedPivot().x * size.x, bottom + t.pivot.y * size.y, z});
     cursor += size.x + spacing;
   }
 }

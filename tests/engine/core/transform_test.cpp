@@ -93,3 +93,105 @@ TEST(TransformTest, VeryDeepChainsStillFollowTheRules) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The world box of an interface object's rectangle.
+Rect WorldBox(const Transform& t) {
+  Vector2 corners[4];
+  t.GetWorldCorners(corners);
+  return {std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
+          std::abs(corners[2].x - corners[0].x), std::abs(corners[2].y - corners[0].y)};
+}
+
+TEST(LayoutDirectionTest, RightToLeftPlacesEveryKindOfRectangleAtTheMirrorOfItsPlace) {
+  struct Case {
+    const char* name;
+    Vector2 anchorMin, anchorMax, pivot, anchored, sizeDelta;
+  };
+  const Case cases[] = {
+      {"centred, off to the left", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-50, 10}, {40, 20}},
+      {"pinned to the left edge", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {12, 0}, {30, 30}},
+      {"pivot off centre", {0.5f, 1}, {0.5f, 1}, {0.2f, 1}, {20, -5}, {60, 10}},
+      {"stretched over the left part", {0, 0}, {0.4f, 1}, {0.5f, 0.5f}, {3, 0}, {-10, -4}},
+  };
+  Engine engine{std::make_unique<VirtualBackend>()};
+  GameObject* canvas = engine.scene().CreateRoot("Canvas", true);
+  canvas->transform().sizeDelta = {400, 200};
+  GameObject* panel = canvas->CreateChild("Panel");
+  panel->transform().Place({0.5f, 0.5f}, {-60, 0}, {200, 100});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* box = panel->CreateChild(c.name);
+    Transform& t = box->transform();
+    t.anchorMin = c.anchorMin, t.anchorMax = c.anchorMax, t.pivot = c.pivot, t.sizeDelta = c.sizeDelta;
+    t.SetAnchoredPosition(c.anchored);
+    GameObject* inner = box->CreateChild("Inner");
+    inner->transform().Place({0, 0}, {4, 4}, {6, 6});
+    canvas->transform().SetLayoutDirection(LayoutDirection::LeftToRight);
+    const Rect ltr = WorldBox(t), innerLtr = WorldBox(inner->transform());
+    canvas->transform().SetLayoutDirection(LayoutDirection::RightToLeft);
+    const Rect rtl = WorldBox(t), innerRtl = WorldBox(inner->transform());
+    EXPECT_NEAR(rtl.x, -(ltr.x + ltr.width), 1e-3f);
+    EXPECT_NEAR(rtl.y, ltr.y, 1e-3f);
+    EXPECT_NEAR(rtl.width, ltr.width, 1e-3f);
+    EXPECT_NEAR(innerRtl.x, -(innerLtr.x + innerLtr.width), 1e-3f) << "what it holds mirrors with it";
+    // The values the code wrote stay as written: only where they land changes.
+    EXPECT_EQ(t.anchoredPosition().x, c.anchored.x);
+    EXPECT_EQ(t.pivot.x, c.pivot.x);
+    for (const GameObject* o : {panel, box, inner}) ExpectSameAsReference(o->transform());
+    canvas->transform().SetLayoutDirection(LayoutDirection::LeftToRight);
+    EXPECT_NEAR(WorldBox(t).x, ltr.x, 1e-3f) << "and back again";
+  }
+}
+
+TEST(LayoutDirectionTest, PositionsSetInAMirroredRectangleAreWhereTheyLand) {
+  Engine engine{std::make_unique<VirtualBackend>()};
+  GameObject* canvas = engine.scene().CreateRoot("Canvas", true);
+  canvas->transform().sizeDelta = {400, 200};
+  canvas->transform().SetLayoutDirection(LayoutDirection::RightToLeft);
+  GameObject* box = canvas->CreateChild("Box");
+  box->transform().Place({0, 0.5f}, {30, 0}, {20, 20});
+  EXPECT_NEAR(box->transform().position().x, 170.f, 1e-3f);
+  // A tween or a drag writes where the object is to be, and there it is.
+  box->transform().SetLocalPosition({-25, 5, 0});
+  EXPECT_NEAR(box->transform().localPosition().x, -25.f, 1e-3f);
+  EXPECT_NEAR(box->transform().position().x, -25.f, 1e-3f);
+  box->transform().SetPosition({60, 0, 0});
+  EXPECT_NEAR(box->transform().position().x, 60.f, 1e-3f);
+  ExpectSameAsReference(box->transform());
+}
+
+TEST(LayoutDirectionTest, DirectionFollowsTheNearestSetAboveThroughMovesAndIslands) {
+  Engine engine{std::make_unique<VirtualBackend>()};
+  GameObject* canvas = engine.scene().CreateRoot("Canvas", true);
+  canvas->transform().sizeDelta = {400, 200};
+  GameObject* screen = canvas->CreateChild("Screen");
+  GameObject* island = screen->CreateChild("Island");
+  GameObject* cell = island->CreateChild("Cell");
+  GameObject* other = engine.scene().CreateRoot("Other", true);
+  island->transform().SetLayoutDirection(LayoutDirection::LeftToRight);
+  canvas->transform().SetLayoutDirection(LayoutDirection::RightToLeft);
+
+  EXPECT_TRUE(screen->transform().rightToLeft());
+  EXPECT_TRUE(island->transform().mirroredInParent()) << "the island itself moves to its mirrored place";
+  EXPECT_FALSE(island->transform().rightToLeft());
+  EXPECT_FALSE(cell->transform().mirroredInParent()) << "inside the island nothing turns";
+
+  // Made later, or moved in and out: each takes the direction of where it now is.
+  GameObject* late = screen->CreateChild("Late");
+  EXPECT_TRUE(late->transform().mirroredInParent());
+  late->SetParent(other, false);
+  EXPECT_FALSE(late->transform().mirroredInParent());
+  late->SetParent(screen, false);
+  EXPECT_TRUE(late->transform().rightToLeft());
+  std::unique_ptr<GameObject> detached = late->Detach();
+  EXPECT_FALSE(detached->transform().rightToLeft());
+
+  island->transform().SetLayoutDirection(LayoutDirection::Inherit);
+  EXPECT_TRUE(cell->transform().mirroredInParent()) << "an island given up follows its parent again";
+}
+
+}  // namespace
+}  // namespace engine
