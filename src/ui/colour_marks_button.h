@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// The "Colour marks" switch of the settings menu: knob right means marks on.
+/// The "Colour symbols" switch of the settings menu: knob right means marks on.
 class ColourMarksButton : public ToggleButton {
  public:
   engine::Color OnColor = engine::Color::white();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,7 +76,102 @@ class TextFitProbe {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
   }
 
+  /// How a label came out: its path and whether it took two lines or more at its own size.
+  struct Shape {
+    int pixelSize = 0;
+    std::size_t lines = 0;
+    bool fullSize = false;
+  };
+  [[nodiscard]] static std::map<std::string, Shape> Shapes(const engine::GameObject& root) {
+    std::map<std::string, Shape> shapes;
+    std::vector<engine::Text*> labels;
+    root.GetComponentsInChildren(labels);
+    for (const engine::Text* label : labels) {
+      if (!Visible(*label)) continue;
+      const engine::FittedText fitted = engine::FitLabel(*label, 1.f);
+      shapes[Path(*label)] = {fitted.pixelSize, fitted.lines.size(), fitted.pixelSize >= label->fontSize};
+    }
+    return shapes;
+  }
+
+  /// The sizes a player compares: a text that may wrap wraps before it shrinks, and the rows
+  /// of one list (labels of one name in sibling rows of one size, three rows or more) share
+  /// one size.
+  /// `reference` holds the shapes of the same screen in a language whose texts fit (English):
+  /// a label it shows on two full-size lines must not come out on one shrunken line.
+  [[nodiscard]] static std::vector<std::string> SizeFaults(const engine::GameObject& root,
+                                                           const std::map<std::string, Shape>& reference) {
+    std::vector<std::string> faults;
+    std::vector<engine::Text*> labels;
+    root.GetComponentsInChildren(labels);
+    std::map<std::string, std::vector<const engine::Text*>> lists;
+    for (const engine::Text* label : labels) {
+      if (!Visible(*label)) continue;
+      const engine::FittedText fitted = engine::FitLabel(*label, 1.f);
+      const bool shrunkOnOneLine = fitted.pixelSize < label->fontSize && fitted.lines.size() == 1;
+      if (label->wrap && shrunkOnOneLine && WrappingDrawsLarger(*label, fitted.pixelSize)) {
+        faults.push_back(Name(*label) + " shrinks to " + std::to_string(fitted.pixelSize) + " px of " +
+                         std::to_string(label->fontSize) + " on one line where two lines would draw it larger;");
+      }
+      const auto seen = reference.find(Path(*label));
+      if (shrunkOnOneLine && seen != reference.end() && seen->second.fullSize && seen->second.lines >= 2) {
+        faults.push_back(Name(*label) + " comes out on one line at " + std::to_string(fitted.pixelSize) + " px of " +
+                         std::to_string(label->fontSize) + " where the reference takes " +
+                         std::to_string(seen->second.lines) + " full-size lines;");
+      }
+      // Rows of one list: alike in name of the label and in the size of the row holding it.
+      const engine::GameObject* row = label->gameObject()->parent();
+      if (row && row->parent()) {
+        const engine::Vector2 size = row->transform().size();
+        std::ostringstream key;
+        key << Path(*row->parent()) << " */" << label->gameObject()->name << " (rows of " << std::lround(size.x)
+            << " x " << std::lround(size.y) << ")";
+        lists[key.str()].push_back(label);
+      }
+    }
+    for (const auto& [list, rows] : lists) {
+      std::set<const engine::GameObject*> distinctRows;
+      for (const engine::Text* label : rows) distinctRows.insert(label->gameObject()->parent());
+      if (distinctRows.size() < 3 || distinctRows.size() != rows.size()) continue;
+      std::map<int, std::string> sizes;
+      for (const engine::Text* label : rows) sizes.emplace(engine::FitLabel(*label, 1.f).pixelSize, label->text);
+      if (sizes.size() > 1) {
+        std::ostringstream fault;
+        fault << list << ": the rows of one list come out at " << sizes.size() << " sizes:";
+        for (const auto& [size, text] : sizes) fault << " " << size << " px (\"" << text << "\")";
+        faults.push_back(fault.str() + ";");
+      }
+    }
+    return faults;
+  }
+
  private:
+  static std::string Path(const engine::GameObject& object) {
+    std::string path = object.name;
+    for (const engine::GameObject* o = object.parent(); o; o = o->parent()) path = o->name + "/" + path;
+    return path;
+  }
+  static std::string Path(const engine::Text& label) { return Path(*label.gameObject()); }
+
+  // Whether the label's text, wrapped in its box, would fit at a size above `drawnAt`.
+  static bool WrappingDrawsLarger(const engine::Text& label, int drawnAt) {
+    const std::u32string chars = engine::DecodeUtf8(label.text);
+    bool breaks = false;
+    for (std::size_t at = 1; at < chars.size() && !breaks; ++at) breaks = engine::IsBreakOpportunity(chars, at);
+    if (!breaks) return false;
+    engine::Text wrapped;
+    wrapped.font = label.font;
+    wrapped.fontSize = label.fontSize;
+    wrapped.lineSpacing = label.lineSpacing;
+    wrapped.wrap = true;
+    wrapped.bestFit = true;
+    wrapped.minSize = drawnAt + 1;
+    const engine::Rect box = label.transform().rect();
+    const engine::FittedText fitted = engine::FitText(wrapped, chars, static_cast<int>(std::lround(box.width)),
+                                                      static_cast<int>(std::lround(box.height)), 1.f);
+    return !fitted.shortened && fitted.pixelSize > drawnAt && fitted.lines.size() >= 2;
+  }
+
   static bool Visible(const engine::Graphic& graphic) {
     return graphic.enabled() && graphic.gameObject()->activeInHierarchy() && graphic.color.a > 0.01f &&
            engine::EffectiveAlpha(*graphic.gameObject()) > 0.01f;

@@ -3,6 +3,7 @@
 // (screen_cases.h).
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "localization/language.h"
@@ -17,16 +18,23 @@ using omu::Language;
 
 class TextFitTest : public ::testing::TestWithParam<ScreenCase> {};
 
+// Besides fitting, the sizes a player compares: a text that may wrap wraps before it shrinks
+// (English, the first language, is the reference for the texts it writes on two lines), and
+// the rows of one list share one size.
 TEST_P(TextFitTest, EveryLabelShowsItsWholeTextInsideItsBoxClearOfItsNeighbours) {
   ScreenHarness h;
   GetParam().open(h);
   ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  std::map<std::string, TextFitProbe::Shape> reference;
   for (const Language language : omu::AllLanguages()) {
     SCOPED_TRACE(omu::LanguageName(language));
     omu::TransManager::instance->Changelanguage(omu::LanguageName(language));
     if (GetParam().rewrite) GetParam().rewrite();
     h.engine.Step();
-    for (const std::string& fault : TextFitProbe::Faults(*h.engine.scene().Find("Canvas"))) ADD_FAILURE() << fault;
+    const engine::GameObject& canvas = *h.engine.scene().Find("Canvas");
+    if (language == Language::English) reference = TextFitProbe::Shapes(canvas);
+    for (const std::string& fault : TextFitProbe::Faults(canvas)) ADD_FAILURE() << fault;
+    for (const std::string& fault : TextFitProbe::SizeFaults(canvas, reference)) ADD_FAILURE() << fault;
   }
 }
 

@@ -1,12 +1,14 @@
 #include "app/scene/help_window.h"
 
 #include <array>
+#include <vector>
 
 #include "app/assets/asset_names.h"
 #include "app/assets/game_assets.h"
 #include "app/scene/dialog_frame.h"
 #include "app/scene/key_caps_label.h"
 #include "app/scene/localized_label.h"
+#include "app/scene/one_size_labels.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
 #include "app/scene/ui_builder.h"
@@ -18,6 +20,7 @@ using engine::Vector2;
 constexpr Vector2 kPanel{980.f, 1400.f};
 constexpr float kFirstRowY = 430.f;
 constexpr float kRowStep = 112.f;
+constexpr int kRowFontSize = 36;
 
 struct HelpRow {
   // A key named on the keyboard is a table key in braces, in the words the player's keyboard
@@ -45,6 +48,7 @@ game::HelpOverlay* HelpWindow::Build(engine::GameObject* canvas, ThemedLook& loo
   help->MainUI = parts.mainUI;
   engine::GameObject* p = parts.panel;
   DialogFrame::Title(p, "TxtKeysTitle", 580.f, look);
+  std::vector<engine::Text*> keyLabels, actionLabels;
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     const float y = kFirstRowY - kRowStep * static_cast<float>(i);
     engine::GameObject* row =
@@ -52,9 +56,10 @@ game::HelpOverlay* HelpWindow::Build(engine::GameObject* canvas, ThemedLook& loo
     engine::Image* strip = UiBuilder::Image(row, "Strip", GameAssets::Sprite(asset_names::kPanel), Dark().emptyCell,
                                             {0.f, 0.f}, {kPanel.x - 80.f, 98.f});
     look.Add(strip, Dark().emptyCell, Light().emptyCell);
-    engine::Text* keys = UiBuilder::Label(row, "Keys", "", 36, Dark().text, {-225.f, 0.f}, {420.f, 90.f},
+    engine::Text* keys = UiBuilder::Label(row, "Keys", "", kRowFontSize, Dark().text, {-225.f, 0.f}, {420.f, 90.f},
                                           engine::TextAnchor::MiddleLeft, true);
     keys->gameObject()->AddComponent<KeyCapsLabel>()->pattern = kRows[i].keys;
+    keyLabels.push_back(keys);
     look.Add(keys, Dark().text, Light().text);
     if (*kRows[i].keys == '\0') {
       // The arrow keys as a picture: not every face has the arrows.
@@ -62,12 +67,16 @@ game::HelpOverlay* HelpWindow::Build(engine::GameObject* canvas, ThemedLook& loo
                                                {-315.f, 0.f}, {200.f, 50.f});
       look.Add(arrows, Dark().text, Light().text);
     }
-    engine::Text* action = UiBuilder::Label(row, "Action", "", 36, Dark().textMuted, {215.f, 0.f}, {440.f, 96.f},
-                                            engine::TextAnchor::MiddleLeft);
+    engine::Text* action = UiBuilder::Label(row, "Action", "", kRowFontSize, Dark().textMuted, {215.f, 0.f},
+                                            {440.f, 96.f}, engine::TextAnchor::MiddleLeft);
     action->wrap = true;
     Localize(action, kRows[i].action);
+    actionLabels.push_back(action);
     look.Add(action, Dark().textMuted, Light().textMuted);
   }
+  // Each column is one list: its rows share one size.
+  ShareOneSize(p, keyLabels, kRowFontSize);
+  ShareOneSize(p, actionLabels, kRowFontSize);
   DialogFrame::TextButton(p, "CloseBtn", "BtnClose", {0.f, -600.f}, {420.f, 124.f}, true, look, [help] {
     if (help->shown()) help->UIHide();
   });

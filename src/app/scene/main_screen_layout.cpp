@@ -1,11 +1,13 @@
 #include "app/scene/main_screen_layout.h"
 
 #include <string>
+#include <vector>
 
 #include "app/assets/asset_names.h"
 #include "app/assets/game_assets.h"
 #include "app/assets/mode_pictures.h"
 #include "app/scene/localized_label.h"
+#include "app/scene/one_size_labels.h"
 #include "app/scene/settings_screen.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
@@ -37,8 +39,9 @@ struct ModeCard {
 constexpr Vector2 kCardSize{900.f, 250.f};
 constexpr float kFirstCardY = 150.f;
 constexpr float kCardStep = 290.f;
+constexpr int kModeNameSize = 68;
 
-void BuildCard(engine::GameObject* content, const ModeCard& card, float y, ThemedLook& look) {
+engine::Text* BuildCard(engine::GameObject* content, const ModeCard& card, float y, ThemedLook& look) {
   const ThemePalette& dark = ThemePalette::Dark();
   const ThemePalette& light = ThemePalette::Light();
   auto press = card.press;
@@ -58,7 +61,7 @@ void BuildCard(engine::GameObject* content, const ModeCard& card, float y, Theme
                    {pictureWidth, pictureHeight});
   // Label boxes are taller than their Latin text needs: the Arabic face's lines are half as
   // tall again. They end short of the play disc, so a long name never runs under it.
-  engine::Text* title = UiBuilder::Label(face, "txtMode", "", 68, dark.text, {122.f, 40.f}, {364.f, 150.f},
+  engine::Text* title = UiBuilder::Label(face, "txtMode", "", kModeNameSize, dark.text, {122.f, 40.f}, {364.f, 150.f},
                                          engine::TextAnchor::MiddleLeft, true);
   Localize(title, card.nameKey);
   look.Add(title, dark.text, light.text);
@@ -70,6 +73,7 @@ void BuildCard(engine::GameObject* content, const ModeCard& card, float y, Theme
   look.Add(best, dark.textMuted, light.textMuted);
   UiBuilder::Image(face, "Go", GameAssets::Sprite(names::kCircle), dark.accent, {375.f, 0.f}, {110.f, 110.f});
   UiBuilder::Image(face, "GoIcon", GameAssets::Sprite(names::kPlayIcon), Color::white(), {378.f, 0.f}, {72.f, 72.f});
+  return title;
 }
 
 }  // namespace
@@ -101,10 +105,13 @@ game::MainScreen* MainScreenLayout::Build(engine::GameObject* canvas, ThemedLook
        &game::MainScreen::OnPlayTimerButtonPressed, 1},
   };
   float y = kFirstCardY;
+  std::vector<engine::Text*> modeNames;
   for (const ModeCard& card : cards) {
-    BuildCard(content, card, y, look);
+    modeNames.push_back(BuildCard(content, card, y, look));
     y -= kCardStep;
   }
+  // The cards are one list: the modes' names share one size.
+  ShareOneSize(content, modeNames, kModeNameSize);
 
   engine::Button* rate = UiBuilder::Button(content, "RateBtn", GameAssets::Sprite(names::kButton), dark.accent,
                                            {0.f, -760.f}, {460.f, 130.f}, nullptr, Color::white(), [] {

@@ -67,7 +67,8 @@ const QuitLayout kQuitPlay{"Quit-Confirm-Play",
                            265.f,
                            {"TxtWarning", 130.f},
                            {"TxtGameWillBeOver", -5.f},
-                           140.f,
+                           // Two lines of Arabic at full size: its lines run half as tall again.
+                           200.f,
                            -250.f,
                            true};
 

@@ -12,6 +12,7 @@
 #include "app/assets/promo_icons.h"
 #include "app/scene/dialog_frame.h"
 #include "app/scene/localized_label.h"
+#include "app/scene/one_size_labels.h"
 #include "app/scene/store_settings.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
@@ -54,6 +55,7 @@ constexpr float kRowTop = 300.f + kHalfRow;
 constexpr float kRowStep = 115.f;
 constexpr float kPageRowY = -95.f - kHalfRow;
 constexpr Vector2 kSwitchSize{150.f, 78.f};
+constexpr int kRowFontSize = 46;
 constexpr float kKnobTravel = 36.f;
 constexpr Vector2 kAppButtonSize{132.f, 176.f};
 const Color kSwitchOff{0.55f, 0.58f, 0.65f, 1.f};
@@ -96,8 +98,12 @@ GameObject* SwitchRow(GameObject* drop, const std::string& name, const char* ico
                                     {kDropDownSize.x - 60.f, 100.f});
   look.Add(UiBuilder::Image(row, "Icon", MenuSprites::Sprite(icon), Dark().textMuted, {-255.f, 0.f}, {64.f, 64.f}),
            Dark().textMuted, Light().textMuted);
-  engine::Text* label =
-      UiBuilder::Label(row, "Label", "", 46, Dark().text, {-58.f, 0.f}, {290.f, 80.f}, engine::TextAnchor::MiddleLeft);
+  // As wide as the gap before the switch allows and a row tall: a long name takes two lines
+  // before it shrinks.
+  engine::Text* label = UiBuilder::Label(row, "Label", "", kRowFontSize, Dark().text, {-33.f, 0.f}, {340.f, 100.f},
+                                         engine::TextAnchor::MiddleLeft);
+  label->wrap = true;
+  label->lineSpacing = 0.9f;
   Localize(label, key);
   look.Add(label, Dark().text, Light().text);
   return row;
@@ -257,6 +263,12 @@ game::SettingsManager* SettingsScreen::Build(GameObject* canvas, ThemedLook& loo
       AddSwitch<game::ThemeButton>(SwitchRow(drop, "Theme", menu::kContrast, "TxtDarkTheme", 2, look), "ThemeBtn");
   auto* marks = AddSwitch<game::ColourMarksButton>(
       SwitchRow(drop, "ColourMarks", menu::kStar, "TxtColorMarks", 3, look), "ColourMarksBtn");
+  // The four rows are one list: their names share one size.
+  std::vector<engine::Text*> names;
+  for (const char* row : {"SoundRow", "MusicRow", "ThemeRow", "ColourMarksRow"}) {
+    names.push_back(drop->Find(std::string(row) + "/Label")->GetComponent<engine::Text>());
+  }
+  ShareOneSize(drop, names, kRowFontSize);
   // On is dark for the theme switch ("Dark theme"): its track greys out for the light theme.
   sound->OnColor = music->OnColor = theme->OnColor = marks->OnColor = PieceColours()[1].base;
   sound->OffColor = music->OffColor = theme->OffColor = marks->OffColor = kSwitchOff;

@@ -1,11 +1,13 @@
 #include "app/scene/statistics_window.h"
 
 #include <array>
+#include <vector>
 
 #include "app/assets/asset_names.h"
 #include "app/assets/game_assets.h"
 #include "app/scene/dialog_frame.h"
 #include "app/scene/localized_label.h"
+#include "app/scene/one_size_labels.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
 #include "app/scene/ui_builder.h"
@@ -18,6 +20,7 @@ using engine::Vector2;
 constexpr Vector2 kPanel{940.f, 1360.f};
 constexpr float kFirstRowY = 250.f;
 constexpr float kRowStep = 106.f;
+constexpr int kRowFontSize = 40;
 constexpr std::array<const char*, game::StatisticsScreen::kRows> kRowKeys{
     "TxtStatGames",     "TxtStatBest",    "TxtStatAverage", "TxtStatLines",
     "TxtStatMostLines", "TxtStatLongest", "TxtStatTime"};
@@ -63,6 +66,7 @@ game::StatisticsScreen* StatisticsWindow::Build(engine::GameObject* canvas, Them
     if (game::StatisticsScreen* s = game::StatisticsScreen::instance) s->NextPage(1);
   });
 
+  std::vector<engine::Text*> names;
   for (int i = 0; i < game::StatisticsScreen::kRows; ++i) {
     const float y = kFirstRowY - kRowStep * static_cast<float>(i);
     engine::GameObject* row = UiBuilder::Rect(p, std::string("Row-") + kRowKeys[static_cast<std::size_t>(i)], {0.f, y},
@@ -70,15 +74,18 @@ game::StatisticsScreen* StatisticsWindow::Build(engine::GameObject* canvas, Them
     engine::Image* strip = UiBuilder::Image(row, "Strip", GameAssets::Sprite(asset_names::kPanel), Dark().emptyCell,
                                             {0.f, 0.f}, {kPanel.x - 100.f, 92.f});
     look.Add(strip, Dark().emptyCell, Light().emptyCell);
-    engine::Text* label = UiBuilder::Label(row, "Label", "", 40, Dark().textMuted, {-120.f, 0.f}, {560.f, 90.f},
-                                           engine::TextAnchor::MiddleLeft);
+    engine::Text* label = UiBuilder::Label(row, "Label", "", kRowFontSize, Dark().textMuted, {-120.f, 0.f},
+                                           {560.f, 90.f}, engine::TextAnchor::MiddleLeft);
     Localize(label, kRowKeys[static_cast<std::size_t>(i)]);
+    names.push_back(label);
     look.Add(label, Dark().textMuted, Light().textMuted);
     engine::Text* value = UiBuilder::Label(row, "Value", "0", 46, Dark().text, {290.f, 0.f}, {200.f, 90.f},
                                            engine::TextAnchor::MiddleRight, true);
     look.Add(value, Dark().text, Light().text);
     screen->values[static_cast<std::size_t>(i)] = value;
   }
+  // The rows' names are one list: they share one size.
+  ShareOneSize(p, names, kRowFontSize);
   DialogFrame::TextButton(p, "ResetBtn", "BtnReset", {-210.f, -560.f}, {380.f, 124.f}, false, look,
                           [] { Gated(&game::StatisticsScreen::AskReset); });
   DialogFrame::TextButton(p, "CloseBtn", "BtnClose", {210.f, -560.f}, {380.f, 124.f}, true, look,

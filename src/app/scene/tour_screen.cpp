@@ -8,9 +8,9 @@
 #include "app/assets/game_assets.h"
 #include "app/assets/mode_pictures.h"
 #include "app/scene/localized_label.h"
+#include "app/scene/one_size_labels.h"
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
-#include "app/scene/tour_lines.h"
 #include "app/scene/ui_builder.h"
 #include "ui/tour_manager.h"
 
@@ -56,20 +56,21 @@ engine::GameObject* BuildPage(engine::GameObject* panel, const Page& page, Theme
   // lines gives a long translation three lines before it has to shrink.
   const float step = std::min(kMaxLineStep, kLinesRoom / static_cast<float>(page.lines.size()));
   float top = kFirstLineTop;
-  auto* intro = root->AddComponent<TourLines>();
+  std::vector<engine::Text*> lines;
   for (std::size_t i = 0; i < page.lines.size(); ++i) {
     const std::string index = std::to_string(i + 1);
-    engine::Image* bullet = UiBuilder::Image(root, "Bullet" + index, GameAssets::Sprite(names::kEmptyCell),
-                                             PieceColours()[page.colour].base, {-370.f, top - 36.f}, {34.f, 38.f});
+    UiBuilder::Image(root, "Bullet" + index, GameAssets::Sprite(names::kEmptyCell), PieceColours()[page.colour].base,
+                     {-370.f, top - 36.f}, {34.f, 38.f});
     const float height = step - 5.f;
     engine::Text* line = UiBuilder::Label(root, "txtLine" + index, "", 42, dark.text, {40.f, top - height / 2.f},
                                           {740.f, height}, engine::TextAnchor::UpperLeft);
     line->wrap = true;
     Localize(line, page.lines[i]);
-    intro->lines.push_back({bullet, line});
+    lines.push_back(line);
     look.Add(line, dark.text, light.text);
     top -= step;
   }
+  ShareOneSize(root, lines, 42);
 
   auto close = page.close;
   engine::Button* play = UiBuilder::Button(root, "PlayBtn", GameAssets::Sprite(names::kButton), dark.accent,
