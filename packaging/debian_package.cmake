@@ -34,6 +34,6 @@ include(CPack)
 if(TESSARO_TESTS)
   add_test(NAME PackagingMetadata
            COMMAND "${CMAKE_SOURCE_DIR}/tools/check_metadata.sh" "$<TARGET_FILE:tessaro>" "${PROJECT_VERSION}"
-                   "${CMAKE_SOURCE_DIR}/packaging")
+                   "${CMAKE_BINARY_DIR}/packaging")
   set_tests_properties(PackagingMetadata PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()

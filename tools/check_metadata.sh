@@ -4,7 +4,7 @@
 # offline) and the manual page (man --warnings), with every option of --help in the page and
 # the program's version as the newest release and in the page's header.
 # Usage: check_metadata.sh TESSARO VERSION FOLDER
-#   FOLDER holds <id>.desktop, <id>.metainfo.xml and tessaro.6 (or .6.gz), as the source's
+#   FOLDER holds <id>.desktop, <id>.metainfo.xml and tessaro.6 (or .6.gz), as the build's
 #   packaging folder does; an installed /usr/share is checked with check_package.sh.
 set -u
 bin="$1" version="$2" folder="$3"

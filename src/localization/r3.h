@@ -31,6 +31,17 @@ struct R3 {
     static inline const OmuString BtnShare{"BtnShare"};
     static inline const OmuString BtnSkip{"BtnSkip"};
     static inline const OmuString BtnStartTutorials{"BtnStartTutorials"};
+    // The desktop's own texts: the launcher entry and the software-centre metadata are
+    // translated from these when the game is built.
+    static inline const OmuString DeskAbout{"DeskAbout"};
+    static inline const OmuString DeskComment{"DeskComment"};
+    static inline const OmuString DeskFeatures{"DeskFeatures"};
+    static inline const OmuString DeskGenericName{"DeskGenericName"};
+    static inline const OmuString DeskKeywords{"DeskKeywords"};
+    static inline const OmuString DeskModeBomb{"DeskModeBomb"};
+    static inline const OmuString DeskModeClassic{"DeskModeClassic"};
+    static inline const OmuString DeskModeTimer{"DeskModeTimer"};
+    static inline const OmuString DeskModes{"DeskModes"};
     static inline const OmuString KeyBackspace{"KeyBackspace"};
     static inline const OmuString KeyCtrl{"KeyCtrl"};
     static inline const OmuString KeyDelete{"KeyDelete"};
@@ -113,8 +124,8 @@ struct R3 {
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
     /// All 63 text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 96>& All() {
-      static const std::array<const OmuString*, 96> all = {
+    [[nodiscard]] static const std::array<const OmuString*, 105>& All() {
+      static const std::array<const OmuString*, 105> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -131,6 +142,15 @@ struct R3 {
           &BtnShare,
           &BtnSkip,
           &BtnStartTutorials,
+          &DeskAbout,
+          &DeskComment,
+          &DeskFeatures,
+          &DeskGenericName,
+          &DeskKeywords,
+          &DeskModeBomb,
+          &DeskModeClassic,
+          &DeskModeTimer,
+          &DeskModes,
           &KeyBackspace,
           &KeyCtrl,
           &KeyDelete,

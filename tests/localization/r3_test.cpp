@@ -34,6 +34,15 @@ const std::vector<std::string> kKeysInOrder = {
     "BtnShare",
     "BtnSkip",
     "BtnStartTutorials",
+    "DeskAbout",
+    "DeskComment",
+    "DeskFeatures",
+    "DeskGenericName",
+    "DeskKeywords",
+    "DeskModeBomb",
+    "DeskModeClassic",
+    "DeskModeTimer",
+    "DeskModes",
     "KeyBackspace",
     "KeyCtrl",
     "KeyDelete",
@@ -135,7 +144,7 @@ TEST(R3Test, EachMemberNamesItsOwnKey) {
     EXPECT_EQ(member->key, name);
   }
   std::set<const OmuString*> distinct(R3::strings::All().begin(), R3::strings::All().end());
-  EXPECT_EQ(distinct.size(), 96u);
+  EXPECT_EQ(distinct.size(), 105u);
   EXPECT_EQ(std::vector<std::string>(R3::audios::All().begin(), R3::audios::All().end()),
             (std::vector<std::string>{"Hello"}));
   EXPECT_EQ(std::vector<std::string>(R3::sprites::All().begin(), R3::sprites::All().end()),
