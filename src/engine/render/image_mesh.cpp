@@ -128,7 +128,7 @@ void Mesh::AddQuad(Vector2 lowerLeft, Vector2 upperRight, Vector2 uvLowerLeft, V
 
 void BuildImageMesh(const Image& image, Rect rect, Mesh& out) {
   const Sprite* sprite = image.sprite.get();
-  const Vector2 pivot = image.gameObject() ? image.transform().pivot : Vector2{0.5f, 0.5f};
+  const Vector2 pivot = image.gameObject() ? image.transform().placedPivot() : Vector2{0.5f, 0.5f};
   if (image.type == Image::Type::Sliced && sprite && sprite->sliced() && sprite->width > 0 && sprite->height > 0) {
     BuildSliced(*sprite, rect, out);
     return;
