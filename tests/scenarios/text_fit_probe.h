@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene/one_size_labels.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/text/line_breaking.h"
@@ -86,10 +87,11 @@ class TextFitProbe {
     std::map<std::string, Shape> shapes;
     std::vector<engine::Text*> labels;
     root.GetComponentsInChildren(labels);
+    const std::map<const engine::Text*, int> own = OwnSizes(root);
     for (const engine::Text* label : labels) {
       if (!Visible(*label)) continue;
       const engine::FittedText fitted = engine::FitLabel(*label, 1.f);
-      shapes[Path(*label)] = {fitted.pixelSize, fitted.lines.size(), fitted.pixelSize >= label->fontSize};
+      shapes[Path(*label)] = {fitted.pixelSize, fitted.lines.size(), fitted.pixelSize >= OwnSize(*label, own)};
     }
     return shapes;
   }
@@ -105,19 +107,24 @@ class TextFitProbe {
     std::vector<engine::Text*> labels;
     root.GetComponentsInChildren(labels);
     std::map<std::string, std::vector<const engine::Text*>> lists;
+    const std::map<const engine::Text*, int> own = OwnSizes(root);
     for (const engine::Text* label : labels) {
       if (!Visible(*label)) continue;
       const engine::FittedText fitted = engine::FitLabel(*label, 1.f);
-      const bool shrunkOnOneLine = fitted.pixelSize < label->fontSize && fitted.lines.size() == 1;
-      if (label->wrap && shrunkOnOneLine && WrappingDrawsLarger(*label, fitted.pixelSize)) {
+      const int size = OwnSize(*label, own);
+      const bool shrunkOnOneLine = fitted.pixelSize < size && fitted.lines.size() == 1;
+      // A list's row stands at the size its rows agree on; the row that sets it is checked.
+      const bool sizedByItsList = own.contains(label) && FitsAlone(*label, size) > fitted.pixelSize;
+      if (label->wrap && shrunkOnOneLine && !sizedByItsList && WrappingDrawsLarger(*label, size, fitted.pixelSize)) {
         faults.push_back(Name(*label) + " shrinks to " + std::to_string(fitted.pixelSize) + " px of " +
-                         std::to_string(label->fontSize) + " on one line where two lines would draw it larger;");
+                         std::to_string(size) + " on one line where two lines would draw it larger;");
       }
       const auto seen = reference.find(Path(*label));
-      if (shrunkOnOneLine && seen != reference.end() && seen->second.fullSize && seen->second.lines >= 2) {
+      if (shrunkOnOneLine && seen != reference.end() && seen->second.fullSize && seen->second.lines >= 2 &&
+          !RoomForLatinOnly(*label)) {
         faults.push_back(Name(*label) + " comes out on one line at " + std::to_string(fitted.pixelSize) + " px of " +
-                         std::to_string(label->fontSize) + " where the reference takes " +
-                         std::to_string(seen->second.lines) + " full-size lines;");
+                         std::to_string(size) + " where the reference takes " + std::to_string(seen->second.lines) +
+                         " full-size lines;");
       }
       // Rows of one list: alike in name of the label and in the size of the row holding it.
       const engine::GameObject* row = label->gameObject()->parent();
@@ -153,16 +160,60 @@ class TextFitProbe {
   }
   static std::string Path(const engine::Text& label) { return Path(*label.gameObject()); }
 
+  // A label's own size: its list's when it is one of a list's rows (the list writes the
+  // size they agree on into each), else its own.
+  static std::map<const engine::Text*, int> OwnSizes(const engine::GameObject& root) {
+    std::map<const engine::Text*, int> sizes;
+    std::vector<OneSizeLabels*> lists;
+    root.GetComponentsInChildren(lists, true);
+    for (const OneSizeLabels* list : lists) {
+      for (const auto& label : list->labels) {
+        if (const engine::Text* text = label.get()) sizes[text] = list->fontSize;
+      }
+    }
+    return sizes;
+  }
+  static int OwnSize(const engine::Text& label, const std::map<const engine::Text*, int>& own) {
+    const auto found = own.find(&label);
+    return found == own.end() ? label.fontSize : found->second;
+  }
+
+  // Known and kept: a tour page has room for its paragraphs on two Latin lines each, and
+  // Arabic's lines run half as tall again, so there its lines share one size on one line
+  // each rather than two lines at a smaller one.
+  static bool RoomForLatinOnly(const engine::Text& label) {
+    const engine::GameObject* page = label.gameObject()->parent();
+    return label.gameObject()->name.starts_with("txtLine") && page && page->parent() &&
+           page->parent()->name == "Panel" && page->parent()->parent() && page->parent()->parent()->name == "TourUI";
+  }
+
+  // A stand-in of the label at `size`, laid out as the label is.
+  static void AtOwnSize(engine::Text& copy, const engine::Text& label, int size) {
+    copy.font = label.font;
+    copy.fontSize = size;
+    copy.lineSpacing = label.lineSpacing;
+    copy.wrap = label.wrap;
+    copy.bestFit = label.bestFit;
+    copy.minSize = label.minSize;
+  }
+  // The pixel size the label would take at `size` by itself.
+  static int FitsAlone(const engine::Text& label, int size) {
+    engine::Text alone;
+    AtOwnSize(alone, label, size);
+    const engine::Rect box = label.transform().rect();
+    return engine::FitText(alone, engine::DecodeUtf8(label.text), static_cast<int>(std::lround(box.width)),
+                           static_cast<int>(std::lround(box.height)), 1.f)
+        .pixelSize;
+  }
+
   // Whether the label's text, wrapped in its box, would fit at a size above `drawnAt`.
-  static bool WrappingDrawsLarger(const engine::Text& label, int drawnAt) {
+  static bool WrappingDrawsLarger(const engine::Text& label, int size, int drawnAt) {
     const std::u32string chars = engine::DecodeUtf8(label.text);
     bool breaks = false;
     for (std::size_t at = 1; at < chars.size() && !breaks; ++at) breaks = engine::IsBreakOpportunity(chars, at);
     if (!breaks) return false;
     engine::Text wrapped;
-    wrapped.font = label.font;
-    wrapped.fontSize = label.fontSize;
-    wrapped.lineSpacing = label.lineSpacing;
+    AtOwnSize(wrapped, label, size);
     wrapped.wrap = true;
     wrapped.bestFit = true;
     wrapped.minSize = drawnAt + 1;
