@@ -102,8 +102,9 @@ game::GameOver* GameOverScreen::Build(engine::GameObject* canvas, ThemedLook& lo
                         {440.f, 120.f}, nullptr, Color::white(), [] { WithGameOver(&game::GameOver::RateBtnPressed); });
   UiBuilder::Image(rate->gameObject(), "Icon", GameAssets::Sprite(names::kStarIcon), Color::white(), {-140.f, 4.f},
                    {60.f, 60.f});
+  // Taller than the button: a line of Arabic runs half as tall again as Latin's.
   engine::Text* rateText = UiBuilder::Label(rate->gameObject(), "txtRate", "", 46, Color::white(), {50.f, 4.f},
-                                            {300.f, 76.f}, engine::TextAnchor::MiddleCenter, true);
+                                            {300.f, 100.f}, engine::TextAnchor::MiddleCenter, true);
   Localize(rateText, "TxtRate");
 
   engine::Button* close = UiBuilder::Button(p, "CloseBtn", GameAssets::Sprite(names::kCircle), dark.background,

@@ -76,8 +76,9 @@ engine::GameObject* BuildCard(engine::GameObject* content, int mode, game::House
   // A stripe of the mode's colour along the card's left edge.
   UiBuilder::Image(card, "Stripe", GameAssets::Sprite(names::kPanel), entry.colour, {-425.f, 0.f}, {18.f, 360.f});
   BuildModePicture(card, mode, entry.colour);
-  engine::Text* title = UiBuilder::Label(card, "Title", entry.titleKey, 64, entry.colour, {110.f, 120.f}, {560.f, 90.f},
-                                         engine::TextAnchor::MiddleLeft, true);
+  // Label boxes have room for Arabic's lines, which run half as tall again as Latin's.
+  engine::Text* title = UiBuilder::Label(card, "Title", entry.titleKey, 64, entry.colour, {110.f, 120.f},
+                                         {560.f, 140.f}, engine::TextAnchor::MiddleLeft, true);
   engine::Text* intro = UiBuilder::Label(card, "Intro", entry.introKey, 40, Look().text, {110.f, -50.f}, {560.f, 230.f},
                                          engine::TextAnchor::UpperLeft);
   intro->wrap = true;
@@ -102,10 +103,11 @@ game::HouseAdPanel* RewardedAdPanel::Build(engine::GameObject* canvas) {
       UiBuilder::Image(content, "Backdrop", nullptr, look.background, {0.f, 0.f}, {0.f, 0.f}, true);
   backdrop->gameObject()->transform().Stretch();
 
+  // Label boxes have room for Arabic's lines, which run half as tall again as Latin's.
   engine::Text* brand = UiBuilder::Label(content, "AppName", "AppName", 48, look.textMuted, {-300.f, 830.f},
-                                         {420.f, 80.f}, engine::TextAnchor::MiddleLeft, true);
+                                         {420.f, 104.f}, engine::TextAnchor::MiddleLeft, true);
   engine::Text* headline = UiBuilder::Label(content, "TryThis", "TxtTryThis", 110, look.text, {0.f, 660.f},
-                                            {960.f, 160.f}, engine::TextAnchor::MiddleCenter, true);
+                                            {960.f, 236.f}, engine::TextAnchor::MiddleCenter, true);
   FollowLanguageFont(brand);
   FollowLanguageFont(headline);
   panel->localizedTexts.emplace_back(brand, "AppName");

@@ -44,7 +44,8 @@ engine::GameObject* BuildPage(engine::GameObject* panel, const Page& page, Theme
   const ThemePalette& dark = ThemePalette::Dark();
   const ThemePalette& light = ThemePalette::Light();
   engine::GameObject* root = UiBuilder::Stretched(panel, page.object);
-  engine::Text* title = UiBuilder::Label(root, "txtTitle", "", 76, dark.text, {0.f, 620.f}, {820.f, 110.f},
+  // Tall enough for a line of Arabic, whose lines run half as tall again as Latin's.
+  engine::Text* title = UiBuilder::Label(root, "txtTitle", "", 76, dark.text, {0.f, 620.f}, {820.f, 165.f},
                                          engine::TextAnchor::MiddleCenter, true);
   Localize(title, page.titleKey);
   look.Add(title, dark.text, light.text);
