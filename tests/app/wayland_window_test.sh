@@ -41,9 +41,11 @@ await test -S "$runtime/tessaro-test" || skip "Weston did not start: $(tail -5 "
 # The game sees Wayland only; TESSARO_LAUNCH_NS makes it report its first frame on screen.
 # In the sanitizer build the leak check stays off here: SDL's Wayland driver, libdecor and the
 # GL driver SDL loads keep allocations to the end (and the driver is unloaded by then, so its
-# frames cannot be told apart); the headless suite checks the game's own leaks.
+# frames cannot be told apart); the headless suite checks the game's own leaks. Under
+# ThreadSanitizer the GL driver's own thread syncing is left out (wayland_window.tsan.supp).
 env -u DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=tessaro-test SDL_AUDIODRIVER=dummy \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  TSAN_OPTIONS="${TSAN_OPTIONS:+$TSAN_OPTIONS:}suppressions=$(dirname "$0")/wayland_window.tsan.supp" \
   TESSARO_LAUNCH_NS="$(date +%s%N)" timeout 120 "$bin" --mode hex --seed 1 --data-dir "$work/data" --verbose \
   >"$work/out" 2>"$work/err" &
 game=$!
