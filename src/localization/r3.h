@@ -48,6 +48,7 @@ struct R3 {
     static inline const OmuString TxtBomb{"TxtBomb"};
     static inline const OmuString TxtBombIntro{"TxtBombIntro"};
     static inline const OmuString TxtClear{"TxtClear"};
+    static inline const OmuString TxtCoachNotice{"TxtCoachNotice"};
     static inline const OmuString TxtColorMarks{"TxtColorMarks"};
     static inline const OmuString TxtComboAmazing{"TxtComboAmazing"};
     static inline const OmuString TxtComboDouble{"TxtComboDouble"};
@@ -105,8 +106,8 @@ struct R3 {
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
     /// All 63 text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 88>& All() {
-      static const std::array<const OmuString*, 88> all = {
+    [[nodiscard]] static const std::array<const OmuString*, 89>& All() {
+      static const std::array<const OmuString*, 89> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -140,6 +141,7 @@ struct R3 {
           &TxtBomb,
           &TxtBombIntro,
           &TxtClear,
+          &TxtCoachNotice,
           &TxtColorMarks,
           &TxtComboAmazing,
           &TxtComboDouble,
