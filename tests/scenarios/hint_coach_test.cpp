@@ -88,6 +88,27 @@ TEST_F(HintCoachTest, TheKeyShowsAPulsingGhostOfAMoveThatFitsAndMovesNothing) {
   EXPECT_EQ(GhostsShown(), 0);
 }
 
+TEST_F(HintCoachTest, TheKeyAndTheControllersBackAskOnlyOnTheGameScreenItself) {
+  struct Case {
+    const char* line;
+    bool menuOpen;
+    bool shows;
+  };
+  const Case cases[] = {{"key h", false, true}, {"pad back", false, true}, {"key h", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.line) + (c.menuOpen ? " over the settings menu" : ""));
+    Launch({.openGame = false});
+    Open("hex");
+    if (c.menuOpen) {
+      Tap("Canvas/SettingsManager/Settings-Screen-GamePlay/MenuBtn");
+      engine.Advance(1.2);
+    }
+    Run(c.line);
+    engine.Step();
+    EXPECT_EQ(coach().ghostShown(), c.shows);
+  }
+}
+
 TEST_F(HintCoachTest, AnAnswerForAPositionThatMovedOnIsDropped) {
   Open("hex");
   coach().waitWhenHeadless = false;
