@@ -89,6 +89,7 @@ struct R3 {
     static inline const OmuString TxtSound{"TxtSound"};
     static inline const OmuString TxtStatAverage{"TxtStatAverage"};
     static inline const OmuString TxtStatBest{"TxtStatBest"};
+    static inline const OmuString TxtStatCoached{"TxtStatCoached"};
     static inline const OmuString TxtStatGames{"TxtStatGames"};
     static inline const OmuString TxtStatLines{"TxtStatLines"};
     static inline const OmuString TxtStatLongest{"TxtStatLongest"};
@@ -106,8 +107,8 @@ struct R3 {
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
     /// All 63 text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 89>& All() {
-      static const std::array<const OmuString*, 89> all = {
+    [[nodiscard]] static const std::array<const OmuString*, 90>& All() {
+      static const std::array<const OmuString*, 90> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -182,6 +183,7 @@ struct R3 {
           &TxtSound,
           &TxtStatAverage,
           &TxtStatBest,
+          &TxtStatCoached,
           &TxtStatGames,
           &TxtStatLines,
           &TxtStatLongest,

@@ -13,6 +13,7 @@
 #include "ui/game_statistics.h"
 #include "ui/hint_coach.h"
 #include "ui/play_feedback.h"
+#include "ui/statistics_screen.h"
 
 namespace app::testing {
 namespace {
@@ -175,6 +176,12 @@ TEST_P(CoachedGameTest, KeepsNoBestScoreAndNoRecordButIsCountedApart) {
   EXPECT_EQ(stats.totalScore, c.hinted ? 0 : 20);
   EXPECT_EQ(stats.longestGameInMoves, c.hinted ? 0 : 1);
   EXPECT_EQ(stats.coached, c.hinted ? 1 : 0);
+  // The statistics page of the mode shows the coached games on a row of their own.
+  game::StatisticsScreen& screen = *game::StatisticsScreen::instance;
+  screen.UIShow();
+  ASSERT_EQ(screen.page(), c.gameMode);
+  EXPECT_EQ(screen.values[0]->text, c.hinted ? "0" : "1");
+  EXPECT_EQ(screen.values[game::StatisticsScreen::kRows - 1]->text, c.hinted ? "1" : "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(
