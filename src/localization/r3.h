@@ -67,6 +67,7 @@ struct R3 {
     static inline const OmuString TxtBomb{"TxtBomb"};
     static inline const OmuString TxtBombIntro{"TxtBombIntro"};
     static inline const OmuString TxtClear{"TxtClear"};
+    static inline const OmuString TxtCoachNotice{"TxtCoachNotice"};
     static inline const OmuString TxtColorMarks{"TxtColorMarks"};
     static inline const OmuString TxtComboAmazing{"TxtComboAmazing"};
     static inline const OmuString TxtComboDouble{"TxtComboDouble"};
@@ -107,6 +108,7 @@ struct R3 {
     static inline const OmuString TxtSound{"TxtSound"};
     static inline const OmuString TxtStatAverage{"TxtStatAverage"};
     static inline const OmuString TxtStatBest{"TxtStatBest"};
+    static inline const OmuString TxtStatCoached{"TxtStatCoached"};
     static inline const OmuString TxtStatGames{"TxtStatGames"};
     static inline const OmuString TxtStatLines{"TxtStatLines"};
     static inline const OmuString TxtStatLongest{"TxtStatLongest"};
@@ -124,8 +126,8 @@ struct R3 {
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
     /// All 63 text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 105>& All() {
-      static const std::array<const OmuString*, 105> all = {
+    [[nodiscard]] static const std::array<const OmuString*, 107>& All() {
+      static const std::array<const OmuString*, 107> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -176,6 +178,7 @@ struct R3 {
           &TxtBomb,
           &TxtBombIntro,
           &TxtClear,
+          &TxtCoachNotice,
           &TxtColorMarks,
           &TxtComboAmazing,
           &TxtComboDouble,
@@ -216,6 +219,7 @@ struct R3 {
           &TxtSound,
           &TxtStatAverage,
           &TxtStatBest,
+          &TxtStatCoached,
           &TxtStatGames,
           &TxtStatLines,
           &TxtStatLongest,

@@ -68,6 +68,7 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtBomb",
     "TxtBombIntro",
     "TxtClear",
+    "TxtCoachNotice",
     "TxtColorMarks",
     "TxtComboAmazing",
     "TxtComboDouble",
@@ -108,6 +109,7 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtSound",
     "TxtStatAverage",
     "TxtStatBest",
+    "TxtStatCoached",
     "TxtStatGames",
     "TxtStatLines",
     "TxtStatLongest",
@@ -144,7 +146,7 @@ TEST(R3Test, EachMemberNamesItsOwnKey) {
     EXPECT_EQ(member->key, name);
   }
   std::set<const OmuString*> distinct(R3::strings::All().begin(), R3::strings::All().end());
-  EXPECT_EQ(distinct.size(), 105u);
+  EXPECT_EQ(distinct.size(), 107u);
   EXPECT_EQ(std::vector<std::string>(R3::audios::All().begin(), R3::audios::All().end()),
             (std::vector<std::string>{"Hello"}));
   EXPECT_EQ(std::vector<std::string>(R3::sprites::All().begin(), R3::sprites::All().end()),
