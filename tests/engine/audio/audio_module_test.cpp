@@ -45,6 +45,75 @@ TEST(AudioModuleTest, ADeviceThatCannotOpenIsLoggedOnceAndPlaysSilently) {
   }
 }
 
+// Sets SDL's audio driver for one test and puts the old one back.
+class AudioDriver {
+ public:
+  explicit AudioDriver(const char* name) {
+    if (const char* old = std::getenv("SDL_AUDIODRIVER")) saved_ = old;
+    setenv("SDL_AUDIODRIVER", name, 1);
+  }
+  ~AudioDriver() {
+    if (saved_) {
+      setenv("SDL_AUDIODRIVER", saved_->c_str(), 1);
+    } else {
+      unsetenv("SDL_AUDIODRIVER");
+    }
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+AudioClipPtr Tone(const char* name, int frames) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = name;
+  clip->samples.assign(static_cast<std::size_t>(2 * frames), 1000);
+  return clip;
+}
+
+// The dummy driver opens a real device with its own thread; when it rests follows the
+// engine's clock.
+TEST(AudioModuleTest, TheDeviceRestsThroughASilenceAndWakesForTheNextSound) {
+  const AudioDriver dummy("dummy");
+  Engine engine(std::make_unique<VirtualBackend>());
+  AudioModule* audio = engine.AddModule(std::make_unique<AudioModule>());
+  ASSERT_FALSE(audio->silent());
+  EXPECT_TRUE(audio->deviceRunning());
+  // Music switched off: it plays on at volume 0.
+  auto* music = engine.scene().CreateRoot("Music")->AddComponent<AudioSource>();
+  music->clip = Tone("music", 44100);
+  music->loop = true;
+  music->mute = true;
+  music->Play();
+  engine.Step();
+  const double silentFrom = engine.backend().Now();
+  EXPECT_DOUBLE_EQ(audio->NextWorkDue(engine), silentFrom + AudioModule::kCloseAfterSilence)
+      << "the loop wakes to close the device";
+  engine.Advance(AudioModule::kCloseAfterSilence - 0.1);
+  EXPECT_TRUE(audio->deviceRunning());
+  engine.Advance(0.2);
+  EXPECT_FALSE(audio->deviceRunning());
+  EXPECT_TRUE(music->isPlaying()) << "the music is still playing, unheard";
+  EXPECT_EQ(audio->NextWorkDue(engine), kNoWorkDue);
+
+  // A sound opens it at once, before the frame ends.
+  auto* sound = engine.scene().CreateRoot("Sound")->AddComponent<AudioSource>();
+  sound->PlayOneShot(Tone("click", 4410));
+  EXPECT_TRUE(audio->deviceRunning());
+  EXPECT_EQ(audio->NextWorkDue(engine), kWorkDueNow) << "a sound that ends is watched";
+  sound->Stop();
+  engine.Advance(AudioModule::kCloseAfterSilence + 0.1);
+  EXPECT_FALSE(audio->deviceRunning());
+
+  // So does the music switched on again.
+  music->mute = false;
+  engine.Step();
+  EXPECT_TRUE(audio->deviceRunning());
+  EXPECT_EQ(audio->NextWorkDue(engine), kNoWorkDue) << "music heard plays on in the audio thread";
+  engine.Advance(AudioModule::kCloseAfterSilence + 0.1);
+  EXPECT_TRUE(audio->deviceRunning());
+}
+
 TEST(AudioModuleTest, WithoutAModuleSourcesStillCount) {
   Engine engine(std::make_unique<VirtualBackend>());
   auto* source = engine.scene().CreateRoot("Sound")->AddComponent<AudioSource>();
