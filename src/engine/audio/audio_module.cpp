@@ -234,8 +234,9 @@ void AudioModule::OnRender(Engine& engine) {
       continue;
     }
     SetChannelVolume(channel, MixerVolume(*owner, voice.volumeScale));
-    if (voice.waitingFor) StartWaiting(channel);
+    if (voice.waitingFor && framesRendered_ > 0) StartWaiting(channel);
   }
+  ++framesRendered_;
   if (!opened_) return;
   const double now = engine.backend().Now();
   FreezeSilentRepeats(now);
@@ -278,7 +279,7 @@ bool AudioModule::PlayOn(int channel, const AudioClipPtr& clip, bool loop) {
 
 int AudioModule::Start(AudioSource& owner, const AudioClipPtr& clip, bool loop, float volumeScale) {
   if (!opened_ || !clip) return -1;
-  const bool ready = clip->ready();
+  const bool ready = (framesRendered_ > 0 || !clip->madeInBackground()) && clip->ready();
   if (ready && clip->samples.empty() && !clip->openStream) return -1;
   const int channel = FreeChannel(clip->streamed());
   if (channel < 0) {

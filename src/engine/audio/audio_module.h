@@ -68,7 +68,8 @@ class AudioModule : public EngineModule {
   /// Starts `clip` on a free channel for `owner`, at the owner's volume times `volumeScale`,
   /// forever when `loop`. The channel, or -1 when silent, the clip is empty or every
   /// channel is busy. A clip whose samples are still being made keeps its channel and
-  /// starts from its beginning on the first frame they are there.
+  /// starts from its beginning on the first frame they are there; such a clip asked for
+  /// before the first frame was presented is only asked to be made after it.
   int Start(AudioSource& owner, const AudioClipPtr& clip, bool loop, float volumeScale);
   /// Each acts only if `owner` still plays on that channel.
   void Halt(int channel, const AudioSource& owner);
@@ -120,6 +121,9 @@ class AudioModule : public EngineModule {
   bool running_ = false;
   std::uint32_t device_ = 0;
   double silentSince_ = -1;
+  // Frames rendered: a clip made in the background is first asked for after the first one,
+  // so its making never competes with the start.
+  int framesRendered_ = 0;
   double closedAt_ = 0;
   std::uint64_t framesWhileClosed_ = 0;
   int effectChannels_ = 0;

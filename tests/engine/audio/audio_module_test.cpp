@@ -114,6 +114,37 @@ TEST(AudioModuleTest, TheDeviceRestsThroughASilenceAndWakesForTheNextSound) {
   EXPECT_TRUE(audio->deviceRunning());
 }
 
+// The music asked for while the scene is built is made only once the first frame is out:
+// its making never competes with the start.
+TEST(AudioModuleTest, AClipMadeInBackgroundIsAskedForAfterTheFirstFrame) {
+  const AudioDriver dummy("dummy");
+  Engine engine(std::make_unique<VirtualBackend>());
+  AudioModule* audio = engine.AddModule(std::make_unique<AudioModule>());
+  ASSERT_FALSE(audio->silent());
+  const AudioClipPtr music = AudioClip::MakeInBackground(
+      "music", 0.1f, [](std::stop_token) { return std::vector<std::int16_t>(2 * 4410, 500); }, true);
+  auto* source = engine.scene().CreateRoot("Music")->AddComponent<AudioSource>();
+  source->clip = music;
+  source->loop = true;
+  source->Play();
+  EXPECT_FALSE(music->askedToMake());
+  ASSERT_EQ(audio->ChannelsOf(*source).size(), 1u);
+  EXPECT_TRUE(audio->ChannelsOf(*source)[0].waiting);
+  // A clip in memory plays at once, first frame or not.
+  auto* sound = engine.scene().CreateRoot("Sound")->AddComponent<AudioSource>();
+  sound->PlayOneShot(Tone("click", 4410));
+  ASSERT_EQ(audio->ChannelsOf(*sound).size(), 1u);
+  EXPECT_FALSE(audio->ChannelsOf(*sound)[0].waiting);
+  engine.Step();
+  EXPECT_FALSE(music->askedToMake()) << "asked for within the first frame";
+  engine.Step();
+  EXPECT_TRUE(music->askedToMake());
+  music->WaitUntilReady();
+  engine.Step();
+  ASSERT_EQ(audio->ChannelsOf(*source).size(), 1u);
+  EXPECT_FALSE(audio->ChannelsOf(*source)[0].waiting) << "it plays once made";
+}
+
 TEST(AudioModuleTest, WithoutAModuleSourcesStillCount) {
   Engine engine(std::make_unique<VirtualBackend>());
   auto* source = engine.scene().CreateRoot("Sound")->AddComponent<AudioSource>();
