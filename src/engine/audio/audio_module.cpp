@@ -234,13 +234,17 @@ void AudioModule::OnRender(Engine& engine) {
       continue;
     }
     SetChannelVolume(channel, MixerVolume(*owner, voice.volumeScale));
-    if (voice.waitingFor && framesRendered_ > 0) StartWaiting(channel);
+    if (voice.waitingFor && MayAsk(*voice.waitingFor)) StartWaiting(channel);
   }
   ++framesRendered_;
   if (!opened_) return;
   const double now = engine.backend().Now();
   FreezeSilentRepeats(now);
   FollowSilence(now);
+}
+
+bool AudioModule::MayAsk(const AudioClip& clip) const {
+  return framesRendered_ > 0 || !clip.madeInBackground() || clip.askedToMake();
 }
 
 void AudioModule::StartWaiting(int channel) {
@@ -279,7 +283,7 @@ bool AudioModule::PlayOn(int channel, const AudioClipPtr& clip, bool loop) {
 
 int AudioModule::Start(AudioSource& owner, const AudioClipPtr& clip, bool loop, float volumeScale) {
   if (!opened_ || !clip) return -1;
-  const bool ready = (framesRendered_ > 0 || !clip->madeInBackground()) && clip->ready();
+  const bool ready = MayAsk(*clip) && clip->ready();
   if (ready && clip->samples.empty() && !clip->openStream) return -1;
   const int channel = FreeChannel(clip->streamed());
   if (channel < 0) {

@@ -68,8 +68,8 @@ class AudioModule : public EngineModule {
   /// Starts `clip` on a free channel for `owner`, at the owner's volume times `volumeScale`,
   /// forever when `loop`. The channel, or -1 when silent, the clip is empty or every
   /// channel is busy. A clip whose samples are still being made keeps its channel and
-  /// starts from its beginning on the first frame they are there; such a clip asked for
-  /// before the first frame was presented is only asked to be made after it.
+  /// starts from its beginning on the first frame they are there; one whose making waits to
+  /// be asked for is asked only after the first frame was presented.
   int Start(AudioSource& owner, const AudioClipPtr& clip, bool loop, float volumeScale);
   /// Each acts only if `owner` still plays on that channel.
   void Halt(int channel, const AudioSource& owner);
@@ -106,6 +106,8 @@ class AudioModule : public EngineModule {
   [[nodiscard]] int FreeChannel(bool streamed) const;
   bool PlayOn(int channel, const AudioClipPtr& clip, bool loop);
   void StartWaiting(int channel);
+  // Whether asking for `clip` now may set its making going: not before the first frame is out.
+  [[nodiscard]] bool MayAsk(const AudioClip& clip) const;
   void HaltEverything();
   // Holds back repeating streams mixed at volume 0 and moves on those audible again.
   void FreezeSilentRepeats(double now);
