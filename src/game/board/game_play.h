@@ -212,6 +212,8 @@ class GamePlay : public engine::Component,
   // A placement routine is still running (its clearing, its score).
   [[nodiscard]] bool PlacementInFlight();
   void ForgetFinishedPlacements();
+  // The snapshot of the settled board, once a move has played out after its move save.
+  void TakeSettledSnapshot();
   // The time-out, once the move already made has played out.
   engine::Routine EndOnTimeAfterMoves();
   // The score label at its final value and the best score kept, as a finished count does.
