@@ -228,6 +228,8 @@ engine::Routine GamePlay::PlaceObject(engine::Ref<engine::GameObject> HexToCheck
     }
     if (Sound* sound = Sound::instance) sound->PlayPlaceHexSound();
     StartCoroutine("UpdateScore", UpdateScore(outcome.placementPoints));
+    linesToClear_ = outcome.clearedLines;
+    linePoints_ = outcome.linePoints;
   }
   Invoke("SaveBoardData", 0.2f);
   hexSelected = false;
