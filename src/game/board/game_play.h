@@ -82,6 +82,9 @@ class GamePlay : public engine::Component,
   engine::Event<std::int32_t, engine::Vector2> OnLinesFound;
   /// Told once when a game ends (no move left, a bomb, the time), as its presentation starts.
   engine::Event<> OnGameEnded;
+  /// Told when the game-over presentation hands over to the game-over screen: the mode, the
+  /// score, the best score and the reason. The game-over screen listens and shows them.
+  static inline engine::Event<GameMode, std::int32_t, std::int32_t, std::string> OnGameOverShown;
   engine::Ref<engine::Text> txtScore;
   engine::Ref<engine::Text> txtBestScore;
 
