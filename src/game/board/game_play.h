@@ -202,8 +202,9 @@ class GamePlay : public engine::Component,
   [[nodiscard]] engine::Vector2 MarkerPosition() const;
   // Moves the selected piece to the pointer, keeping its z.
   void FollowPointer(engine::Vector2 pointerWorld);
-  // Empties one cell during a clearing (copy, effect, look, document, bomb).
-  void ClearCell(std::int32_t row, std::int32_t column);
+  // Empties one cell during a clearing (copy, effect, look, document), and takes off the
+  // bomb the placement defused there.
+  void ClearCell(std::int32_t row, std::int32_t column, bool defuse);
   void DefuseBombAt(std::int32_t row, std::int32_t column);
   void ThrowSelectedIntoTrash();
   // The piece held when the game ends goes back to its slot.
@@ -223,6 +224,7 @@ class GamePlay : public engine::Component,
   // order and their points.
   std::vector<int> linesToClear_;
   std::int32_t linePoints_ = 0;
+  std::vector<rules::Bomb> bombsToDefuse_;
   std::vector<engine::RoutineId> placements_;
   engine::RoutineId gameOverRoutine_ = 0;
   bool gameEnded_ = false;
