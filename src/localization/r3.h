@@ -48,6 +48,7 @@ struct R3 {
     static inline const OmuString TxtBomb{"TxtBomb"};
     static inline const OmuString TxtBombIntro{"TxtBombIntro"};
     static inline const OmuString TxtClear{"TxtClear"};
+    static inline const OmuString TxtCoachNotice{"TxtCoachNotice"};
     static inline const OmuString TxtColorMarks{"TxtColorMarks"};
     static inline const OmuString TxtComboAmazing{"TxtComboAmazing"};
     static inline const OmuString TxtComboDouble{"TxtComboDouble"};
@@ -88,6 +89,7 @@ struct R3 {
     static inline const OmuString TxtSound{"TxtSound"};
     static inline const OmuString TxtStatAverage{"TxtStatAverage"};
     static inline const OmuString TxtStatBest{"TxtStatBest"};
+    static inline const OmuString TxtStatCoached{"TxtStatCoached"};
     static inline const OmuString TxtStatGames{"TxtStatGames"};
     static inline const OmuString TxtStatLines{"TxtStatLines"};
     static inline const OmuString TxtStatLongest{"TxtStatLongest"};
@@ -105,8 +107,8 @@ struct R3 {
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
     /// All 63 text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 88>& All() {
-      static const std::array<const OmuString*, 88> all = {
+    [[nodiscard]] static const std::array<const OmuString*, 90>& All() {
+      static const std::array<const OmuString*, 90> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -140,6 +142,7 @@ struct R3 {
           &TxtBomb,
           &TxtBombIntro,
           &TxtClear,
+          &TxtCoachNotice,
           &TxtColorMarks,
           &TxtComboAmazing,
           &TxtComboDouble,
@@ -180,6 +183,7 @@ struct R3 {
           &TxtSound,
           &TxtStatAverage,
           &TxtStatBest,
+          &TxtStatCoached,
           &TxtStatGames,
           &TxtStatLines,
           &TxtStatLongest,

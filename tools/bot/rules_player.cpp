@@ -8,7 +8,8 @@
 
 namespace bot {
 
-RulesPlayer::RulesPlayer(const std::string& mode, std::uint64_t seed, int moveSeconds) : moveSeconds_(moveSeconds) {
+RulesPlayer::RulesPlayer(const std::string& mode, std::uint64_t seed, int moveSeconds, const Chooser& chooser)
+    : chooser_(chooser), moveSeconds_(moveSeconds) {
   if (mode != "hex" && mode != "bomb" && mode != "timer") {
     startError_ = "unknown mode '" + mode + "' (hex, bomb or timer)";
     return;
@@ -42,7 +43,7 @@ GameResult RulesPlayer::PlayGame() {
     if (timer && game_->secondsLeft() < moveSeconds_ && game_->Tick(0)) break;
     const std::array<const rules::PieceShape*, 3> tray{game_->ShapeIn(0), game_->ShapeIn(1), game_->ShapeIn(2)};
     Move move;
-    if (!ChooseMove(game_->position(), tray, move)) break;
+    if (!chooser_.Choose(game_->position(), tray, move)) break;
     if (!game_->Move(move.slot, move.anchor).placed) {
       result.failure = "the rules refused a move the bot found to fit";
       break;
