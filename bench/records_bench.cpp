@@ -1,0 +1,40 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/player_prefs.h"
+#include "game/records/records_store.h"
+
+namespace {
+
+// A long game of 200 placements, the size of a good game's replay.
+rules::Replay LongGame(std::int32_t score) {
+  rules::Replay replay;
+  replay.kind = rules::ReplayKind::Timer;
+  replay.played = {2027, 1, 5};
+  for (int i = 0; i < 200; ++i)
+    replay.steps.push_back(
+        {rules::ReplayStep::Kind::Place, static_cast<std::int8_t>(i % 3), static_cast<std::int8_t>(i % 61), i * 550});
+  replay.result = {score, 40, 200};
+  return replay;
+}
+
+// The end of a game: the store file already holds twenty newest and ten best games of the
+// mode, and the finished one ranks, so both lists are rewritten in one transaction.
+void BM_KeepFinishedGameOnFile(benchmark::State& state) {
+  std::string dir = (std::filesystem::temp_directory_path() / "records-bench-XXXXXX").string();
+  if (!mkdtemp(dir.data()) || !engine::PlayerPrefs::Open(dir + "/prefs.db")) state.SkipWithError("no store");
+  for (int i = 0; i < 20; ++i) game::RecordsStore::Keep(LongGame(i));
+  std::int32_t score = 1000;
+  for (auto _ : state) game::RecordsStore::Keep(LongGame(++score));
+  state.counters["bytes"] = static_cast<double>(engine::PlayerPrefs::GetString("records_timer").size() +
+                                                engine::PlayerPrefs::GetString("replays_timer").size());
+  engine::PlayerPrefs::UseMemory();
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_KeepFinishedGameOnFile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
