@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bot_player.h"
-#include "rules/rules_game.h"
+#include "rules/session.h"
 
 namespace bot {
 
@@ -22,10 +22,10 @@ class RulesPlayer {
   GameResult PlayGame();
 
  private:
-  std::unique_ptr<rules::RulesGame> game_;
+  std::unique_ptr<rules::Session> game_;
+  rules::Mode mode_ = rules::Mode::Hex;
   std::string startError_;
   bool started_ = false;
-  bool timer_ = false;
   int moveSeconds_ = kDefaultMoveSeconds;
 };
 

@@ -18,7 +18,6 @@
 #include "game/board/board_views.h"
 #include "game/board/bomb_modedetails.h"
 #include "game/board/game_mode.h"
-#include "game/board/row_column_data.h"
 #include "game/board/upcoming_hex_fill_mode_hex.h"
 #include "rules/timer_rules.h"
 
@@ -73,9 +72,6 @@ class GamePlay : public engine::Component,
   BoardCount TotalMoves{&rules::Position::moves};
 
   // Lines and score.
-  /// Lines of the two diagonal directions (authored walks).
-  std::vector<RowColumnData> column1List;
-  std::vector<RowColumnData> column2List;
   /// Template of the shrinking copies; its parent is the layer the copies show in.
   engine::Ref<engine::GameObject> sampleHex;
   /// The board position's score.
@@ -212,12 +208,18 @@ class GamePlay : public engine::Component,
   // A placement routine is still running (its clearing, its score).
   [[nodiscard]] bool PlacementInFlight();
   void ForgetFinishedPlacements();
+  // The snapshot of the settled board, once a move has played out after its move save.
+  void TakeSettledSnapshot();
   // The time-out, once the move already made has played out.
   engine::Routine EndOnTimeAfterMoves();
   // The score label at its final value and the best score kept, as a finished count does.
   void ShowFinalScore();
 
   bool gameInPlay_ = false;
+  // What the placement being started found for its line check: the full lines in clearing
+  // order and their points.
+  std::vector<int> linesToClear_;
+  std::int32_t linePoints_ = 0;
   std::vector<engine::RoutineId> placements_;
   engine::RoutineId gameOverRoutine_ = 0;
   bool gameEnded_ = false;

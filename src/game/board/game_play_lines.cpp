@@ -34,11 +34,14 @@ engine::Vector2 CentreOf(const std::vector<std::vector<rules::Address>>& lines) 
 }  // namespace
 
 engine::Routine GamePlay::CheckForRowColumn() {
+  // The lines the placement filled, as the rules found them, and their points.
+  const std::vector<int> full = std::exchange(linesToClear_, {});
+  const std::int32_t points = std::exchange(linePoints_, 0);
   if (!HexManager::instance) co_return;
   // The cells each full line walks, taken now: the board's list may be rebuilt (an undo)
   // while the clearing waits between cells. A board that lacks a cell skips it.
   std::vector<std::vector<rules::Address>> lines;
-  for (const int line : rules::FullLines(BoardPosition())) {
+  for (const int line : full) {
     std::vector<rules::Address> cells;
     for (const std::uint8_t cell : rules::geometry::Lines()[static_cast<std::size_t>(line)].Cells()) {
       const rules::Address at = rules::geometry::AddressOf(cell);
@@ -58,7 +61,7 @@ engine::Routine GamePlay::CheckForRowColumn() {
       co_await engine::WaitForSeconds(0.025f);
     }
   }
-  StartCoroutine("UpdateScore", UpdateScore(rules::LinePoints(n)));
+  StartCoroutine("UpdateScore", UpdateScore(points));
 }
 
 void GamePlay::ClearCell(std::int32_t row, std::int32_t column) {
