@@ -14,9 +14,7 @@ rules::Replay LongGame(std::int32_t score) {
   rules::Replay replay;
   replay.kind = rules::ReplayKind::Timer;
   replay.played = {2027, 1, 5};
-  for (int i = 0; i < 200; ++i)
-    replay.steps.push_back(
-        {rules::ReplayStep::Kind::Place, static_cast<std::int8_t>(i % 3), static_cast<std::int8_t>(i % 61), i * 550});
+  for (int i = 0; i < 200; ++i) replay.steps.push_back({rules::ReplayStep::Kind::Place, i % 3, i % 61, i * 550});
   replay.result = {score, 40, 200};
   return replay;
 }

@@ -9,6 +9,7 @@
 
 #include "bot_player.h"
 #include "engine/platform/player_prefs.h"
+#include "rules/replay_player.h"
 #include "rules/timer_rules.h"
 #include "rules_player.h"
 
@@ -20,18 +21,19 @@ struct Options {
   std::uint64_t seed = 1;
   std::string dataDir;
   bool rulesOnly = false;
+  bool checkReplays = false;
   int moveSeconds = bot::kDefaultMoveSeconds;
 };
 
 const char* kUsage =
     "usage: tessaro-bot --mode hex|bomb|timer --games N --seed S [--move-seconds T] [--data-dir DIR] "
-    "[--rules-only]\n";
+    "[--rules-only [--check-replays]]\n";
 
 bool Parse(const std::vector<std::string>& args, Options& options, std::string& error) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& name = args[i];
-    if (name == "--rules-only") {
-      options.rulesOnly = true;
+    if (name == "--rules-only" || name == "--check-replays") {
+      (name == "--rules-only" ? options.rulesOnly : options.checkReplays) = true;
       continue;
     }
     if (i + 1 >= args.size()) {
@@ -64,7 +66,23 @@ bool Parse(const std::vector<std::string>& args, Options& options, std::string& 
       return false;
     }
   }
+  if (options.checkReplays && !options.rulesOnly) {
+    error = "--check-replays plays on the rules alone: add --rules-only";
+    return false;
+  }
   return true;
+}
+
+// The last game's replay, through its file text, played back on a session of its own must
+// reach the bot's score, lines and moves. Empty when it does, else what differs.
+std::string CheckLastReplay(const bot::RulesPlayer& player, const bot::GameResult& game) {
+  const rules::ReplayReading reading = rules::ReadReplay(rules::WriteReplay(player.lastReplay()));
+  if (!reading.replay) return "its replay file is refused: " + reading.error;
+  const rules::ReplayCheck check = rules::CheckReplay(bot::RulesPlayer::AuthoredSetup(), *reading.replay);
+  if (!check.valid) return "its replay does not check: " + check.problem;
+  if (!(check.played == rules::ReplayResult{game.score, game.lines, game.moves}))
+    return "its replay plays to another end";
+  return "";
 }
 
 }  // namespace
@@ -91,7 +109,7 @@ int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
   long totalMoves = 0;
   int status = 0;
-  auto playAll = [&](auto& player) {
+  auto playAll = [&](auto& player, auto&& afterGame) {
     if (!player.ready(error)) {
       std::cerr << "tessaro-bot: " << error << "\n";
       status = 2;
@@ -105,17 +123,26 @@ int main(int argc, char** argv) {
         status = 1;
         return;
       }
-      std::printf("game %d score %d moves %d lines %d reason %s\n", k, game.score, game.moves, game.lines,
-                  game.reason.c_str());
+      const std::string problem = afterGame(game);
+      if (!problem.empty()) {
+        std::cerr << "tessaro-bot: game " << k << ": " << problem << "\n";
+        status = 1;
+        return;
+      }
+      std::printf("game %d score %d moves %d lines %d reason %s%s\n", k, game.score, game.moves, game.lines,
+                  game.reason.c_str(), options.checkReplays ? " replay ok" : "");
       std::fflush(stdout);
     }
   };
   if (options.rulesOnly) {
     bot::RulesPlayer player(options.mode, options.seed, options.moveSeconds);
-    playAll(player);
+    if (options.checkReplays) player.RecordReplays();
+    playAll(player, [&](const bot::GameResult& game) {
+      return options.checkReplays ? CheckLastReplay(player, game) : std::string();
+    });
   } else {
     bot::BotPlayer player(options.mode, options.seed, options.moveSeconds);
-    playAll(player);
+    playAll(player, [](const bot::GameResult&) { return std::string(); });
   }
   if (status != 0) return status;
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -187,7 +187,7 @@ bool Reader::Step(const Words& words, ReplayKind kind, std::int32_t lastTime, Re
       Fail("the tray slot is not 0, 1 or 2");
       return false;
     }
-    step.slot = static_cast<std::int8_t>(*slot);
+    step.slot = static_cast<int>(*slot);
   }
   if (numbers == 2) {
     const auto cell = Number(words.word[2], 0, geometry::kCellCount - 1);
@@ -195,7 +195,7 @@ bool Reader::Step(const Words& words, ReplayKind kind, std::int32_t lastTime, Re
       Fail("the cell is not one of the board's");
       return false;
     }
-    step.cell = static_cast<std::int8_t>(*cell);
+    step.cell = static_cast<int>(*cell);
   }
   if (timed) {
     const auto time = Number(words.word[1 + numbers], 0, kMaxTimeMs);

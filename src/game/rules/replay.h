@@ -27,9 +27,9 @@ struct ReplayStep {
   enum class Kind : std::uint8_t { Place, Trash, Undo, EmptyTrash };
   Kind kind = Kind::Place;
   /// The tray slot (0..2) of a placement or a trash.
-  std::int8_t slot = -1;
+  int slot = -1;
   /// The cell (0..60) the placed piece is anchored on.
-  std::int8_t cell = -1;
+  int cell = -1;
   std::int32_t timeMs = -1;
   bool operator==(const ReplayStep&) const = default;
 };
