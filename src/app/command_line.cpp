@@ -2,10 +2,12 @@
 
 #include <charconv>
 
+#include "rules/calendar_date.h"
+
 namespace app {
 namespace {
 // Options a later layer reads; each takes one value.
-constexpr const char* kValueOptions[] = {"--mode", "--lang", "--size"};
+constexpr const char* kValueOptions[] = {"--mode", "--lang", "--size", "--date"};
 
 bool ParseInt(const std::string& text, long long& out) {
   const char* end = text.data() + text.size();
@@ -87,6 +89,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             error = "--size takes WIDTHxHEIGHT in pixels, got '" + v + "'";
             return std::nullopt;
           }
+        } else if (a == "--date" && !rules::ParseDate(v)) {
+          error = "--date takes a calendar date YYYY-MM-DD, got '" + v + "'";
+          return std::nullopt;
         } else {
           cl.extra.emplace_back(a, v);
         }
@@ -119,7 +124,9 @@ std::string CommandLine::Usage() {
          "  --seed N               seed of the random source\n"
          "  --renderer software|auto\n"
          "  --size WxH             window or surface size in pixels\n"
-         "  --mode hex|bomb|timer  open a game of that mode at start-up, unless a saved game resumes\n"
+         "  --mode hex|bomb|timer|daily\n"
+         "                         open a game of that mode at start-up, unless a saved game resumes\n"
+         "  --date YYYY-MM-DD      take this date for today's daily game\n"
          "  --lang NAME            start in that interface language\n"
          "  --print-prefs          print every stored setting and exit\n"
          "  --framework-demo       show the ZarnithEngine framework's demo scene\n"

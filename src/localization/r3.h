@@ -52,6 +52,8 @@ struct R3 {
     static inline const OmuString TxtComboAmazing{"TxtComboAmazing"};
     static inline const OmuString TxtComboDouble{"TxtComboDouble"};
     static inline const OmuString TxtComboTriple{"TxtComboTriple"};
+    static inline const OmuString TxtDaily{"TxtDaily"};
+    static inline const OmuString TxtDailyShare{"TxtDailyShare"};
     static inline const OmuString TxtDarkTheme{"TxtDarkTheme"};
     static inline const OmuString TxtDelete{"TxtDelete"};
     static inline const OmuString TxtGameOver{"TxtGameOver"};
@@ -95,6 +97,7 @@ struct R3 {
     static inline const OmuString TxtStatReset{"TxtStatReset"};
     static inline const OmuString TxtStatTime{"TxtStatTime"};
     static inline const OmuString TxtStatistics{"TxtStatistics"};
+    static inline const OmuString TxtStreakNum{"TxtStreakNum"};
     static inline const OmuString TxtThemes{"TxtThemes"};
     static inline const OmuString TxtTimeMode{"TxtTimeMode"};
     static inline const OmuString TxtTimeModeIntro1{"TxtTimeModeIntro1"};
@@ -105,8 +108,8 @@ struct R3 {
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
     /// All 63 text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 88>& All() {
-      static const std::array<const OmuString*, 88> all = {
+    [[nodiscard]] static const std::array<const OmuString*, 91>& All() {
+      static const std::array<const OmuString*, 91> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -144,6 +147,8 @@ struct R3 {
           &TxtComboAmazing,
           &TxtComboDouble,
           &TxtComboTriple,
+          &TxtDaily,
+          &TxtDailyShare,
           &TxtDarkTheme,
           &TxtDelete,
           &TxtGameOver,
@@ -187,6 +192,7 @@ struct R3 {
           &TxtStatReset,
           &TxtStatTime,
           &TxtStatistics,
+          &TxtStreakNum,
           &TxtThemes,
           &TxtTimeMode,
           &TxtTimeModeIntro1,

@@ -79,7 +79,7 @@ void DesktopShareSheet::ShareImage(const engine::Texture2D* image) {
 
 void DesktopShareSheet::ShareText(const std::string& text) {
   SetClipboard(text);
-  ShareConfirmation::Show("Invitation copied to the clipboard");
+  ShareConfirmation::Show("Copied to the clipboard");
 }
 
 }  // namespace game

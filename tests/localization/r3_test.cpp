@@ -55,6 +55,8 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtComboAmazing",
     "TxtComboDouble",
     "TxtComboTriple",
+    "TxtDaily",
+    "TxtDailyShare",
     "TxtDarkTheme",
     "TxtDelete",
     "TxtGameOver",
@@ -98,6 +100,7 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtStatReset",
     "TxtStatTime",
     "TxtStatistics",
+    "TxtStreakNum",
     "TxtThemes",
     "TxtTimeMode",
     "TxtTimeModeIntro1",
@@ -127,7 +130,7 @@ TEST(R3Test, EachMemberNamesItsOwnKey) {
     EXPECT_EQ(member->key, name);
   }
   std::set<const OmuString*> distinct(R3::strings::All().begin(), R3::strings::All().end());
-  EXPECT_EQ(distinct.size(), 88u);
+  EXPECT_EQ(distinct.size(), 91u);
   EXPECT_EQ(std::vector<std::string>(R3::audios::All().begin(), R3::audios::All().end()),
             (std::vector<std::string>{"Hello"}));
   EXPECT_EQ(std::vector<std::string>(R3::sprites::All().begin(), R3::sprites::All().end()),

@@ -11,6 +11,7 @@
 #include "app/scene/ui_builder.h"
 #include "game/common/find_object.h"
 #include "services/share_manager.h"
+#include "ui/daily_challenge.h"
 #include "ui/game_over.h"
 #include "ui/window_anime_manager.h"
 
@@ -88,7 +89,13 @@ game::GameOver* GameOverScreen::Build(engine::GameObject* canvas, ThemedLook& lo
   RoundButton(p, "ShareBtn", names::kShareIcon, "BtnShare", {270.f, -190.f}, 170.f, dark.background, dark.text, look,
               [] {
                 WithGameOver(&game::GameOver::OnShareButtonPressed);
-                if (auto* share = game::FindObjectOfType<game::ShareManager>()) share->ShareImg();
+                auto* share = game::FindObjectOfType<game::ShareManager>();
+                if (!share) return;
+                share->ShareImg();
+                // A daily game's result goes with its picture as one line of text.
+                const game::DailyChallenge* daily = game::DailyChallenge::instance;
+                if (daily && daily->armed() && daily->lastGame() && share->shareSheet)
+                  share->shareSheet->ShareText(game::DailyChallenge::ShareText(*daily->lastGame()));
               });
   // The home and share backdrops and icons follow the theme.
   for (const char* name : {"HomeBtn", "ShareBtn"}) {

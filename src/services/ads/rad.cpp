@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/platform/player_prefs.h"
+#include "game/board/game_play.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/trush_manager.h"
 #include "services/ads/bad.h"
@@ -105,6 +106,7 @@ void RAD::HandleUserEarnedReward() {
     trash->trashNum = 0;
     trash->SetSlider(0);
   }
+  if (GamePlay* controller = GamePlay::instance) controller->OnStepTaken.Invoke({rules::ReplayStep::Kind::EmptyTrash});
   RequestAds();
   NewEvent();
 }
