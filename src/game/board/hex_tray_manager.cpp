@@ -98,7 +98,7 @@ engine::GameObject* HexTrayManager::DealNewPiece(engine::GameObject* slot) {
 }
 
 engine::GameObject* HexTrayManager::PutNewPiece(engine::GameObject* slot, engine::GameObject* original,
-                                                std::int32_t colour) {
+                                                std::int32_t colour, bool restored) {
   if (!slot || !original) return nullptr;
   Recover* pools = Recover::Instance;
   engine::GameObject* piece = Recover::Take(pools ? pools->HexsPool.get() : nullptr, original->name, original, slot);
@@ -112,8 +112,12 @@ engine::GameObject* HexTrayManager::PutNewPiece(engine::GameObject* slot, engine
   Hex* hex = piece->GetComponent<Hex>();
   if (hex) hex->dealtColour = colour;
   piece->SetActive(true);
-  // A copy made just now was shown as it was made, before it had its colour.
-  if (hex) hex->TakeDealtColour();
+  if (hex && restored && colour >= 0) {
+    hex->ShowColour(colour);
+  } else if (hex) {
+    // A copy made just now was shown as it was made, before it had its colour.
+    hex->TakeDealtColour();
+  }
   return piece;
 }
 
@@ -181,7 +185,7 @@ void HexTrayManager::DealAll() {
     engine::GameObject* original = anyStored && !name.empty() ? TemplateNamed(name) : nullptr;
     if (original) {
       const pugi::xml_node record = game_document::FixedElement(document->GameDoc, rules::document::TrayElement(k));
-      PutNewPiece(Slot(k), original, rules::document::TraySlotColour(record));
+      PutNewPiece(Slot(k), original, rules::document::TraySlotColour(record), true);
     } else if (!anyStored || !name.empty()) {
       DealNewPiece(Slot(k));
     }
@@ -231,7 +235,7 @@ void HexTrayManager::SpawnSuggetedHexs() {
   for (int k = 0; k < 3; ++k) {
     const pugi::xml_node record = game_document::FixedElement(snapshot, rules::document::TrayElement(k));
     if (engine::GameObject* original = TemplateNamed(record.attribute("objectName").value())) {
-      PutNewPiece(Slot(k), original, rules::document::TraySlotColour(record));
+      PutNewPiece(Slot(k), original, rules::document::TraySlotColour(record), true);
     }
   }
   SlideTrayIn();
@@ -260,7 +264,7 @@ void HexTrayManager::startGame() {
     const pugi::xml_node record = game_document::FixedElement(document->GameDoc, rules::document::TrayElement(k));
     engine::GameObject* original = TemplateNamed(record.attribute("objectName").value());
     if (!original) continue;
-    PutNewPiece(Slot(k), original, rules::document::TraySlotColour(record));
+    PutNewPiece(Slot(k), original, rules::document::TraySlotColour(record), true);
     SlideTrayIn();
     ++counted;
   }

@@ -63,9 +63,11 @@ class HexTrayManager : public engine::Component {
   /// Writes the three slot contents (names and colours) into the document's tray record.
   void WriteTrayRecord();
   /// Puts a piece of the template (from the pool, or a new copy) into the slot at its rest
-  /// place, scaled for the tray, shown in the colour given (an index into the dark colour
-  /// table; −1 draws one).
-  engine::GameObject* PutNewPiece(engine::GameObject* slot, engine::GameObject* original, std::int32_t colour = -1);
+  /// place, scaled for the tray, in the colour given (an index into the dark colour table;
+  /// −1 draws one). A colour a record stored (`restored`) shows at once, also on a pooled
+  /// piece, so the tray looks as it did when the record was written.
+  engine::GameObject* PutNewPiece(engine::GameObject* slot, engine::GameObject* original, std::int32_t colour = -1,
+                                  bool restored = false);
   /// Deals a template drawn from the pool, in a drawn colour, into the slot.
   engine::GameObject* DealNewPiece(engine::GameObject* slot);
 
