@@ -6,21 +6,17 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "engine/core/routine.h"
-#include "engine/ui/event.h"
 #include "engine/ui/text.h"
 #include "rules/calendar_date.h"
 #include "rules/replay.h"
-#include "rules/session.h"
 
 namespace game {
 
 /// The daily game: a plain game whose pieces come from the local date's seed, the same for
 /// every player. The first game of a date is its scored attempt; more games that day are
-/// played for fun. A finished daily game is kept as a replay once the rules, playing it on
-/// their own, reach the same end: the newest among the daily's replays, and its records
-/// table when scored. The main screen's card shows the streak and the best through the
-/// stored "daily_streak" and "daily_best".
+/// played for fun. The game recorder keeps a finished daily game among the daily's replays,
+/// and in its records table when scored. The main screen's card shows the streak and the
+/// best through the stored "daily_streak" and "daily_best".
 class DailyChallenge : public engine::Component {
  public:
   static inline DailyChallenge* instance = nullptr;
@@ -34,12 +30,10 @@ class DailyChallenge : public engine::Component {
 
   /// Today's local date, or the override.
   [[nodiscard]] static rules::CalendarDate Today();
-  /// The rules as the scene's templates, colours and refill make them.
-  [[nodiscard]] static rules::Session::Setup SceneSetup();
 
   void Awake() override;
   void OnDestroy() override;
-  /// Listens to the game-play controller and shows the streak and best of today.
+  /// Shows today's day, streak and best.
   void Start() override;
 
   /// Makes the games the screen opens today's daily game; takes today's scored attempt when
@@ -48,27 +42,25 @@ class DailyChallenge : public engine::Component {
   /// The games the screen opens are ordinary again.
   void Disarm();
   [[nodiscard]] bool armed() const { return armed_; }
+  /// The date of the daily game armed.
+  [[nodiscard]] const rules::CalendarDate& date() const { return date_; }
   /// Whether the game being played is the date's scored attempt.
   [[nodiscard]] bool scored() const { return scored_; }
+  /// A daily game ended and was kept: the best follows a scored one, and the next game of
+  /// the day is for fun.
+  void Finished(const rules::Replay& game);
   /// The replay of the daily game that ended last (empty before the first).
   [[nodiscard]] const std::optional<rules::Replay>& lastGame() const { return lastGame_; }
   /// The one line a player shares: "Tessaro daily 2027-01-05: 4210" in their language.
   [[nodiscard]] static std::string ShareText(const rules::Replay& game);
 
  private:
-  void OnGameOpened();
-  // The game ends while its last move still counts itself; it is kept a frame later.
-  engine::Routine KeepWhenSettled();
-  void KeepGame();
   void ShowStreakAndBest();
 
   bool armed_ = false;
   bool scored_ = false;
   rules::CalendarDate date_;
-  rules::Replay game_;
-  std::int32_t lines_ = 0;
   std::optional<rules::Replay> lastGame_;
-  engine::ListenerId opened_ = 0, step_ = 0, lines_found_ = 0, ended_ = 0;
 };
 
 }  // namespace game

@@ -8,18 +8,18 @@
 #include "game/board/game_rules.h"
 #include "game/board/hex.h"
 #include "game/records/records_store.h"
+#include "records_harness.h"
 #include "rules/replay_player.h"
-#include "session_harness.h"
 #include "ui/daily_challenge.h"
 #include "ui/game_over.h"
-#include "ui/rate_us_manger.h"
+#include "ui/game_recorder.h"
 
 namespace app::testing {
 namespace {
 
 using rules::ReplayKind;
 
-class DailyChallengeScenario : public SessionHarness {
+class DailyChallengeScenario : public RecordsHarness {
  protected:
   ~DailyChallengeScenario() override { game::DailyChallenge::dateOverride.reset(); }
 
@@ -37,31 +37,6 @@ class DailyChallengeScenario : public SessionHarness {
       tray.push_back(piece ? piece->name + "/" + std::to_string(hex ? hex->ColourIndex() : -1) : "-");
     }
     return tray;
-  }
-
-  /// Plays the open game to its end through the pointer, taking the first slot and cell that
-  /// fit; throws one piece away and takes one move back on the way, as a player may.
-  void PlayToTheEnd() {
-    for (int move = 0; move < 300 && !GameOverShown(); ++move) {
-      if (move == 2) Throw(2);
-      if (move == 4) {
-        Tap(*controller().btnUndo);
-        engine().Advance(0.6);
-      }
-      bool placed = false;
-      for (int slot = 0; slot < 3 && !placed; ++slot) {
-        engine::GameObject* piece = PieceIn(slot);
-        game::Hex* hex = piece ? piece->GetComponent<game::Hex>() : nullptr;
-        for (int cell = 0; hex && cell < rules::geometry::kCellCount && !placed; ++cell) {
-          if (!rules::Fits(game::BoardPosition(), game::ShapeOf(*hex), cell)) continue;
-          const rules::Address at = rules::geometry::AddressOf(cell);
-          placed = Place(slot, at.row, at.column) == DropResult::Placed;
-        }
-      }
-      engine().Advance(placed ? 0.3 : 1.0);
-    }
-    engine().Advance(3.0);
-    ASSERT_TRUE(GameOverShown());
   }
 };
 
@@ -94,7 +69,7 @@ TEST_F(DailyChallengeScenario, TheScoredGameIsKeptWithAReplayThatPlaysToTheSameE
   };
   EXPECT_TRUE(has(rules::ReplayStep::Kind::Trash));
   EXPECT_TRUE(has(rules::ReplayStep::Kind::Undo));
-  const rules::ReplayCheck check = rules::CheckReplay(game::DailyChallenge::SceneSetup(), kept[0]);
+  const rules::ReplayCheck check = rules::CheckReplay(game::GameRecorder::SceneSetup(), kept[0]);
   EXPECT_TRUE(check.valid) << check.problem;
   EXPECT_EQ(game::RecordsStore::Best(ReplayKind::Daily).size(), 1u);
   EXPECT_EQ(engine::PlayerPrefs::GetInt(game::DailyChallenge::kBestKey), score);
@@ -102,10 +77,7 @@ TEST_F(DailyChallengeScenario, TheScoredGameIsKeptWithAReplayThatPlaysToTheSameE
   EXPECT_EQ(game::DailyChallenge::ShareText(kept[0]), "Tessaro daily 2027-01-05: " + std::to_string(score));
 
   // Retry deals the day's pieces again, for fun: kept to watch, never in the table.
-  game::RateUsManger::instance->RateUIHide();
-  engine().Advance(0.8);
-  Tap(*engine().scene().Find("Canvas/GameOver/GameOverUI/Panel/RetryBtn"));
-  engine().Advance(1.5);
+  Retry();
   PlayToTheEnd();
   EXPECT_EQ(game::RecordsStore::Recent(ReplayKind::Daily).size(), 2u);
   EXPECT_EQ(game::RecordsStore::Best(ReplayKind::Daily).size(), 1u);

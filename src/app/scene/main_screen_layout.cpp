@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "game/board/game_mode.h"
 #include "ui/daily_challenge.h"
+#include "ui/game_recorder.h"
 #include "ui/input_manager.h"
 #include "ui/main_screen.h"
 #include "ui/sound.h"
@@ -186,6 +187,7 @@ game::MainScreen* MainScreenLayout::Build(engine::GameObject* canvas, ThemedLook
   auto* main = screen->AddComponent<game::MainScreen>();
   main->MainUI = content;
   screen->AddComponent<game::DailyChallenge>()->dayLabel = day;
+  screen->AddComponent<game::GameRecorder>();
   return main;
 }
 

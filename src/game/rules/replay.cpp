@@ -145,6 +145,9 @@ bool Reader::Header(Replay& replay) {
   const auto seed = NumberField("seed", 0, std::numeric_limits<std::uint32_t>::max());
   if (!seed) return false;
   replay.seed = static_cast<std::uint32_t>(*seed);
+  const auto draws = NumberField("draws", 0, static_cast<std::int64_t>(kMaxReplayDraws));
+  if (!draws) return false;
+  replay.draws = static_cast<std::uint64_t>(*draws);
   const auto played = Field("played");
   if (!played) return false;
   const auto date = ParseDate(*played);
@@ -248,6 +251,7 @@ std::string WriteReplay(const Replay& replay) {
   text += "rules " + std::to_string(replay.rulesVersion) + "\n";
   text += std::string("mode ") + ReplayKindName(replay.kind) + "\n";
   text += "seed " + std::to_string(replay.seed) + "\n";
+  text += "draws " + std::to_string(replay.draws) + "\n";
   text += "played " + FormatDate(replay.played) + "\n";
   text += "score " + std::to_string(replay.result.score) + "\n";
   text += "lines " + std::to_string(replay.result.lines) + "\n";

@@ -47,6 +47,9 @@ struct ReplayResult {
 struct Replay {
   ReplayKind kind = ReplayKind::Hex;
   std::uint32_t seed = 0;
+  /// Draws the seed's source had made before this game opened: 0 for the first game of a
+  /// seed (and a daily game), more for a game after others in one run.
+  std::uint64_t draws = 0;
   std::int32_t rulesVersion = kRulesVersion;
   /// The local date the game was played (for a daily game, the day it belongs to).
   CalendarDate played;
@@ -59,6 +62,8 @@ struct Replay {
 inline constexpr std::size_t kMaxReplayBytes = 256 * 1024;
 inline constexpr std::size_t kMaxReplayLine = 64;
 inline constexpr std::size_t kMaxReplaySteps = 20'000;
+/// Skipping this many draws takes a fraction of a second; a real run of games stays below.
+inline constexpr std::uint64_t kMaxReplayDraws = 100'000'000;
 
 /// The replay as the small text file a player can send (its layout is in the README).
 [[nodiscard]] std::string WriteReplay(const Replay& replay);

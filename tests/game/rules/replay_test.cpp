@@ -13,6 +13,7 @@ Replay TimerGame() {
   Replay replay;
   replay.kind = ReplayKind::Timer;
   replay.seed = 4'000'000'000u;
+  replay.draws = 123'456;
   replay.played = {2027, 1, 5};
   replay.steps = {{Kind::Place, 0, 30, 1200},
                   {Kind::Trash, 2, -1, 1200},
@@ -24,7 +25,7 @@ Replay TimerGame() {
 }
 
 const char* const kTimerText =
-    "tessaro replay 1\nrules 1\nmode timer\nseed 4000000000\nplayed 2027-01-05\n"
+    "tessaro replay 1\nrules 1\nmode timer\nseed 4000000000\ndraws 123456\nplayed 2027-01-05\n"
     "score 4210\nlines 12\nmoves 37\n"
     "place 0 30 1200\ntrash 2 1200\nundo 5000\nreward 7000\nplace 1 60 119999\nend\n";
 
@@ -73,20 +74,22 @@ TEST(ReplayFile, RefusesEveryDamageWithOneLineSayingWhy) {
       {"seed 4000000000\n", "seed 4294967296\n", "line 4: \"seed\" is not a number from 0 to 4294967295"},
       {"seed 4000000000\n", "seed -1\n", "line 4: \"seed\" is not a number from 0 to 4294967295"},
       {"seed 4000000000\n", "seed  4000000000\n", "line 4: expected \"seed …\""},
-      {"played 2027-01-05\n", "played 2027-02-30\n", "line 5: \"played\" is not a date (YYYY-MM-DD)"},
-      {"score 4210\n", "score 4210 \n", "line 6: expected \"score …\""},
-      {"lines 12\n", "lines 1e3\n", "line 7: \"lines\" is not a number from 0 to 2147483647"},
-      {"moves 37\n", "moves 2147483648\n", "line 8: \"moves\" is not a number from 0 to 2147483647"},
-      {"place 0 30 1200\n", "place 3 30 1200\n", "line 9: the tray slot is not 0, 1 or 2"},
-      {"place 0 30 1200\n", "place 0 61 1200\n", "line 9: the cell is not one of the board's"},
-      {"place 0 30 1200\n", "place 0 30\n", "line 9: a step of a timer game needs its time"},
-      {"place 0 30 1200\n", "place 0 30 1200 7\n", "line 9: a step of a timer game needs its time"},
-      {"place 0 30 1200\n", "drop 0 30 1200\n", "line 9: unknown step"},
-      {"undo 5000\n", "undo 1000\n", "line 11: the time is not a number of milliseconds after the step before"},
-      {"reward 7000\n", "reward 86400001\n", "line 12: the time is not a number of milliseconds after the step before"},
-      {"end\n", "", "line 13: the file ends before \"end\""},
-      {"end\n", "end\nplace 0 30 1\n", "line 15: text after \"end\""},
-      {"score 4210\n", "score 4210\nscore 4210\n", "line 7: expected \"lines …\""},
+      {"draws 123456\n", "draws 100000001\n", "line 5: \"draws\" is not a number from 0 to 100000000"},
+      {"draws 123456\n", "", "line 5: expected \"draws …\""},
+      {"played 2027-01-05\n", "played 2027-02-30\n", "line 6: \"played\" is not a date (YYYY-MM-DD)"},
+      {"score 4210\n", "score 4210 \n", "line 7: expected \"score …\""},
+      {"lines 12\n", "lines 1e3\n", "line 8: \"lines\" is not a number from 0 to 2147483647"},
+      {"moves 37\n", "moves 2147483648\n", "line 9: \"moves\" is not a number from 0 to 2147483647"},
+      {"place 0 30 1200\n", "place 3 30 1200\n", "line 10: the tray slot is not 0, 1 or 2"},
+      {"place 0 30 1200\n", "place 0 61 1200\n", "line 10: the cell is not one of the board's"},
+      {"place 0 30 1200\n", "place 0 30\n", "line 10: a step of a timer game needs its time"},
+      {"place 0 30 1200\n", "place 0 30 1200 7\n", "line 10: a step of a timer game needs its time"},
+      {"place 0 30 1200\n", "drop 0 30 1200\n", "line 10: unknown step"},
+      {"undo 5000\n", "undo 1000\n", "line 12: the time is not a number of milliseconds after the step before"},
+      {"reward 7000\n", "reward 86400001\n", "line 13: the time is not a number of milliseconds after the step before"},
+      {"end\n", "", "line 14: the file ends before \"end\""},
+      {"end\n", "end\nplace 0 30 1\n", "line 16: text after \"end\""},
+      {"score 4210\n", "score 4210\nscore 4210\n", "line 8: expected \"lines …\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
@@ -103,12 +106,12 @@ TEST(ReplayFile, RefusesADailyWhoseSeedIsNotItsDatesAndAnUntimedStepWithATime) {
   daily.kind = ReplayKind::Daily;
   daily.played = {2027, 1, 5};
   daily.seed = DailySeed({2027, 1, 6});
-  EXPECT_EQ(ReadReplay(WriteReplay(daily)).error, "line 5: the daily game's seed does not belong to its date");
+  EXPECT_EQ(ReadReplay(WriteReplay(daily)).error, "line 6: the daily game's seed does not belong to its date");
 
   daily.seed = DailySeed(daily.played);
   std::string text = WriteReplay(daily);
   text.replace(text.find("end\n"), 4, "undo 100\nend\n");
-  EXPECT_EQ(ReadReplay(text).error, "line 9: wrong number of values");
+  EXPECT_EQ(ReadReplay(text).error, "line 10: wrong number of values");
 }
 
 TEST(ReplayFile, RefusesFilesBeyondItsLimitsBeforeReadingThem) {
@@ -122,7 +125,7 @@ TEST(ReplayFile, RefusesFilesBeyondItsLimitsBeforeReadingThem) {
   longest.steps.assign(kMaxReplaySteps, {Kind::Place, 0, 0, -1});
   EXPECT_TRUE(ReadReplay(WriteReplay(longest)).replay);
   longest.steps.push_back({Kind::Undo, -1, -1, -1});
-  EXPECT_EQ(ReadReplay(WriteReplay(longest)).error, "line 20009: too many steps for a replay");
+  EXPECT_EQ(ReadReplay(WriteReplay(longest)).error, "line 20010: too many steps for a replay");
 }
 
 }  // namespace
