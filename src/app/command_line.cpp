@@ -7,7 +7,7 @@
 namespace app {
 namespace {
 // Options a later layer reads; each takes one value.
-constexpr const char* kValueOptions[] = {"--mode", "--lang", "--size", "--date"};
+constexpr const char* kValueOptions[] = {"--mode", "--lang", "--size", "--date", "--replay"};
 
 bool ParseInt(const std::string& text, long long& out) {
   const char* end = text.data() + text.size();
@@ -127,6 +127,7 @@ std::string CommandLine::Usage() {
          "  --mode hex|bomb|timer|daily\n"
          "                         open a game of that mode at start-up, unless a saved game resumes\n"
          "  --date YYYY-MM-DD      take this date for today's daily game\n"
+         "  --replay FILE          play back a replay file\n"
          "  --lang NAME            start in that interface language\n"
          "  --print-prefs          print every stored setting and exit\n"
          "  --framework-demo       show the ZarnithEngine framework's demo scene\n"

@@ -13,6 +13,7 @@
 #include "app/assets/game_assets.h"
 #include "app/command_line.h"
 #include "app/framework_demo/framework_demo_scene.h"
+#include "app/replay_option.h"
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/shell_scene.h"
@@ -117,6 +118,12 @@ int main(int argc, char** argv) {
   zarnith::Zarnith::SetDevelopmentEditor(cl->verbose);
 #endif
 
+  // A replay file is read before anything starts, so a refused one changes nothing.
+  std::optional<rules::Replay> replay;
+  if (!app::ReadReplayOption(*cl, replay, error)) {
+    std::cerr << "tessaro: " << error << '\n';
+    return 2;
+  }
   if (!cl->dataDir.empty()) engine::Application::SetPersistentDataPath(cl->dataDir);
   engine::PlayerPrefs::Open(engine::PlayerPrefs::DefaultPath());
   if (cl->printPrefs) return PrintPrefs();
@@ -159,6 +166,10 @@ int main(int argc, char** argv) {
     app::BuildFrameworkDemoScene(engine->scene());
   } else {
     app::BuildShellScene(engine->scene(), *cl);
+    if (replay && !app::WatchReplay(*replay, error)) {
+      std::cerr << "tessaro: " << error << '\n';
+      return 1;
+    }
   }
   int firstFrames = 0;
   if (!script && cl->frames != 0) {

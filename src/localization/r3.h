@@ -31,6 +31,7 @@ struct R3 {
     static inline const OmuString BtnShare{"BtnShare"};
     static inline const OmuString BtnSkip{"BtnSkip"};
     static inline const OmuString BtnStartTutorials{"BtnStartTutorials"};
+    static inline const OmuString BtnWatchAgain{"BtnWatchAgain"};
     static inline const OmuString Mode01{"Mode01"};
     static inline const OmuString Mode02{"Mode02"};
     static inline const OmuString Mode03{"Mode03"};
@@ -80,12 +81,16 @@ struct R3 {
     static inline const OmuString TxtMoregame{"TxtMoregame"};
     static inline const OmuString TxtMusic{"TxtMusic"};
     static inline const OmuString TxtNewBest{"TxtNewBest"};
+    static inline const OmuString TxtNoRecords{"TxtNoRecords"};
     static inline const OmuString TxtOpenLink{"TxtOpenLink"};
     static inline const OmuString TxtPlusModeIntro{"TxtPlusModeIntro"};
     static inline const OmuString TxtPlusModeTitle{"TxtPlusModeTitle"};
     static inline const OmuString TxtQuitGame{"TxtQuitGame"};
     static inline const OmuString TxtRate{"TxtRate"};
     static inline const OmuString TxtRateDetail{"TxtRateDetail"};
+    static inline const OmuString TxtRecordDetail{"TxtRecordDetail"};
+    static inline const OmuString TxtRecords{"TxtRecords"};
+    static inline const OmuString TxtReplay{"TxtReplay"};
     static inline const OmuString TxtSettings{"TxtSettings"};
     static inline const OmuString TxtSound{"TxtSound"};
     static inline const OmuString TxtStatAverage{"TxtStatAverage"};
@@ -108,8 +113,8 @@ struct R3 {
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
     /// All 63 text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 91>& All() {
-      static const std::array<const OmuString*, 91> all = {
+    [[nodiscard]] static const std::array<const OmuString*, 96>& All() {
+      static const std::array<const OmuString*, 96> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -126,6 +131,7 @@ struct R3 {
           &BtnShare,
           &BtnSkip,
           &BtnStartTutorials,
+          &BtnWatchAgain,
           &Mode01,
           &Mode02,
           &Mode03,
@@ -175,12 +181,16 @@ struct R3 {
           &TxtMoregame,
           &TxtMusic,
           &TxtNewBest,
+          &TxtNoRecords,
           &TxtOpenLink,
           &TxtPlusModeIntro,
           &TxtPlusModeTitle,
           &TxtQuitGame,
           &TxtRate,
           &TxtRateDetail,
+          &TxtRecordDetail,
+          &TxtRecords,
+          &TxtReplay,
           &TxtSettings,
           &TxtSound,
           &TxtStatAverage,

@@ -89,6 +89,7 @@ void GameRecorder::OnGameOpened() {
   game_.played = isDaily ? daily->date() : DailyChallenge::Today();
   lines_ = 0;
   openedAt_ = engine::Time::time;
+  lastKept_.reset();
 }
 
 engine::Routine GameRecorder::KeepWhenSettled() {

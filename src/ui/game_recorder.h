@@ -28,7 +28,8 @@ class GameRecorder : public engine::Component {
   /// Listens to the game-play controller (a scene built in part may have none).
   void Start() override;
 
-  /// The replay of the last game kept (empty before the first).
+  /// The replay of the game on the screen once it ended and was kept; empty while it runs,
+  /// and for a game that was not kept.
   [[nodiscard]] const std::optional<rules::Replay>& lastKept() const { return lastKept_; }
 
  private:

@@ -56,10 +56,10 @@ TEST(EnglishTableTest, HoldsEveryKeyOnceInOrderWithARealText) {
 }
 
 TEST(EnglishTableTest, PlaceholdersAreTheOnesTheCallersFill) {
-  // Callers format the best score, the daily streak and the daily's share line (its date and
-  // score); every other text is shown as it stands.
+  // Callers format the best score, the daily streak, the daily's share line (its date and
+  // score) and a record's lines and moves; every other text is shown as it stands.
   const std::map<std::string, std::set<int>> expected = {
-      {"TxtBestNum", {0}}, {"TxtStreakNum", {0}}, {"TxtDailyShare", {0, 1}}};
+      {"TxtBestNum", {0}}, {"TxtStreakNum", {0}}, {"TxtDailyShare", {0, 1}}, {"TxtRecordDetail", {0, 1}}};
   const LocalizationTable table = ShippedEnglish();
   for (const auto& [key, text] : table.strings) {
     SCOPED_TRACE(key);
@@ -87,7 +87,7 @@ TEST(EnglishTableTest, TheLoaderBuildsAManagerFromTheShippedTables) {
   auto* manager = object->GetComponent<OmuLocalization>();
   ASSERT_NE(manager, nullptr);
   ASSERT_TRUE(manager->HasLanguage(Language::English));
-  EXPECT_EQ(manager->StringKeys().size(), 91u);
+  EXPECT_EQ(manager->StringKeys().size(), 96u);
   const LocalizedLanguage& english = manager->LocalizedLanguages().front();
   EXPECT_EQ(english.Language(), Language::English);
   for (const OmuString* key : R3::strings::All()) {

@@ -34,6 +34,7 @@ const std::vector<std::string> kKeysInOrder = {
     "BtnShare",
     "BtnSkip",
     "BtnStartTutorials",
+    "BtnWatchAgain",
     "Mode01",
     "Mode02",
     "Mode03",
@@ -83,12 +84,16 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtMoregame",
     "TxtMusic",
     "TxtNewBest",
+    "TxtNoRecords",
     "TxtOpenLink",
     "TxtPlusModeIntro",
     "TxtPlusModeTitle",
     "TxtQuitGame",
     "TxtRate",
     "TxtRateDetail",
+    "TxtRecordDetail",
+    "TxtRecords",
+    "TxtReplay",
     "TxtSettings",
     "TxtSound",
     "TxtStatAverage",
@@ -130,7 +135,7 @@ TEST(R3Test, EachMemberNamesItsOwnKey) {
     EXPECT_EQ(member->key, name);
   }
   std::set<const OmuString*> distinct(R3::strings::All().begin(), R3::strings::All().end());
-  EXPECT_EQ(distinct.size(), 91u);
+  EXPECT_EQ(distinct.size(), 96u);
   EXPECT_EQ(std::vector<std::string>(R3::audios::All().begin(), R3::audios::All().end()),
             (std::vector<std::string>{"Hello"}));
   EXPECT_EQ(std::vector<std::string>(R3::sprites::All().begin(), R3::sprites::All().end()),

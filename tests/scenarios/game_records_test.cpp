@@ -7,6 +7,9 @@
 #include "records_harness.h"
 #include "rules/replay_player.h"
 #include "ui/game_recorder.h"
+#include "ui/rate_us_manger.h"
+#include "ui/records_screen.h"
+#include "ui/replay_viewer.h"
 
 namespace app::testing {
 namespace {
@@ -58,6 +61,46 @@ TEST_F(RecordsHarness, AResumedGameIsNotRecordedAndLeavesTheRecordsAsTheyWere) {
   PlayToTheEnd();
   EXPECT_TRUE(game::RecordsStore::Recent(ReplayKind::Hex).empty());
   EXPECT_TRUE(game::RecordsStore::Best(ReplayKind::Hex).empty());
+}
+
+TEST_F(RecordsHarness, TheRecordsScreenListsTheBestGamesOfEachKindAndWatchesOne) {
+  LaunchAndSettle("hex", 23);
+  PlayToTheEnd();
+  Retry();
+  PlayToTheEnd();
+  game::RateUsManger::instance->RateUIHide();
+  engine().Advance(0.8);
+  Tap(*engine().scene().Find("Canvas/GameOver/GameOverUI/Panel/RecordsBtn"));
+  engine().Advance(0.8);
+  game::RecordsScreen& screen = *game::RecordsScreen::instance;
+  ASSERT_TRUE(screen.MainUI->activeInHierarchy());
+  EXPECT_EQ(screen.page(), ReplayKind::Hex) << "the page of the game played last";
+  const std::vector<rules::Replay> best = game::RecordsStore::Best(ReplayKind::Hex);
+  ASSERT_EQ(best.size(), 2u);
+  for (std::size_t i = 0; i < game::RecordsScreen::kRows; ++i) {
+    SCOPED_TRACE(i);
+    const game::RecordsScreen::Row& row = screen.rows[i];
+    ASSERT_EQ(row.root->activeSelf(), i < best.size());
+    if (i >= best.size()) continue;
+    EXPECT_EQ(row.score->text, std::to_string(best[i].result.score));
+    EXPECT_EQ(row.detail->text,
+              std::to_string(best[i].result.lines) + " lines · " + std::to_string(best[i].result.moves) + " moves");
+    EXPECT_EQ(row.date->text, rules::FormatDate(best[i].played));
+  }
+  EXPECT_FALSE(screen.emptyNote->gameObject()->activeSelf());
+
+  Tap(*engine().scene().Find("Canvas/Records-Screen/MainUI/WindowUI/Row-2/WatchBtn"));
+  engine().Advance(0.1);
+  ASSERT_TRUE(game::ReplayViewer::instance->shown());
+  EXPECT_EQ(game::ReplayViewer::instance->stepCount(), best[1].steps.size()) << "the second row's game";
+  game::ReplayViewer::instance->Close();
+
+  screen.NextPage(1);
+  EXPECT_EQ(screen.page(), ReplayKind::Bomb);
+  EXPECT_TRUE(screen.emptyNote->gameObject()->activeSelf());
+  EXPECT_FALSE(screen.rows[0].root->activeSelf());
+  screen.NextPage(-2);
+  EXPECT_EQ(screen.page(), ReplayKind::Daily) << "the pages wrap round";
 }
 
 }  // namespace

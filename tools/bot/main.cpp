@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -22,12 +23,13 @@ struct Options {
   std::string dataDir;
   bool rulesOnly = false;
   bool checkReplays = false;
+  std::string replaysDir;
   int moveSeconds = bot::kDefaultMoveSeconds;
 };
 
 const char* kUsage =
     "usage: tessaro-bot --mode hex|bomb|timer --games N --seed S [--move-seconds T] [--data-dir DIR] "
-    "[--rules-only [--check-replays]]\n";
+    "[--rules-only [--check-replays] [--write-replays DIR]]\n";
 
 bool Parse(const std::vector<std::string>& args, Options& options, std::string& error) {
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -57,6 +59,8 @@ bool Parse(const std::vector<std::string>& args, Options& options, std::string& 
           throw std::invalid_argument("move-seconds");
       } else if (name == "--data-dir") {
         options.dataDir = value;
+      } else if (name == "--write-replays") {
+        options.replaysDir = value;
       } else {
         error = "unknown option '" + name + "'";
         return false;
@@ -66,6 +70,7 @@ bool Parse(const std::vector<std::string>& args, Options& options, std::string& 
       return false;
     }
   }
+  if (!options.replaysDir.empty()) options.checkReplays = true;
   if (options.checkReplays && !options.rulesOnly) {
     error = "--check-replays plays on the rules alone: add --rules-only";
     return false;
@@ -83,6 +88,16 @@ std::string CheckLastReplay(const bot::RulesPlayer& player, const bot::GameResul
   if (!(check.played == rules::ReplayResult{game.score, game.lines, game.moves}))
     return "its replay plays to another end";
   return "";
+}
+
+// Writes the last game's replay file as DIR/game-K.replay; empty when it was written.
+std::string WriteLastReplay(const bot::RulesPlayer& player, const std::string& dir, int k) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  const std::string path = dir + "/game-" + std::to_string(k) + ".replay";
+  std::ofstream out(path, std::ios::binary);
+  out << rules::WriteReplay(player.lastReplay());
+  return out.good() ? "" : "cannot write " + path;
 }
 
 }  // namespace
@@ -137,8 +152,12 @@ int main(int argc, char** argv) {
   if (options.rulesOnly) {
     bot::RulesPlayer player(options.mode, options.seed, options.moveSeconds);
     if (options.checkReplays) player.RecordReplays();
+    int written = 0;
     playAll(player, [&](const bot::GameResult& game) {
-      return options.checkReplays ? CheckLastReplay(player, game) : std::string();
+      std::string problem = options.checkReplays ? CheckLastReplay(player, game) : std::string();
+      if (problem.empty() && !options.replaysDir.empty())
+        problem = WriteLastReplay(player, options.replaysDir, ++written);
+      return problem;
     });
   } else {
     bot::BotPlayer player(options.mode, options.seed, options.moveSeconds);

@@ -16,6 +16,7 @@
 #include "ui/game_recorder.h"
 #include "ui/input_manager.h"
 #include "ui/main_screen.h"
+#include "ui/records_screen.h"
 #include "ui/sound.h"
 #include "ui/statistics_screen.h"
 
@@ -183,6 +184,18 @@ game::MainScreen* MainScreenLayout::Build(engine::GameObject* canvas, ThemedLook
       });
   look.Add(stats->targetGraphic.get(), dark.panel, light.panel);
   look.Add(stats->gameObject()->Find("Icon")->GetComponent<engine::Image>(), dark.text, light.text);
+
+  // And the records.
+  engine::Button* records = UiBuilder::Button(
+      content, "RecordsBtn", GameAssets::Sprite(names::kCircle), dark.panel,
+      {-SettingsScreen::kMenuButtonX + 2.f * (SettingsScreen::kMenuButtonSize + 36.f), SettingsScreen::kMenuButtonY},
+      {SettingsScreen::kMenuButtonSize, SettingsScreen::kMenuButtonSize}, GameAssets::Sprite(names::kCrownIcon),
+      dark.text, [] {
+        game::RecordsScreen* screen = game::RecordsScreen::instance;
+        if (screen && game::PassesInputGate(0.5f)) screen->UIShow();
+      });
+  look.Add(records->targetGraphic.get(), dark.panel, light.panel);
+  look.Add(records->gameObject()->Find("Icon")->GetComponent<engine::Image>(), dark.text, light.text);
 
   auto* main = screen->AddComponent<game::MainScreen>();
   main->MainUI = content;
