@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "game/board/game_play.h"
+#include "game/common/find_object.h"
+#include "services/share_manager.h"
 #include "ui/game_over.h"
 #include "ui/game_recorder.h"
 #include "ui/main_screen.h"
@@ -44,8 +46,10 @@ bool ReplayViewer::Show(const rules::Replay& replay, const rules::Session::Setup
   untilNext_ = kSecondsPerStep;
   gameObject()->SetAsLastSibling();
   if (MainUI) MainUI->SetActive(true);
-  // The settings menu belongs to the screens below; it comes back with them.
+  // The settings menu belongs to the screens below; it comes back with them. Hidden again at
+  // the next update too: a screen starting below meanwhile (at launch) shows it.
   if (SettingsManager* settings = SettingsManager::instance) settings->HideSettingBtn();
+  hideSettings_ = true;
   Draw();
   return true;
 }
@@ -85,7 +89,23 @@ void ReplayViewer::NextSpeed() {
   Draw();
 }
 
+std::string ReplayViewer::FileName(const rules::Replay& replay) {
+  return std::string("Tessaro-") + rules::ReplayKindName(replay.kind) + "-" + rules::FormatDate(replay.played) + "-" +
+         std::to_string(replay.result.score) + ".replay";
+}
+
+void ReplayViewer::Export() {
+  Click();
+  ShareManager* share = FindObjectOfType<ShareManager>();
+  if (!player_ || !share || !share->shareSheet) return;
+  share->shareSheet->ShareFile(FileName(player_->replay()), rules::WriteReplay(player_->replay()));
+}
+
 void ReplayViewer::Update() {
+  if (hideSettings_ && shown()) {
+    if (SettingsManager* settings = SettingsManager::instance) settings->HideSettingBtn();
+    hideSettings_ = false;
+  }
   if (!player_ || paused_ || !shown() || player_->AtEnd()) return;
   untilNext_ -= engine::Time::unscaledDeltaTime * static_cast<float>(speed_);
   bool changed = false;

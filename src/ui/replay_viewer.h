@@ -61,6 +61,10 @@ class ReplayViewer : public engine::Component {
   void Step();
   /// 1×, 2×, 4×, then 1× again.
   void NextSpeed();
+  /// Shares the replay shown as its file, to send to a friend.
+  void Export();
+  /// The file name an exported replay takes: kind, date and score.
+  [[nodiscard]] static std::string FileName(const rules::Replay& replay);
 
   [[nodiscard]] bool shown() const { return MainUI && MainUI->activeInHierarchy(); }
   [[nodiscard]] bool paused() const { return paused_; }
@@ -78,6 +82,7 @@ class ReplayViewer : public engine::Component {
   std::unique_ptr<rules::ReplayPlayer> player_;
   float untilNext_ = 0.f;
   bool paused_ = false;
+  bool hideSettings_ = false;
   int speed_ = 1;
 };
 

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -65,6 +71,30 @@ TEST_F(ReplayViewerScenario, WatchAgainPlaysTheGameBackAtEachSpeedAndTouchesNoth
   EXPECT_FALSE(viewer().shown());
   EXPECT_EQ(Stored(), stored) << "watching changed nothing in the settings store";
   EXPECT_EQ(FilledCells(), board) << "the ended game's board is as it was";
+}
+
+TEST_F(ReplayViewerScenario, ExportSavesTheReplayFileAPlayerCanSendAndReadBack) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("tessaro-export-" + std::to_string(getpid()));
+  setenv("XDG_DOCUMENTS_DIR", folder.c_str(), 1);
+  LaunchAndSettle("hex", 23);
+  PlayToTheEnd();
+  const rules::Replay kept = game::RecordsStore::Recent(rules::ReplayKind::Hex).at(0);
+  std::string problem;
+  ASSERT_TRUE(viewer().Show(kept, problem)) << problem;
+  for (int n = 1; n <= 2; ++n) TapControl("ExportBtn");
+  const std::filesystem::path first = folder / "Tessaro" / game::ReplayViewer::FileName(kept);
+  const std::filesystem::path second = folder / "Tessaro" / (first.stem().string() + "-2.replay");
+  for (const auto& path : {first, second}) {
+    SCOPED_TRACE(path.string());
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const rules::ReplayReading reading = rules::ReadReplay(text);
+    ASSERT_TRUE(reading.replay) << reading.error;
+    EXPECT_EQ(*reading.replay, kept);
+  }
+  unsetenv("XDG_DOCUMENTS_DIR");
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
 }
 
 TEST_F(ReplayViewerScenario, AReplayThatDoesNotPlayOutAsRecordedIsRefusedAndNotShown) {

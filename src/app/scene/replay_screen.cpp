@@ -34,7 +34,7 @@ engine::Button* Control(engine::GameObject* parent, const char* name, const char
   const ThemePalette& dark = ThemePalette::Dark();
   const ThemePalette& light = ThemePalette::Light();
   engine::Button* button =
-      UiBuilder::Button(parent, name, GameAssets::Sprite(names::kCircle), dark.panel, {x, kControlsY}, {150.f, 150.f},
+      UiBuilder::Button(parent, name, GameAssets::Sprite(names::kCircle), dark.panel, {x, kControlsY}, {140.f, 140.f},
                         icon ? GameAssets::Sprite(icon) : nullptr, dark.text, [handler] {
                           if (game::ReplayViewer* viewer = game::ReplayViewer::instance) (viewer->*handler)();
                         });
@@ -109,18 +109,19 @@ game::ReplayViewer* ReplayScreen::Build(engine::GameObject* canvas, ThemedLook& 
   BuildBoard(content, *viewer);
   BuildTray(content, *viewer);
 
-  Control(content, "CloseBtn", names::kCloseIcon, -360.f, look, &game::ReplayViewer::Close);
+  Control(content, "CloseBtn", names::kCloseIcon, -400.f, look, &game::ReplayViewer::Close);
   engine::Button* pause =
-      Control(content, "PauseBtn", names::kPlayIcon, -120.f, look, &game::ReplayViewer::TogglePause);
+      Control(content, "PauseBtn", names::kPlayIcon, -200.f, look, &game::ReplayViewer::TogglePause);
   viewer->playIcon = pause->gameObject()->Find("Icon");
   viewer->pauseIcon = PauseSign(pause->gameObject(), look);
-  engine::Button* step = Control(content, "StepBtn", names::kPlayIcon, 120.f, look, &game::ReplayViewer::Step);
+  engine::Button* step = Control(content, "StepBtn", names::kPlayIcon, 0.f, look, &game::ReplayViewer::Step);
   // The step sign: the play triangle against a bar.
   engine::Image* stepBar = UiBuilder::Image(step->gameObject(), "Bar", GameAssets::Sprite(names::kPanel), dark.text,
                                             {30.f, 0.f}, {12.f, 56.f});
   look.Add(stepBar, dark.text, light.text);
   step->gameObject()->Find("Icon")->transform().SetAnchoredPosition({-10.f, 0.f});
-  engine::Button* speed = Control(content, "SpeedBtn", nullptr, 360.f, look, &game::ReplayViewer::NextSpeed);
+  engine::Button* speed = Control(content, "SpeedBtn", nullptr, 200.f, look, &game::ReplayViewer::NextSpeed);
+  Control(content, "ExportBtn", names::kShareIcon, 400.f, look, &game::ReplayViewer::Export);
   viewer->txtSpeed = UiBuilder::Label(speed->gameObject(), "txtSpeed", "1\u00d7", 56, dark.text, {0.f, 0.f},
                                       {130.f, 100.f}, engine::TextAnchor::MiddleCenter, true);
   look.Add(viewer->txtSpeed.get(), dark.text, light.text);
