@@ -74,7 +74,8 @@ TEST_F(ReplayViewerScenario, WatchAgainPlaysTheGameBackAtEachSpeedAndTouchesNoth
 }
 
 TEST_F(ReplayViewerScenario, ExportSavesTheReplayFileAPlayerCanSendAndReadBack) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("tessaro-export-" + std::to_string(getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("tessaro-export-" + std::to_string(getpid()));
   setenv("XDG_DOCUMENTS_DIR", folder.c_str(), 1);
   LaunchAndSettle("hex", 23);
   PlayToTheEnd();

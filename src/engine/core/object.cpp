@@ -54,7 +54,6 @@ Object* Object::Resolve(Handle handle) {
   return slot.generation == handle.generation ? slot.object : nullptr;
 }
 
-
 std::uint64_t Object::GoneCount() { return g_gone; }
 
 }  // namespace engine
