@@ -128,7 +128,7 @@ std::string CommandLine::Usage() {
          "                         open a game of that mode at start-up, unless a saved game resumes\n"
          "  --date YYYY-MM-DD      take this date for today's daily game\n"
          "  --replay FILE          play back a replay file\n"
-         "  --lang NAME            start in that interface language\n"
+         "  --lang NAME            switch to that interface language (kept for later launches)\n"
          "  --print-prefs          print every stored setting and exit\n"
          "  --framework-demo       show the ZarnithEngine framework's demo scene\n"
          "  --verbose              log everything\n"

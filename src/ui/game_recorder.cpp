@@ -12,6 +12,7 @@
 #include "game/records/records_store.h"
 #include "game/state/game_data_manager.h"
 #include "rules/replay_player.h"
+#include "services/ads/rad.h"
 #include "ui/daily_challenge.h"
 
 namespace game {
@@ -53,6 +54,7 @@ void GameRecorder::OnDestroy() {
     controller->OnLinesFound.RemoveListener(linesFound_);
     controller->OnGameEnded.RemoveListener(ended_);
   }
+  RAD::OnUserEarnedReward.RemoveListener(reward_);
   if (instance == this) instance = nullptr;
 }
 
@@ -60,19 +62,23 @@ void GameRecorder::Start() {
   GamePlay* controller = GamePlay::instance;
   if (!controller) return;
   opened_ = controller->OnGameOpened.AddListener([this] { OnGameOpened(); });
-  step_ = controller->OnStepTaken.AddListener([this](rules::ReplayStep step) {
-    if (!recording_) return;
-    if (game_.kind == rules::ReplayKind::Timer)
-      step.timeMs = static_cast<std::int32_t>(std::lround((engine::Time::time - openedAt_) * 1000.f));
-    if (!game_.steps.empty() && step.timeMs < game_.steps.back().timeMs) step.timeMs = game_.steps.back().timeMs;
-    game_.steps.push_back(step);
-  });
+  step_ = controller->OnStepTaken.AddListener([this](rules::ReplayStep step) { Record(step); });
+  // A watched advertisement's reward empties the trash: a step of the game too.
+  reward_ = RAD::OnUserEarnedReward.AddListener([this] { Record({rules::ReplayStep::Kind::EmptyTrash}); });
   linesFound_ = controller->OnLinesFound.AddListener([this](std::int32_t lines, engine::Vector2) {
     if (recording_) lines_ += lines;
   });
   ended_ = controller->OnGameEnded.AddListener([this] {
     if (recording_) StartCoroutine(KeepWhenSettled());
   });
+}
+
+void GameRecorder::Record(rules::ReplayStep step) {
+  if (!recording_) return;
+  if (game_.kind == rules::ReplayKind::Timer)
+    step.timeMs = static_cast<std::int32_t>(std::lround((engine::Time::time - openedAt_) * 1000.f));
+  if (!game_.steps.empty() && step.timeMs < game_.steps.back().timeMs) step.timeMs = game_.steps.back().timeMs;
+  game_.steps.push_back(step);
 }
 
 void GameRecorder::OnGameOpened() {

@@ -33,6 +33,7 @@ class GameRecorder : public engine::Component {
   [[nodiscard]] const std::optional<rules::Replay>& lastKept() const { return lastKept_; }
 
  private:
+  void Record(rules::ReplayStep step);
   void OnGameOpened();
   // The game ends while its last move still counts itself; it is kept a frame later.
   engine::Routine KeepWhenSettled();
@@ -43,7 +44,7 @@ class GameRecorder : public engine::Component {
   std::int32_t lines_ = 0;
   float openedAt_ = 0.f;
   std::optional<rules::Replay> lastKept_;
-  engine::ListenerId opened_ = 0, step_ = 0, linesFound_ = 0, ended_ = 0;
+  engine::ListenerId opened_ = 0, step_ = 0, linesFound_ = 0, ended_ = 0, reward_ = 0;
 };
 
 }  // namespace game

@@ -19,7 +19,7 @@ struct SlotLook {
 };
 std::ostream& operator<<(std::ostream& out, const SlotLook& slot) { return out << slot.name << "/" << slot.sprite; }
 
-class ResumeTrayScenario : public SessionHarness {
+class ResumeTrayScenario : public SessionHarness, public ::testing::WithParamInterface<std::uint64_t> {
  protected:
   [[nodiscard]] std::vector<SlotLook> TrayShown() const {
     std::vector<SlotLook> slots;
@@ -68,11 +68,12 @@ class ResumeTrayScenario : public SessionHarness {
 };
 
 // A pooled piece dealt again showed its old colour while the record named the new one, so a
-// resumed tray came back in colours the player never saw. Over 200 seeds and 3 to 9 moves:
-// the tray records what it shows, and a relaunch shows exactly the stored pieces and colours.
-TEST_F(ResumeTrayScenario, AResumedTrayShowsTheStoredPiecesInTheirColours) {
+// resumed tray came back in colours the player never saw. Over 200 seeds (50 a case, from the
+// first seed given) and 3 to 9 moves: the tray records what it shows, and a relaunch shows
+// exactly the stored pieces and colours.
+TEST_P(ResumeTrayScenario, AResumedTrayShowsTheStoredPiecesInTheirColours) {
   int relaunched = 0;
-  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+  for (std::uint64_t seed = GetParam(); seed < GetParam() + 50; ++seed) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
     LaunchAndSettle("hex", seed);
     const int moves = 3 + 3 * static_cast<int>(seed % 3);
@@ -91,8 +92,10 @@ TEST_F(ResumeTrayScenario, AResumedTrayShowsTheStoredPiecesInTheirColours) {
     EXPECT_EQ(TrayShown(), before);
     ++relaunched;
   }
-  EXPECT_GT(relaunched, 150) << "most of the games were resumed";
+  EXPECT_GT(relaunched, 40) << "most of the games were resumed";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ResumeTrayScenario, ::testing::Values(1, 51, 101, 151));
 
 }  // namespace
 }  // namespace app::testing

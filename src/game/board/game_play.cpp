@@ -233,6 +233,7 @@ engine::Routine GamePlay::PlaceObject(engine::Ref<engine::GameObject> HexToCheck
     StartCoroutine("UpdateScore", UpdateScore(outcome.placementPoints));
     linesToClear_ = outcome.clearedLines;
     linePoints_ = outcome.linePoints;
+    bombsToDefuse_ = outcome.defusedBombs;
   }
   Invoke("SaveBoardData", 0.2f);
   hexSelected = false;

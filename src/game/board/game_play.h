@@ -92,6 +92,9 @@ class GamePlay : public engine::Component,
   /// While set, every new game the screen opens deals from this seed as a fresh game of it
   /// (the daily game); a resumed game deals on from where it was.
   static inline std::optional<std::uint32_t> dealSeed;
+  /// Told when the game-over presentation hands over to the game-over screen: the mode, the
+  /// score, the best score and the reason. The game-over screen listens and shows them.
+  static inline engine::Event<GameMode, std::int32_t, std::int32_t, std::string> OnGameOverShown;
   engine::Ref<engine::Text> txtScore;
   engine::Ref<engine::Text> txtBestScore;
 
@@ -209,8 +212,9 @@ class GamePlay : public engine::Component,
   [[nodiscard]] engine::Vector2 MarkerPosition() const;
   // Moves the selected piece to the pointer, keeping its z.
   void FollowPointer(engine::Vector2 pointerWorld);
-  // Empties one cell during a clearing (copy, effect, look, document, bomb).
-  void ClearCell(std::int32_t row, std::int32_t column);
+  // Empties one cell during a clearing (copy, effect, look, document), and takes off the
+  // bomb the placement defused there.
+  void ClearCell(std::int32_t row, std::int32_t column, bool defuse);
   void DefuseBombAt(std::int32_t row, std::int32_t column);
   void ThrowSelectedIntoTrash();
   // The piece held when the game ends goes back to its slot.
@@ -230,6 +234,7 @@ class GamePlay : public engine::Component,
   // order and their points.
   std::vector<int> linesToClear_;
   std::int32_t linePoints_ = 0;
+  std::vector<rules::Bomb> bombsToDefuse_;
   std::vector<engine::RoutineId> placements_;
   engine::RoutineId gameOverRoutine_ = 0;
   bool gameEnded_ = false;

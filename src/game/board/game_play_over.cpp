@@ -11,7 +11,6 @@
 #include "game/state/game_data_manager.h"
 #include "rules/moves.h"
 #include "services/take_shot.h"
-#include "ui/game_over.h"
 #include "ui/sound.h"
 
 namespace game {
@@ -69,10 +68,7 @@ engine::Routine GamePlay::LoadGameOver(std::string reason) {
   co_await engine::WaitForSeconds(2.f);
   if (panel) engine::Tweens::Scale(panel.get(), {0.f, 0.f, 0.f}, 0.7f);
   co_await engine::WaitForSeconds(0.4f);
-  if (GameOver* screen = GameOver::instance) {
-    screen->setScore(GamePlayMode, Score, BestScore, reason);
-    screen->UIShow();
-  }
+  OnGameOverShown.Invoke(GamePlayMode, Score, BestScore, reason);
   if (GamePlayMode == GameMode::timer) ResetTime();
 }
 

@@ -1,5 +1,6 @@
 #include "rules/session.h"
 
+#include <string_view>
 #include <utility>
 
 #include "rules/timer_rules.h"
@@ -43,7 +44,12 @@ const PieceShape* Session::ShapeIn(int slot) const {
              : nullptr;
 }
 
-std::int32_t Session::TemplateNamed(const std::string& name) const {
+std::int32_t Session::TemplateNamed(std::string name) const {
+  // A stored name may carry the "(Clone)" a copied object's name once had.
+  static constexpr std::string_view kClone = "(Clone)";
+  for (std::size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone))
+    name.erase(at, kClone.size());
+  if (name.empty()) return -1;
   for (std::size_t i = 0; i < setup_.templates.size(); ++i) {
     if (setup_.templates[i].name == name) return static_cast<std::int32_t>(i);
   }
@@ -144,22 +150,29 @@ void Session::Resume(const StoredGame& stored) {
   lines_ = 0;
   undo_.reset();
   MakePool();
-  tray_ = {};
   bool anyStored = false;
-  for (const std::string& name : stored.trayNames) anyStored = anyStored || !name.empty();
-  if (!anyStored) {
-    // No piece stored: the screen deals a tray, puts it back and deals again.
-    for (int round = 0; round < 2; ++round) {
-      for (TraySlot& slot : tray_) slot = Deal();
+  int known = 0;
+  for (const std::string& name : stored.trayNames) {
+    anyStored = anyStored || !name.empty();
+    known += TemplateNamed(name) >= 0 ? 1 : 0;
+  }
+  // As the screen restores it: a stored piece comes back in its slot and colour, an emptied
+  // slot stays empty, a name no template has is dealt anew, and a record with no piece deals
+  // a whole tray. With no stored piece found the screen fills the tray, puts it back and
+  // fills it again.
+  auto restore = [&] {
+    for (std::size_t k = 0; k < 3; ++k) {
+      const std::string& name = stored.trayNames[k];
+      const std::int32_t piece = TemplateNamed(name);
+      if (piece >= 0) {
+        tray_[k] = {piece, stored.trayColours[k]};
+      } else {
+        tray_[k] = !anyStored || !name.empty() ? Deal() : TraySlot{};
+      }
     }
-    return;
-  }
-  for (std::size_t k = 0; k < 3; ++k) {
-    const std::string& name = stored.trayNames[k];
-    if (name.empty()) continue;
-    const std::int32_t piece = TemplateNamed(name);
-    tray_[k] = piece >= 0 ? TraySlot{piece, stored.trayColours[k]} : Deal();
-  }
+  };
+  if (known == 0) restore();
+  restore();
 }
 
 StoredGame Session::Stored(const Position& position, const Tray& tray) const {

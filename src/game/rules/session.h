@@ -124,8 +124,8 @@ class Session {
   [[nodiscard]] int lines() const { return lines_; }
   /// Whether some tray piece fits (an empty tray is about to be refilled, so it counts).
   [[nodiscard]] bool AnyPieceFits() const;
-  /// The template of that name, or −1.
-  [[nodiscard]] std::int32_t TemplateNamed(const std::string& name) const;
+  /// The template of that name (any "(Clone)" in it left out), or −1.
+  [[nodiscard]] std::int32_t TemplateNamed(std::string name) const;
 
  private:
   struct Snapshot {

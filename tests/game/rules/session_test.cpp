@@ -200,7 +200,7 @@ TEST(Session, TheTimerEndsOnlyATimerGameAndOnlyOnce) {
 TEST(Session, AResumedTrayKeepsStoredPiecesAndColoursAndDealsOnlyWhatIsMissing) {
   Session session(SmallSetup(), 9);
   StoredGame stored = RowAlmostFull(0);
-  stored.trayNames = {"three", "", "gone"};
+  stored.trayNames = {"three(Clone)", "", "gone"};
   stored.trayColours = {5, -1, 2};
   session.Resume(stored);
   EXPECT_EQ(session.tray()[0], (TraySlot{2, 5}));
