@@ -49,6 +49,7 @@ struct R3 {
     static inline const OmuString TxtBomb{"TxtBomb"};
     static inline const OmuString TxtBombIntro{"TxtBombIntro"};
     static inline const OmuString TxtClear{"TxtClear"};
+    static inline const OmuString TxtCoachNotice{"TxtCoachNotice"};
     static inline const OmuString TxtColorMarks{"TxtColorMarks"};
     static inline const OmuString TxtComboAmazing{"TxtComboAmazing"};
     static inline const OmuString TxtComboDouble{"TxtComboDouble"};
@@ -95,6 +96,7 @@ struct R3 {
     static inline const OmuString TxtSound{"TxtSound"};
     static inline const OmuString TxtStatAverage{"TxtStatAverage"};
     static inline const OmuString TxtStatBest{"TxtStatBest"};
+    static inline const OmuString TxtStatCoached{"TxtStatCoached"};
     static inline const OmuString TxtStatGames{"TxtStatGames"};
     static inline const OmuString TxtStatLines{"TxtStatLines"};
     static inline const OmuString TxtStatLongest{"TxtStatLongest"};
@@ -113,8 +115,8 @@ struct R3 {
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
     /// All 63 text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 96>& All() {
-      static const std::array<const OmuString*, 96> all = {
+    [[nodiscard]] static const std::array<const OmuString*, 98>& All() {
+      static const std::array<const OmuString*, 98> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -149,6 +151,7 @@ struct R3 {
           &TxtBomb,
           &TxtBombIntro,
           &TxtClear,
+          &TxtCoachNotice,
           &TxtColorMarks,
           &TxtComboAmazing,
           &TxtComboDouble,
@@ -195,6 +198,7 @@ struct R3 {
           &TxtSound,
           &TxtStatAverage,
           &TxtStatBest,
+          &TxtStatCoached,
           &TxtStatGames,
           &TxtStatLines,
           &TxtStatLongest,

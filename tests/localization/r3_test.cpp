@@ -52,6 +52,7 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtBomb",
     "TxtBombIntro",
     "TxtClear",
+    "TxtCoachNotice",
     "TxtColorMarks",
     "TxtComboAmazing",
     "TxtComboDouble",
@@ -98,6 +99,7 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtSound",
     "TxtStatAverage",
     "TxtStatBest",
+    "TxtStatCoached",
     "TxtStatGames",
     "TxtStatLines",
     "TxtStatLongest",
@@ -135,7 +137,7 @@ TEST(R3Test, EachMemberNamesItsOwnKey) {
     EXPECT_EQ(member->key, name);
   }
   std::set<const OmuString*> distinct(R3::strings::All().begin(), R3::strings::All().end());
-  EXPECT_EQ(distinct.size(), 96u);
+  EXPECT_EQ(distinct.size(), 98u);
   EXPECT_EQ(std::vector<std::string>(R3::audios::All().begin(), R3::audios::All().end()),
             (std::vector<std::string>{"Hello"}));
   EXPECT_EQ(std::vector<std::string>(R3::sprites::All().begin(), R3::sprites::All().end()),

@@ -20,8 +20,13 @@ rules::Session::Setup RulesPlayer::AuthoredSetup() {
   return {std::move(templates), app::PieceColours().size(), rules::RefillMode::AddNewOnAllEmpty};
 }
 
-RulesPlayer::RulesPlayer(const std::string& mode, std::uint64_t seed, int moveSeconds)
-    : moveSeconds_(moveSeconds), seed_(seed) {
+const Chooser& RulesPlayer::QuickChooser() {
+  static const Chooser quick(ChooserKind::Quick, "hex");
+  return quick;
+}
+
+RulesPlayer::RulesPlayer(const std::string& mode, std::uint64_t seed, int moveSeconds, const Chooser& chooser)
+    : chooser_(chooser), moveSeconds_(moveSeconds), seed_(seed) {
   if (mode != "hex" && mode != "bomb" && mode != "timer") {
     startError_ = "unknown mode '" + mode + "' (hex, bomb or timer)";
     return;
@@ -56,7 +61,7 @@ GameResult RulesPlayer::PlayGame() {
     if (timer && game_->secondsLeft() < moveSeconds_ && game_->Tick(0)) break;
     const std::array<const rules::PieceShape*, 3> tray{game_->ShapeIn(0), game_->ShapeIn(1), game_->ShapeIn(2)};
     Move move;
-    if (!ChooseMove(game_->position(), tray, move)) break;
+    if (!chooser_.Choose(game_->position(), tray, move)) break;
     if (!game_->Move(move.slot, move.anchor).placed) {
       result.failure = "the rules refused a move the bot found to fit";
       break;

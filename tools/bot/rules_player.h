@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bot_player.h"
+#include "chooser.h"
 #include "rules/replay.h"
 #include "rules/session.h"
 
@@ -15,7 +16,10 @@ namespace bot {
 /// the screen.
 class RulesPlayer {
  public:
-  RulesPlayer(const std::string& mode, std::uint64_t seed, int moveSeconds);
+  /// `chooser` outlives the player; the quick one by default.
+  RulesPlayer(const std::string& mode, std::uint64_t seed, int moveSeconds, const Chooser& chooser = QuickChooser());
+  /// The quick chooser, shared.
+  [[nodiscard]] static const Chooser& QuickChooser();
 
   /// False, with `error`, for a mode the rules alone cannot play.
   [[nodiscard]] bool ready(std::string& error) const;
@@ -31,6 +35,7 @@ class RulesPlayer {
   [[nodiscard]] static rules::Session::Setup AuthoredSetup();
 
  private:
+  const Chooser& chooser_;
   std::unique_ptr<rules::Session> game_;
   rules::Mode mode_ = rules::Mode::Hex;
   std::string startError_;
