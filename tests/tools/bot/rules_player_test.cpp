@@ -13,7 +13,7 @@ std::string Line(const GameResult& game) {
          std::to_string(game.lines) + " reason " + game.reason;
 }
 
-// The bot's games on the rules for a few seeds, pinned: a change to its judgement, to the
+// The bot's quick games on the rules for a few seeds, pinned: a change to its judgement, to the
 // rules or to what a seed deals shows here as a changed line, and must be a deliberate one.
 // (The screen bot must print the same lines: the bots-agree test.)
 TEST(RulesPlayer, PlaysTheGoldenGamesOfAFewSeeds) {
@@ -31,7 +31,8 @@ TEST(RulesPlayer, PlaysTheGoldenGamesOfAFewSeeds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.mode << " seed " << c.seed);
-    RulesPlayer player(c.mode, c.seed, kDefaultMoveSeconds);
+    const Chooser chooser(ChooserKind::Quick, c.mode);
+    RulesPlayer player(c.mode, c.seed, kDefaultMoveSeconds, chooser);
     std::string error;
     ASSERT_TRUE(player.ready(error)) << error;
     for (const std::string& expected : c.games) {
@@ -43,7 +44,8 @@ TEST(RulesPlayer, PlaysTheGoldenGamesOfAFewSeeds) {
 }
 
 TEST(RulesPlayer, RefusesAnUnknownMode) {
-  RulesPlayer player("tetris", 1, kDefaultMoveSeconds);
+  const Chooser chooser(ChooserKind::Quick, "hex");
+  RulesPlayer player("tetris", 1, kDefaultMoveSeconds, chooser);
   std::string error;
   EXPECT_FALSE(player.ready(error));
   EXPECT_NE(error.find("tetris"), std::string::npos);
