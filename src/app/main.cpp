@@ -111,6 +111,9 @@ int main(int argc, char** argv) {
   for (const int ending : {SIGTERM, SIGINT, SIGQUIT, SIGHUP}) {
     if (std::signal(ending, OnTerminate) == SIG_IGN) std::signal(ending, SIG_IGN);
   }
+  // A reader of our output that went away (`| head`) must not end the game unsaved: the
+  // write fails and the game goes on.
+  std::signal(SIGPIPE, SIG_IGN);
   engine::Log::SetLevel(cl->verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
 #ifndef NDEBUG
   // A debug build run with --verbose is our development editor: the framework logs there.

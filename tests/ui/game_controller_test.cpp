@@ -1,5 +1,7 @@
 #include "ui/game_controller.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/application.h"
@@ -49,6 +51,9 @@ TEST_F(GameControllerTest, EveryLaunchIsCountedAndTheFrameRateCapped) {
   GameController::UpdateLaunchFrequency();
   GameController::UpdateLaunchFrequency();
   EXPECT_EQ(GameController::getLaunchCount(), 2);
+  engine::PlayerPrefs::SetInt("LaunchCount", std::numeric_limits<int>::max());
+  GameController::UpdateLaunchFrequency();
+  EXPECT_EQ(GameController::getLaunchCount(), std::numeric_limits<int>::max()) << "the count saturates";
 }
 
 TEST_F(GameControllerTest, TheBackKeyOpensTheQuitDialogThroughTheGate) {

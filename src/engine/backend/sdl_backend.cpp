@@ -2,6 +2,7 @@
 #include "engine/backend/first_frame_report.h"
 #include "engine/backend/x11_window.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/child_process.h"
@@ -51,6 +52,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, ScreenSiz
     LogError("engine", "cannot open a window: {}", SDL_GetError());
     return nullptr;
   }
+  // A lost X server: the game is saved before the process ends.
+  X11Window::OnDisplayLoss(backend->window_, &Engine::LeaveWithoutDisplay);
   backend->NoteWindowedPlace();
   if (place && place->fullscreen) backend->SetFullscreen(true);
   if (!softwareRenderer) {

@@ -14,7 +14,22 @@ bool X11Info(SDL_Window* window, SDL_SysWMinfo& info) {
   return SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11;
 }
 
+void (*g_leave)() = nullptr;
+
+// Xlib ends the process as soon as this returns, so the leaving comes first.
+int OnDisplayLost(Display*) {
+  if (g_leave) g_leave();
+  return 0;
+}
+
 }  // namespace
+
+void X11Window::OnDisplayLoss(SDL_Window* window, void (*leave)()) {
+  SDL_SysWMinfo info;
+  if (!X11Info(window, info)) return;
+  g_leave = leave;
+  XSetIOErrorHandler(OnDisplayLost);
+}
 
 std::optional<bool> X11Window::HasWindowManager(SDL_Window* window) {
   SDL_SysWMinfo info;

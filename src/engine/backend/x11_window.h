@@ -17,6 +17,9 @@ struct X11Window {
   [[nodiscard]] static std::optional<bool> HasWindowManager(SDL_Window* window);
   /// The window's size as the X server has it.
   [[nodiscard]] static std::optional<ScreenSize> Size(SDL_Window* window);
+  /// For a window on X11: should the connection to the X server break (the server ended),
+  /// `leave` runs before Xlib ends the process (it may end it itself).
+  static void OnDisplayLoss(SDL_Window* window, void (*leave)());
 };
 
 }  // namespace engine

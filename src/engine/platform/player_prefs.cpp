@@ -94,6 +94,13 @@ void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
 void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
+void PlayerPrefs::RaiseInt(const std::string& key, int value) {
+  Store& store = TheStore();
+  if (const int* held = Get<int>(key); held && *held >= value) return;
+  store.values.insert_or_assign(key, value);
+  if (store.database) store.database->PutLarger(key, value);
+}
+
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
   const int* value = Get<int>(key);
   return value ? *value : defaultValue;

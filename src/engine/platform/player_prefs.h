@@ -41,6 +41,9 @@ class PlayerPrefs {
   static void SetInt(const std::string& key, int value);
   static void SetFloat(const std::string& key, float value);
   static void SetString(const std::string& key, const std::string& value);
+  /// Stores `value` unless `key` holds a larger integer, here or in the file (another copy
+  /// of the game may have written it): the file decides in the statement that writes.
+  static void RaiseInt(const std::string& key, int value);
   /// The stored value, or `defaultValue` when the key is absent or holds another type.
   [[nodiscard]] static int GetInt(const std::string& key, int defaultValue = 0);
   [[nodiscard]] static float GetFloat(const std::string& key, float defaultValue = 0.f);

@@ -36,6 +36,10 @@ class PrefsDatabase {
   /// Each writes its change, plus any earlier change that could not be written, in one
   /// transaction. False when it could not be written now (it stays pending).
   bool Put(const std::string& key, const PrefsValue& value);
+  /// Writes `value` unless the file holds a larger integer under `key`, deciding in the same
+  /// statement that writes, so a copy of the game working from an older reading never
+  /// lowers what another one wrote.
+  bool PutLarger(const std::string& key, int value);
   bool Erase(const std::string& key);
   bool EraseAll();
 
@@ -55,7 +59,13 @@ class PrefsDatabase {
   Verdict CheckSchema(std::string& reason);
   Verdict Load(PrefsValues& values, std::string& reason);
   bool Flush();
-  bool WriteOne(const std::string& key, const std::optional<PrefsValue>& value);
+  // A change waiting to be written: a deletion when `value` is empty; `keepLarger` keeps a
+  // larger integer the file already holds.
+  struct Change {
+    std::optional<PrefsValue> value;
+    bool keepLarger = false;
+  };
+  bool WriteOne(const std::string& key, const Change& change);
   [[nodiscard]] std::string ErrorText() const;
   void CloseConnection();
 
@@ -65,10 +75,11 @@ class PrefsDatabase {
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* raise_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
   sqlite3_stmt* eraseAll_ = nullptr;
-  // Changes waiting for a successful write; an empty optional is a deletion.
-  std::map<std::string, std::optional<PrefsValue>, std::less<>> pending_;
+  // Changes waiting for a successful write.
+  std::map<std::string, Change, std::less<>> pending_;
   bool eraseAllPending_ = false;
   bool failing_ = false;
   int holds_ = 0;

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,32 @@ TEST_F(PlayerPrefsFileTest, DeletesReachTheFile) {
   PlayerPrefs::SetInt("a", 4);
   Reopen();
   EXPECT_EQ(PlayerPrefs::GetInt("a"), 4);
+}
+
+// Two copies of the game on one store, each working from what it read when it opened: the
+// one that read less must not lower a larger value the other wrote since.
+TEST_F(PlayerPrefsFileTest, RaisingAnIntegerNeverLowersWhatTheFileHolds) {
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  PlayerPrefs::SetInt("best", 100);
+  PlayerPrefs::SetString("text", "not a number");
+  PrefsValues otherRead;
+  std::unique_ptr<PrefsDatabase> other = PrefsDatabase::Open(path, otherRead);
+  ASSERT_NE(other, nullptr);
+
+  PlayerPrefs::RaiseInt("best", 11390);
+  ASSERT_TRUE(other->PutLarger("best", 1480));
+  PlayerPrefs::RaiseInt("best", 50);
+  EXPECT_EQ(PlayerPrefs::GetInt("best"), 11390) << "nor in memory";
+  ASSERT_TRUE(other->PutLarger("text", 7));
+  ASSERT_TRUE(other->PutLarger("new", -3));
+  other.reset();
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("best"), 11390);
+  EXPECT_EQ(PlayerPrefs::GetInt("text", -1), 7) << "a value of another type is replaced";
+  EXPECT_EQ(PlayerPrefs::GetInt("new"), -3);
+  PlayerPrefs::RaiseInt("best", 20000);
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("best"), 20000);
 }
 
 struct CorruptCase {

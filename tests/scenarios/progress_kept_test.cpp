@@ -1,0 +1,94 @@
+// What a player earned survives the ways a session can end early: quitting during the score's
+// count-up, a board restored with no move left, the display going away.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/platform/player_prefs.h"
+#include "game/board/game_play.h"
+#include "game/state/game_document.h"
+#include "session_harness.h"
+
+namespace app::testing {
+namespace {
+
+class ProgressKeptScenario : public SessionHarness {
+ protected:
+  void WaitForTheRestore() { engine().Advance(1.0); }
+};
+
+TEST_F(ProgressKeptScenario, TheBestScoreIsStoredWithTheMoveThatEarnedIt) {
+  LaunchAndSettle("hex");
+  ASSERT_EQ(engine::PlayerPrefs::GetInt("bestscore_hex", -1), -1);
+  PlaceDot(4, 4);
+  // The label is still counting up: the store already holds the points.
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("bestscore_hex", -1), controller().Score);
+  EXPECT_GT(controller().Score, 0);
+  // A larger best written meanwhile (by another game) is never lowered.
+  engine::PlayerPrefs::SetInt("bestscore_hex", 500);
+  PlaceDot(2, 3);
+  engine().Advance(1.0);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("bestscore_hex", -1), 500);
+}
+
+TEST_F(ProgressKeptScenario, AResumedBoardWithNoMoveLeftEndsAtOnce) {
+  LaunchAndSettle("hex");
+  PlaceDot(4, 4);
+  engine().Advance(0.5);
+  LoseFocus();
+  Quit();
+  // Every cell filled with the placed piece's look: nothing of any tray fits.
+  pugi::xml_document stored;
+  ASSERT_TRUE(game::game_document::Parse(stored, engine::PlayerPrefs::GetString("TessaroGameData", "")));
+  const pugi::xml_node placed = game::game_document::Entry(stored, "hex", 4, 4);
+  ASSERT_TRUE(placed);
+  for (pugi::xml_node hex = stored.document_element().child("hex"); hex; hex = hex.next_sibling("hex")) {
+    hex.remove_child("color");
+    hex.remove_child("sprite");
+    hex.append_copy(placed.child("color"));
+    hex.append_copy(placed.child("sprite"));
+  }
+  engine::PlayerPrefs::SetString("TessaroGameData", game::game_document::Text(stored));
+
+  Launch(std::nullopt);
+  WaitForTheRestore();
+  ASSERT_TRUE(GameScreenShown());
+  EXPECT_EQ(FilledCells().size(), board().HexList.size()) << "the forged board came back";
+  EXPECT_TRUE(controller().HasGameEnded());
+  engine().Advance(4.0);
+  EXPECT_TRUE(GameOverShown());
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("TessaroGameData")) << "an ended game is not resumed again";
+}
+
+// The display connection breaks under a game in play (an X server that ended): the game is
+// saved to the store file before the process ends.
+TEST_F(ProgressKeptScenario, LosingTheDisplaySavesTheGameFirst) {
+  std::string folder = ::testing::TempDir() + "display-loss-XXXXXX";
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::string store = folder + "/playerprefs.db";
+  ASSERT_TRUE(engine::PlayerPrefs::Open(store));
+  LaunchAndSettle("hex");
+  PlaceDot(4, 4);
+  engine().Advance(0.5);
+  const int score = controller().Score;
+  ASSERT_GT(score, 0);
+  EXPECT_EXIT(engine::Engine::LeaveWithoutDisplay(), ::testing::ExitedWithCode(1), "display is lost");
+
+  // This process leaves without touching the file: only what the ended one wrote is there.
+  engine::PlayerPrefs::UseMemory();
+  Quit();
+  ASSERT_TRUE(engine::PlayerPrefs::Open(store));
+  pugi::xml_document stored;
+  ASSERT_TRUE(game::game_document::Parse(stored, engine::PlayerPrefs::GetString("TessaroGameData", "")));
+  EXPECT_EQ(game::game_document::FixedElement(stored, "currentScore").attribute("score").as_int(), score);
+  engine::PlayerPrefs::UseMemory();
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace app::testing
