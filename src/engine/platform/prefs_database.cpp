@@ -125,6 +125,20 @@ std::string MoveAside(const std::string& path) {
   return aside;
 }
 
+// Whether the store is a link to a file outside its own folder: SQLite would follow it and
+// create or write its target there (a dangling link makes a file anywhere).
+bool LinksOutOfItsFolder(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_symlink(fs::symlink_status(path, ec))) return false;
+  const fs::path folder = fs::weakly_canonical(fs::path(path).parent_path(), ec);
+  fs::path target = fs::read_symlink(path, ec);
+  if (ec) return true;
+  if (target.is_relative()) target = fs::path(path).parent_path() / target;
+  target = fs::weakly_canonical(target, ec);
+  return ec || target.parent_path() != folder;
+}
+
 }  // namespace
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, PrefsValues& values) {
@@ -135,6 +149,12 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Pref
     LogWarning(kCategory, "settings store: cannot create '{}': {}; settings are kept in memory for this run",
                parent.string(), ec.message());
     return nullptr;
+  }
+  if (LinksOutOfItsFolder(path)) {
+    const std::string aside = MoveAside(path);
+    if (aside.empty()) return nullptr;
+    LogWarning(kCategory, "settings store: '{}' links out of its folder; moved the link to '{}' and started afresh",
+               path, aside);
   }
   for (int attempt = 0; attempt < 2; ++attempt) {
     std::unique_ptr<PrefsDatabase> store(new PrefsDatabase(path));

@@ -275,6 +275,38 @@ TEST_F(PlayerPrefsFileTest, RaisingAnIntegerNeverLowersWhatTheFileHolds) {
   EXPECT_EQ(PlayerPrefs::GetInt("best"), 20000);
 }
 
+TEST_F(PlayerPrefsFileTest, AStoreLinkingOutOfItsFolderIsMovedAsideNotFollowed) {
+  fs::create_directories(dir);
+  fs::create_directories(root + "/elsewhere");
+  WriteBytes(dir + "/inside.db", "");
+  struct Case {
+    const char* name;
+    std::string target;
+    bool followed;
+  };
+  const Case cases[] = {
+      {"a dangling link out", root + "/elsewhere/made.db", false},
+      {"a link to a file out", root + "/elsewhere/there.db", false},
+      {"a relative link climbing out", "../../elsewhere/up.db", false},
+      {"a link within the folder", "inside.db", true},
+  };
+  WriteBytes(root + "/elsewhere/there.db", "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& aside : CorruptCopies(dir)) fs::remove(aside);
+    fs::remove(path);
+    fs::create_symlink(c.target, path);
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::Close();
+    EXPECT_EQ(fs::is_symlink(path), c.followed);
+    EXPECT_EQ(CorruptCopies(dir).size(), c.followed ? 0u : 1u) << "the link itself is kept aside";
+  }
+  EXPECT_FALSE(fs::exists(root + "/elsewhere/made.db"));
+  EXPECT_FALSE(fs::exists(root + "/elsewhere/up.db"));
+  EXPECT_EQ(fs::file_size(root + "/elsewhere/there.db"), 0u) << "never written";
+}
+
 struct CorruptCase {
   const char* name;
   void (*make)(const std::string& path);
