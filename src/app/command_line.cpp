@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "app/script.h"
+#include "localization/language.h"
+
 namespace app {
 namespace {
 // Options a later layer reads; each takes one value.
@@ -22,6 +25,20 @@ bool ParseSize(const std::string& text, int& w, int& h) {
   h = static_cast<int>(b);
   return true;
 }
+// A mode or a language the game does not know is a bad command line, like any other.
+bool KnownValue(const std::string& option, const std::string& value, std::string& error) {
+  if (option == "--mode" && value != "hex" && value != "bomb" && value != "timer") {
+    error = "--mode takes hex, bomb or timer, got '" + ShortPrintableText(value) + "'";
+    return false;
+  }
+  if (option == "--lang" && !omu::ParseLanguage(value, true)) {
+    error = "--lang takes a language name, got '" + ShortPrintableText(value) + "'; the languages are";
+    for (const omu::Language each : omu::AllLanguages()) error += " " + omu::LanguageName(each);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -87,6 +104,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             error = "--size takes WIDTHxHEIGHT in pixels, got '" + v + "'";
             return std::nullopt;
           }
+        } else if (!KnownValue(a, v, error)) {
+          return std::nullopt;
         } else {
           cl.extra.emplace_back(a, v);
         }

@@ -139,7 +139,7 @@ bool ScriptRunner::Run(const Script& script, std::string& error) {
     } else if (it->second(cmd, *this, why)) {
       continue;
     }
-    error = "script line " + std::to_string(cmd.line) + ": " + PrintableText(why);
+    error = "script line " + std::to_string(cmd.line) + ": " + ShortPrintableText(why);
     return false;
   }
   return true;
