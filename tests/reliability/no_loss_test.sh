@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# What a player earned survives the ways a launch can end badly: a resumed game killed before
+# it saved again, a reader of our output that went away, a second copy on the same folder.
+# Usage: no_loss_test.sh PATH_TO_TESSARO
+set -u
+bin="$1"
+work=$(mktemp -d)
+first=""
+cleanup() {
+  [ -n "$first" ] && kill -KILL "$first" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+stored_game() { "$bin" --print-prefs --data-dir "$1" | grep '^TessaroGameData'; }
+best_of() { "$bin" --print-prefs --data-dir "$1" | sed -n 's/^bestscore_hex\tint\t//p'; }
+
+# A game in play, saved on leaving.
+printf 'wait 1\nplace 0 4 4\nplace 1 2 3\nplace 2 6 2\nwait 2\nfocus lost\nquit\n' >"$work/setup.txt"
+"$bin" --mode hex --seed 3 --script "$work/setup.txt" --data-dir "$work/had" >/dev/null 2>"$work/setup.err" ||
+  { cat "$work/setup.err"; fail "the set-up run"; exit 1; }
+stored_game "$work/had" >"$work/had.game" || { fail "the set-up stored no game"; exit 1; }
+
+# The resumed session dies (SIGKILL) at ten moments before its next save: from just after
+# the board came back to after moves of its own. The game is there to resume every time.
+kept=0
+for moment in 'wait 0.5' 'wait 1' 'wait 2' 'wait 1\nplace 0 5 1' 'wait 1\nplace 0 5 1\nwait 0.1' \
+  'wait 1\nplace 0 5 1\nplace 1 1 5' 'wait 1\nplace 0 5 1\nwait 3' 'wait 0.3' 'wait 1\nfocus gained' 'wait 4'; do
+  rm -rf "$work/resumed" && cp -a "$work/had" "$work/resumed"
+  printf "$moment\\nabort\\n" >"$work/kill.txt"
+  "$bin" --script "$work/kill.txt" --data-dir "$work/resumed" >/dev/null 2>&1
+  status=$?
+  [ "$status" -eq 137 ] || fail "'$moment': the session ended with $status, not by SIGKILL"
+  if stored_game "$work/resumed" | cmp -s - "$work/had.game"; then kept=$((kept + 1)); else fail "'$moment': the stored game is gone"; fi
+done
+[ "$kept" -eq 10 ] || fail "the resumed game survived $kept of 10 kills"
+
+# Output to a reader that is gone: the game carries on, saves and leaves with status 0.
+"$bin" --verbose --headless --frames 5 --data-dir "$work/pipe" 2>&1 | head -c1 >/dev/null
+status=${PIPESTATUS[0]}
+[ "$status" -eq 0 ] || fail "--verbose into a closed pipe: exit $status"
+cp -a "$work/had" "$work/piped"
+printf 'wait 1\nplace 0 5 1\nwait 1\nfocus lost\nquit\n' >"$work/piped.txt"
+"$bin" --verbose --script "$work/piped.txt" --data-dir "$work/piped" 2>&1 | true
+status=${PIPESTATUS[0]}
+[ "$status" -eq 0 ] || fail "a game logging into a closed pipe: exit $status"
+stored_game "$work/piped" | cmp -s - "$work/had.game" && fail "the game into a closed pipe did not save its move"
+stored_game "$work/piped" >/dev/null || fail "the game into a closed pipe lost the stored game"
+
+# Two copies on one folder: the second leaves it to the first (status 0, saying so), so its
+# older picture of the store never lowers the best the first one plays to.
+cp -a "$work/had" "$work/two"
+best=$(best_of "$work/two")
+[ -n "$best" ] && [ "$best" -gt 0 ] || fail "the set-up stored no best score"
+"$bin" --data-dir "$work/two" >"$work/first.out" 2>&1 &
+first=$!
+# The first copy takes the folder as it starts: wait for its launch, no longer.
+for _ in $(seq 200); do
+  flock -n "$work/two/tessaro.lock" true 2>/dev/null || break
+  kill -0 "$first" 2>/dev/null || break
+  sleep 0.02
+done
+flock -n "$work/two/tessaro.lock" true 2>/dev/null && fail "the first copy holds no lock on its folder"
+printf 'wait 1\nplace 0 4 4\nwait 1\nfocus lost\nquit\n' >"$work/second.txt"
+"$bin" --mode hex --script "$work/second.txt" --data-dir "$work/two" >/dev/null 2>"$work/second.err"
+status=$?
+[ "$status" -eq 0 ] || fail "the second copy: exit $status"
+grep -q "already running" "$work/second.err" || fail "the second copy did not say why it left: $(cat "$work/second.err")"
+kill -TERM "$first"
+wait "$first"
+status=$?
+first=""
+[ "$status" -eq 0 ] || { fail "the first copy: exit $status"; cat "$work/first.out"; }
+[ "$(best_of "$work/two")" = "$best" ] || fail "the best score changed from $best to $(best_of "$work/two")"
+stored_game "$work/two" | cmp -s - "$work/had.game" || fail "the first copy's stored game was replaced"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all checks passed"
