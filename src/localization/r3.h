@@ -84,6 +84,7 @@ struct R3 {
     static inline const OmuString TxtQuitGame{"TxtQuitGame"};
     static inline const OmuString TxtRate{"TxtRate"};
     static inline const OmuString TxtRateDetail{"TxtRateDetail"};
+    static inline const OmuString TxtSaveFailed{"TxtSaveFailed"};
     static inline const OmuString TxtSettings{"TxtSettings"};
     static inline const OmuString TxtSound{"TxtSound"};
     static inline const OmuString TxtStatAverage{"TxtStatAverage"};
@@ -104,9 +105,9 @@ struct R3 {
     static inline const OmuString TxtWarning{"TxtWarning"};
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
-    /// All 63 text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 88>& All() {
-      static const std::array<const OmuString*, 88> all = {
+    /// All text keys in the table's order.
+    [[nodiscard]] static const std::array<const OmuString*, 89>& All() {
+      static const std::array<const OmuString*, 89> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -176,6 +177,7 @@ struct R3 {
           &TxtQuitGame,
           &TxtRate,
           &TxtRateDetail,
+          &TxtSaveFailed,
           &TxtSettings,
           &TxtSound,
           &TxtStatAverage,

@@ -87,6 +87,7 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtQuitGame",
     "TxtRate",
     "TxtRateDetail",
+    "TxtSaveFailed",
     "TxtSettings",
     "TxtSound",
     "TxtStatAverage",
@@ -127,7 +128,7 @@ TEST(R3Test, EachMemberNamesItsOwnKey) {
     EXPECT_EQ(member->key, name);
   }
   std::set<const OmuString*> distinct(R3::strings::All().begin(), R3::strings::All().end());
-  EXPECT_EQ(distinct.size(), 88u);
+  EXPECT_EQ(distinct.size(), 89u);
   EXPECT_EQ(std::vector<std::string>(R3::audios::All().begin(), R3::audios::All().end()),
             (std::vector<std::string>{"Hello"}));
   EXPECT_EQ(std::vector<std::string>(R3::sprites::All().begin(), R3::sprites::All().end()),

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <pugixml.hpp>
@@ -12,6 +13,7 @@
 #include "engine/platform/player_prefs.h"
 #include "game/board/game_play.h"
 #include "game/state/game_document.h"
+#include "ui/save_notice.h"
 #include "session_harness.h"
 
 namespace app::testing {
@@ -88,6 +90,62 @@ TEST_F(ProgressKeptScenario, LosingTheDisplaySavesTheGameFirst) {
   EXPECT_EQ(game::game_document::FixedElement(stored, "currentScore").attribute("score").as_int(), score);
   engine::PlayerPrefs::UseMemory();
   std::filesystem::remove_all(folder);
+}
+
+class SaveNoticeScenario : public ProgressKeptScenario {
+ protected:
+  void SetUp() override {
+    root = ::testing::TempDir() + "notice-XXXXXX";
+    ASSERT_NE(mkdtemp(root.data()), nullptr);
+  }
+  void TearDown() override {
+    Quit();
+    engine::PlayerPrefs::UseMemory();
+    std::filesystem::remove_all(root);
+  }
+  [[nodiscard]] engine::GameObject* Banner() const { return engine().scene().Find("NoticeCanvas/SaveNotice"); }
+  [[nodiscard]] game::SaveNotice& Notice() const {
+    return *engine().scene().Find("NoticeCanvas")->GetComponent<game::SaveNotice>();
+  }
+  // A file where the store's folder should be: nothing can be opened or written there.
+  void BlockTheFolder() { std::ofstream(root + "/data") << "in the way"; }
+
+  std::string root;
+};
+
+TEST_F(SaveNoticeScenario, AStoreThatCannotOpenIsToldOnceOnScreenAndTriedAgainAtTheNextSave) {
+  BlockTheFolder();
+  EXPECT_FALSE(engine::PlayerPrefs::Open(root + "/data/playerprefs.db"));
+  LaunchAndSettle("hex");
+  ASSERT_NE(Banner(), nullptr);
+  EXPECT_TRUE(Banner()->activeInHierarchy());
+  EXPECT_EQ(Banner()->Find("Text")->GetComponent<engine::Text>()->text,
+            "Progress cannot be saved until the game's data folder is fixed.");
+  engine().Advance(game::SaveNotice::kShowSeconds);
+  EXPECT_FALSE(Banner()->activeInHierarchy()) << "for a few seconds";
+
+  PlaceDot(4, 4);
+  LoseFocus();
+  engine().Advance(1.0);
+  EXPECT_EQ(Notice().timesShown(), 1) << "once a launch";
+  std::filesystem::remove(root + "/data");
+  LoseFocus();
+  EXPECT_FALSE(engine::PlayerPrefs::savingFails());
+  engine::PlayerPrefs::Close();
+  ASSERT_TRUE(engine::PlayerPrefs::Open(root + "/data/playerprefs.db"));
+  EXPECT_TRUE(engine::PlayerPrefs::HasKey("TessaroGameData")) << "the game reached the file at the save";
+}
+
+TEST_F(SaveNoticeScenario, WritesThatStartFailingMidGameAreToldAtTheNextFrame) {
+  ASSERT_TRUE(engine::PlayerPrefs::Open(root + "/data/playerprefs.db"));
+  LaunchAndSettle("hex");
+  EXPECT_FALSE(Banner()->activeInHierarchy());
+  std::filesystem::rename(root + "/data", root + "/away");
+  BlockTheFolder();
+  PlaceDot(4, 4);
+  engine().Step();
+  EXPECT_TRUE(Banner()->activeInHierarchy());
+  EXPECT_EQ(Notice().timesShown(), 1);
 }
 
 }  // namespace

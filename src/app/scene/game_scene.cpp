@@ -15,6 +15,7 @@
 #include "app/scene/piece_factory.h"
 #include "app/scene/quit_dialogs.h"
 #include "app/scene/rate_us_window.h"
+#include "app/scene/save_notice_banner.h"
 #include "app/scene/service_objects.h"
 #include "app/scene/settings_screen.h"
 #include "app/scene/statistics_window.h"
@@ -202,6 +203,7 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   GameObject* canvas = scene.AddRoot(std::move(canvasObject));
   shell->UICanvas = canvas->GetComponent<engine::Canvas>();
 
+  SaveNoticeBanner::Build(scene);
   BuildKeyboardPlay(scene);
 
   scene.CreateRoot("TakeShot")->AddComponent<game::TakeShot>();

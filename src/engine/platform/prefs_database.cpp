@@ -141,13 +141,15 @@ bool LinksOutOfItsFolder(const std::string& path) {
 
 }  // namespace
 
-std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, PrefsValues& values) {
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, PrefsValues& values, bool retry) {
   std::error_code ec;
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   if (ec) {
-    LogWarning(kCategory, "settings store: cannot create '{}': {}; settings are kept in memory for this run",
-               parent.string(), ec.message());
+    if (!retry) {
+      LogWarning(kCategory, "settings store: cannot create '{}': {}; settings are kept in memory until it can be",
+                 parent.string(), ec.message());
+    }
     return nullptr;
   }
   if (LinksOutOfItsFolder(path)) {
@@ -167,8 +169,10 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Pref
     }
     store->CloseConnection();
     if (verdict == Verdict::Unusable || attempt > 0) {
-      LogWarning(kCategory, "settings store: cannot open '{}': {}; settings are kept in memory for this run", path,
-                 reason);
+      if (!retry) {
+        LogWarning(kCategory, "settings store: cannot open '{}': {}; settings are kept in memory until it can be",
+                   path, reason);
+      }
       return nullptr;
     }
     const std::string aside = MoveAside(path);

@@ -31,7 +31,10 @@ class PrefsDatabase {
   /// `values`. A file that is not a readable store is renamed to `<path>.corrupt-<unix time>`
   /// with a warning and a fresh store takes its place. Null, with a warning, when no store
   /// can be opened there.
-  [[nodiscard]] static std::unique_ptr<PrefsDatabase> Open(const std::string& path, PrefsValues& values);
+  /// A store tried again (`retry`) says nothing when it still cannot be opened: that was
+  /// logged at the first try.
+  [[nodiscard]] static std::unique_ptr<PrefsDatabase> Open(const std::string& path, PrefsValues& values,
+                                                           bool retry = false);
 
   /// Each writes its change, plus any earlier change that could not be written, in one
   /// transaction. False when it could not be written now (it stays pending).
@@ -43,7 +46,13 @@ class PrefsDatabase {
   bool Erase(const std::string& key);
   bool EraseAll();
 
+  /// Writes the changes still pending, if any; false when they could not be written.
+  bool Retry() { return holds_ > 0 || pendingCount() == 0 || Flush(); }
+
   [[nodiscard]] const std::string& path() const { return path_; }
+  /// Whether the file is not being written now (read-only, full disk, gone): from the
+  /// failed write until one succeeds again.
+  [[nodiscard]] bool failing() const { return failing_; }
   /// Changes not on disk yet.
   [[nodiscard]] std::size_t pendingCount() const { return pending_.size() + (eraseAllPending_ ? 1 : 0); }
   /// Between the two, changes are kept and then written together in one transaction (the

@@ -41,7 +41,10 @@ void GameDataManager::OnDestroy() {
 }
 
 void GameDataManager::OnApplicationFocus(bool hasFocus) {
-  if (!hasFocus) SaveOnFocusLost();
+  if (hasFocus) return;
+  SaveOnFocusLost();
+  // A store that could not be written is tried again at each of these saves.
+  engine::PlayerPrefs::Save();
 }
 
 void GameDataManager::SaveOnFocusLost() {

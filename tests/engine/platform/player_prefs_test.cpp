@@ -396,6 +396,67 @@ TEST_F(PlayerPrefsFileTest, AStoreThatCannotBeOpenedLivesInMemory) {
   EXPECT_EQ(PlayerPrefs::GetString("b"), "kept");
 }
 
+// A folder in the store's way at launch: the run plays from memory, keeps its changes, says
+// so, and writes them over what the file holds once the file opens at a later save.
+TEST_F(PlayerPrefsFileTest, AStoreThatCouldNotOpenIsTriedAgainAtEachSave) {
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  PlayerPrefs::SetInt("kept", 7);
+  PlayerPrefs::SetInt("best", 900);
+  PlayerPrefs::SetString("gone", "soon");
+  PlayerPrefs::SetInt("changed", 1);
+  PlayerPrefs::Close();
+  fs::rename(dir, dir + ".away");
+  WriteBytes(dir, "in the way");
+
+  int told = 0;
+  PlayerPrefs::SetSavingFailsListener([&] { ++told; });
+  EXPECT_FALSE(PlayerPrefs::Open(path));
+  EXPECT_TRUE(PlayerPrefs::savingFails());
+  EXPECT_EQ(told, 1);
+  PlayerPrefs::SetInt("changed", 2);
+  PlayerPrefs::SetString("new", "x");
+  PlayerPrefs::RaiseInt("best", 300);
+  PlayerPrefs::DeleteKey("gone");
+  PlayerPrefs::Save();
+  EXPECT_TRUE(PlayerPrefs::savingFails()) << "still in the way";
+  EXPECT_EQ(told, 1) << "told once, not at every change or save";
+
+  fs::remove(dir);
+  fs::rename(dir + ".away", dir);
+  PlayerPrefs::Save();
+  EXPECT_FALSE(PlayerPrefs::savingFails());
+  EXPECT_EQ(PlayerPrefs::path(), path);
+  EXPECT_EQ(PlayerPrefs::GetInt("kept"), 7) << "what the file held is read";
+  EXPECT_EQ(PlayerPrefs::GetInt("best"), 900);
+  PlayerPrefs::SetSavingFailsListener(nullptr);
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("kept"), 7);
+  EXPECT_EQ(PlayerPrefs::GetInt("changed"), 2);
+  EXPECT_EQ(PlayerPrefs::GetString("new"), "x");
+  EXPECT_EQ(PlayerPrefs::GetInt("best"), 900) << "a raise never lowers what the file held";
+  EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+}
+
+TEST_F(PlayerPrefsFileTest, FailingWritesAreToldOnceAndRetriedAtASave) {
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  int told = 0;
+  PlayerPrefs::SetSavingFailsListener([&] { ++told; });
+  fs::rename(dir, dir + ".away");
+  WriteBytes(dir, "in the way");
+  PlayerPrefs::SetInt("a", 1);
+  PlayerPrefs::SetInt("b", 2);
+  EXPECT_TRUE(PlayerPrefs::savingFails());
+  EXPECT_EQ(told, 1);
+  fs::remove(dir);
+  fs::rename(dir + ".away", dir);
+  PlayerPrefs::Save();
+  EXPECT_FALSE(PlayerPrefs::savingFails());
+  EXPECT_EQ(PlayerPrefs::unsavedChanges(), 0);
+  PlayerPrefs::SetSavingFailsListener(nullptr);
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("b"), 2);
+}
+
 // The folder vanishes under the running game (the same failure a read-only folder or a full
 // disk gives SQLite: the journal cannot be written). Works for root too, unlike chmod.
 TEST_F(PlayerPrefsFileTest, AStoreThatStopsBeingWritableKeepsServingAndCatchesUpLater) {
