@@ -87,6 +87,38 @@ TEST_F(GameControllerTest, ABackKeyInAFrameWithoutAFixedStepIsNotLost) {
   }
 }
 
+// Counts the fixed steps run, to tell a frame that ran none.
+class FixedStepCount : public engine::Component {
+ public:
+  void FixedUpdate() override { ++steps; }
+  int steps = 0;
+};
+
+TEST_F(GameControllerTest, APadBackButtonInAFrameWithoutAFixedStepOpensTheDialogOnce) {
+  auto* count = engine->scene().CreateRoot("Steps")->AddComponent<FixedStepCount>();
+  engine->Advance(0.6);
+  // A frame far shorter than a fixed step runs none.
+  for (int i = 0; i < 3; ++i) {
+    const int before = count->steps;
+    engine->Step(0.004);
+    if (count->steps == before) break;
+  }
+  engine::PlatformEvent press;
+  press.kind = engine::PlatformEvent::Kind::KeyDown;
+  press.key = "Pad b";
+  backend->Inject(press);
+  const int stepsBefore = count->steps;
+  engine->Step(0.004);
+  ASSERT_EQ(count->steps, stepsBefore) << "the press lands in a frame without a fixed step";
+  press.kind = engine::PlatformEvent::Kind::KeyUp;
+  backend->Inject(press);
+  engine->Step();
+  EXPECT_TRUE(dialog->MainUI->activeSelf());
+  dialog->MainUI->SetActive(false);
+  engine->Advance(1.0);
+  EXPECT_FALSE(dialog->MainUI->activeSelf()) << "one press opens it once";
+}
+
 TEST_F(GameControllerTest, ASecondControllerRemovesItsOwnObject) {
   engine->scene().CreateRoot("GameController2")->AddComponent<GameController>();
   engine->Step();
