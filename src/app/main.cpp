@@ -119,8 +119,7 @@ engine::EngineConfig EngineConfigFor(const app::CommandLine& commandLine, bool s
   config.softwareRenderer = commandLine.softwareRenderer;
   // A headless run has nobody listening: the mixer stays closed and sources count plays.
   config.silentAudio = config.headless;
-  config.seed =
-      commandLine.seed.value_or(config.headless ? 1 : static_cast<std::uint64_t>(std::random_device{}()));
+  config.seed = commandLine.seed.value_or(config.headless ? 1 : static_cast<std::uint64_t>(std::random_device{}()));
   if (commandLine.width > 0) config.size = {commandLine.width, commandLine.height};
   return config;
 }

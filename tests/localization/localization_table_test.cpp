@@ -131,8 +131,8 @@ TEST_F(LocalizationTableTest, OnlyARegularFileOfATablesSizeIsRead) {
   };
   const Case cases[] = {
       {"a table", write("table.xml", table), true},
-      {"a table at the size limit", write("full.xml", table + std::string(LocalizationTable::kMaxBytes - table.size(), '\n')),
-       true},
+      {"a table at the size limit",
+       write("full.xml", table + std::string(LocalizationTable::kMaxBytes - table.size(), '\n')), true},
       {"one byte larger", write("over.xml", table + std::string(LocalizationTable::kMaxBytes - table.size() + 1, '\n')),
        false},
       {"a folder", folder + "/folder.xml", false},

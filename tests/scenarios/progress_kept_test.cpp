@@ -13,8 +13,8 @@
 #include "engine/platform/player_prefs.h"
 #include "game/board/game_play.h"
 #include "game/state/game_document.h"
-#include "ui/save_notice.h"
 #include "session_harness.h"
+#include "ui/save_notice.h"
 
 namespace app::testing {
 namespace {

@@ -21,8 +21,8 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
   // A read-only folder can still be locked through a lock file someone else made.
   if (descriptor_ < 0 && (errno == EACCES || errno == EROFS)) descriptor_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor_ < 0) {
-    LogWarning("engine", "cannot lock the data folder '{}': {}; another copy of the game would not be noticed",
-               folder, std::strerror(errno));
+    LogWarning("engine", "cannot lock the data folder '{}': {}; another copy of the game would not be noticed", folder,
+               std::strerror(errno));
     return;
   }
   if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
@@ -32,8 +32,8 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
   if (errno == EWOULDBLOCK) {
     outcome_ = Outcome::Taken;
   } else {
-    LogWarning("engine", "cannot lock the data folder '{}': {}; another copy of the game would not be noticed",
-               folder, std::strerror(errno));
+    LogWarning("engine", "cannot lock the data folder '{}': {}; another copy of the game would not be noticed", folder,
+               std::strerror(errno));
   }
   close(descriptor_);
   descriptor_ = -1;

@@ -97,8 +97,8 @@ void Reopen() {
     const auto there = fromFile.find(key);
     if (!change.value) {
       if (there != fromFile.end()) fromFile.erase(there);
-    } else if (const int* held = std::get_if<int>(&*change.value); held && change.keepLarger && there != fromFile.end() &&
-                                                                  std::holds_alternative<int>(there->second)) {
+    } else if (const int* held = std::get_if<int>(&*change.value);
+               held && change.keepLarger && there != fromFile.end() && std::holds_alternative<int>(there->second)) {
       there->second = std::max(*held, std::get<int>(there->second));
     } else {
       fromFile.insert_or_assign(key, *change.value);

@@ -170,8 +170,8 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Pref
     store->CloseConnection();
     if (verdict == Verdict::Unusable || attempt > 0) {
       if (!retry) {
-        LogWarning(kCategory, "settings store: cannot open '{}': {}; settings are kept in memory until it can be",
-                   path, reason);
+        LogWarning(kCategory, "settings store: cannot open '{}': {}; settings are kept in memory until it can be", path,
+                   reason);
       }
       return nullptr;
     }

@@ -29,7 +29,9 @@ class PngSaveTest : public ::testing::Test {
     Log::SetLevel(LogLevel::Warning);
     fs::remove_all(folder);
   }
-  [[nodiscard]] bool Save(const std::string& path) const { return SavePng(path, 2, 2, std::vector<std::uint8_t>(16, 90)); }
+  [[nodiscard]] bool Save(const std::string& path) const {
+    return SavePng(path, 2, 2, std::vector<std::uint8_t>(16, 90));
+  }
   // Everything in the folder but the named entries: a leftover temporary file shows here.
   [[nodiscard]] std::vector<std::string> Others(const std::vector<std::string>& expected) const {
     std::vector<std::string> others;

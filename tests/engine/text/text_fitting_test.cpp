@@ -96,8 +96,12 @@ TEST_F(TextFittingTest, ABoxOfExactlyTheTextsSizeHoldsItAndACutLineEndsAtALetter
   };
   const Case cases[] = {
       {"two lines in a box two lines tall", U"one two", oneWord, twoLines, {U"one", U"two"}, false},
-      {"a third line is dropped, the second ends in an ellipsis", U"one two three", raster.Measure(U"two\u2026"),
-       twoLines, {U"one", U"two\u2026"}, true},
+      {"a third line is dropped, the second ends in an ellipsis",
+       U"one two three",
+       raster.Measure(U"two\u2026"),
+       twoLines,
+       {U"one", U"two\u2026"},
+       true},
       {"the space before the ellipsis goes", U"ab cd", raster.Measure(U"ab\u2026"), twoLines / 2, {U"ab\u2026"}, true},
   };
   for (const Case& c : cases) {
