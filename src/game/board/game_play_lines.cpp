@@ -119,8 +119,9 @@ engine::Routine GamePlay::UpdateScore(std::int32_t ScoreToUpdate) {
   const std::int32_t from = Score;
   Score += points;
   engine::PlayerPrefs::SetInt("lastscore_" + GameModeName(GamePlayMode), Score);
-  // Stored with the move that earned it; the label catches up when the count-up ends.
-  engine::PlayerPrefs::RaiseInt("bestscore_" + GameModeName(GamePlayMode), Score);
+  // A beaten best is stored with the move that earned it; the label catches up when the
+  // count-up ends.
+  if (Score > BestScore) engine::PlayerPrefs::RaiseInt("bestscore_" + GameModeName(GamePlayMode), Score);
   engine::Ref<engine::Text> label = txtScore;
   if (label) label->gameObject()->transform().SetLocalScale({1.2f, 1.2f, 1.2f});
   // Fewer than 10 points never happen; the step of 1 only keeps such a count finite.
