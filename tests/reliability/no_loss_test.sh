@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
 # What a player earned survives the ways a launch can end badly: a resumed game killed before
-# it saved again, a reader of our output that went away, a second copy on the same folder.
+# it saved again, a reader of our output that went away, a second copy on the same folder, an
+# X server that ends under the game.
 # Usage: no_loss_test.sh PATH_TO_TESSARO
 set -u
 bin="$1"
 work=$(mktemp -d)
-first=""
+first="" server=""
 cleanup() {
   [ -n "$first" ] && kill -KILL "$first" 2>/dev/null
+  [ -n "$server" ] && kill -KILL "$server" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# Whether process $1 holds the lock of the file $2, read from the kernel's table: taking the
+# lock to test it would itself stop a copy of the game starting that moment.
+holds_lock() {
+  local inode
+  inode=$(stat -c %i "$2" 2>/dev/null) || return 1
+  grep -Eq "FLOCK +ADVISORY +WRITE +$1 [0-9a-f]+:[0-9a-f]+:$inode " /proc/locks
+}
 stored_game() { "$bin" --print-prefs --data-dir "$1" | grep '^TessaroGameData'; }
 best_of() { "$bin" --print-prefs --data-dir "$1" | sed -n 's/^bestscore_hex\tint\t//p'; }
 
@@ -56,12 +65,12 @@ best=$(best_of "$work/two")
 "$bin" --data-dir "$work/two" >"$work/first.out" 2>&1 &
 first=$!
 # The first copy takes the folder as it starts: wait for its launch, no longer.
-for _ in $(seq 200); do
-  flock -n "$work/two/tessaro.lock" true 2>/dev/null || break
+for _ in $(seq 250); do
+  holds_lock "$first" "$work/two/tessaro.lock" && break
   kill -0 "$first" 2>/dev/null || break
   sleep 0.02
 done
-flock -n "$work/two/tessaro.lock" true 2>/dev/null && fail "the first copy holds no lock on its folder"
+holds_lock "$first" "$work/two/tessaro.lock" || fail "the first copy holds no lock on its folder"
 printf 'wait 1\nplace 0 4 4\nwait 1\nfocus lost\nquit\n' >"$work/second.txt"
 "$bin" --mode hex --script "$work/second.txt" --data-dir "$work/two" >/dev/null 2>"$work/second.err"
 status=$?
@@ -74,6 +83,40 @@ first=""
 [ "$status" -eq 0 ] || { fail "the first copy: exit $status"; cat "$work/first.out"; }
 [ "$(best_of "$work/two")" = "$best" ] || fail "the best score changed from $best to $(best_of "$work/two")"
 stored_game "$work/two" | cmp -s - "$work/had.game" || fail "the first copy's stored game was replaced"
+
+# The X server ends under a game in its window: the game is saved before the process ends
+# (status 1, one line saying why). Needs Xvfb; the game's first presented frame (reported on
+# stderr when TESSARO_LAUNCH_NS is set) says the game is on screen.
+if command -v Xvfb >/dev/null; then
+  display=":$((100 + $$ % 800))"
+  Xvfb "$display" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  server=$!
+  for _ in $(seq 250); do
+    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+    sleep 0.02
+  done
+  mkfifo "$work/x.err"
+  DISPLAY="$display" SDL_VIDEODRIVER=x11 TESSARO_LAUNCH_NS=$(date +%s%N) \
+    "$bin" --mode hex --data-dir "$work/x" 2>"$work/x.err" &
+  first=$!
+  exec 3<"$work/x.err"
+  while read -r line <&3; do
+    case "$line" in "first frame"*) break ;; esac
+  done
+  kill -KILL "$server"
+  cat <&3 >"$work/x.log"
+  exec 3<&-
+  wait "$first"
+  status=$?
+  first=""
+  wait "$server" 2>/dev/null
+  server=""
+  [ "$status" -eq 1 ] || fail "the game without its display: exit $status"
+  [ "$(grep -c "display is lost; the game is saved" "$work/x.log")" -eq 1 ] || fail "display loss: $(cat "$work/x.log")"
+  stored_game "$work/x" >/dev/null || fail "the game without its display was not saved"
+else
+  echo "skipped: a lost display (no Xvfb)"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
