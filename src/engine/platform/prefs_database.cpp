@@ -147,8 +147,10 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Pref
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   if (ec) {
     if (!retry) {
-      LogWarning(kCategory, "settings store: cannot create '{}': {}; settings are kept in memory until it can be",
-                 parent.string(), ec.message());
+      LogWarning(
+          kCategory,
+          "settings store: cannot create '{}': {}; settings are kept in memory and it is tried again at each save",
+          parent.string(), ec.message());
     }
     return nullptr;
   }
@@ -170,8 +172,10 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Pref
     store->CloseConnection();
     if (verdict == Verdict::Unusable || attempt > 0) {
       if (!retry) {
-        LogWarning(kCategory, "settings store: cannot open '{}': {}; settings are kept in memory until it can be", path,
-                   reason);
+        LogWarning(
+            kCategory,
+            "settings store: cannot open '{}': {}; settings are kept in memory and it is tried again at each save",
+            path, reason);
       }
       return nullptr;
     }
