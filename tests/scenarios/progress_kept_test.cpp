@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -70,8 +71,18 @@ TEST_F(ProgressKeptScenario, AResumedBoardWithNoMoveLeftEndsAtOnce) {
 // The display connection breaks under a game in play (an X server that ended): the game is
 // saved to the store file before the process ends.
 TEST_F(ProgressKeptScenario, LosingTheDisplaySavesTheGameFirst) {
-  std::string folder = ::testing::TempDir() + "display-loss-XXXXXX";
-  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  // The ending process is this test run again from the start (threads and fork do not mix);
+  // it finds the folder this run made through the environment it inherits.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  constexpr const char* kFolderVariable = "TESSARO_TEST_DISPLAY_LOSS_FOLDER";
+  std::string folder;
+  if (const char* inherited = std::getenv(kFolderVariable)) {
+    folder = inherited;
+  } else {
+    folder = ::testing::TempDir() + "display-loss-XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    setenv(kFolderVariable, folder.c_str(), 1);
+  }
   const std::string store = folder + "/playerprefs.db";
   ASSERT_TRUE(engine::PlayerPrefs::Open(store));
   LaunchAndSettle("hex");
@@ -89,6 +100,7 @@ TEST_F(ProgressKeptScenario, LosingTheDisplaySavesTheGameFirst) {
   ASSERT_TRUE(game::game_document::Parse(stored, engine::PlayerPrefs::GetString("TessaroGameData", "")));
   EXPECT_EQ(game::game_document::FixedElement(stored, "currentScore").attribute("score").as_int(), score);
   engine::PlayerPrefs::UseMemory();
+  unsetenv(kFolderVariable);
   std::filesystem::remove_all(folder);
 }
 
