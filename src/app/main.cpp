@@ -17,6 +17,7 @@
 #include "app/script_runner.h"
 #include "app/shell_scene.h"
 #include "engine/backend/sdl_backend.h"
+#include "engine/backend/x11_window.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/engine_factory.h"
@@ -198,8 +199,10 @@ int main(int argc, char** argv) {
   // overwrite the first one's progress: it leaves the folder to the copy already running.
   const engine::DataFolderLock folderLock(engine::Application::persistentDataPath());
   if (folderLock.outcome() == engine::DataFolderLock::Outcome::Taken) {
-    std::cerr << "tessaro: the game is already running on " << engine::Application::persistentDataPath()
-              << "; switch to its window\n";
+    const std::string& folder = engine::Application::persistentDataPath();
+    const bool forward = engine::X11Window::BringForward(engine::DataFolderLock::Announcement(folder));
+    std::cerr << "tessaro: the game is already running on " << folder
+              << (forward ? "; its window is brought forward\n" : "; switch to its window\n");
     return 0;
   }
   engine::PlayerPrefs::Open(engine::PlayerPrefs::DefaultPath());
@@ -220,6 +223,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine->AddModule(std::make_unique<QuitKeys>());
+  // A later copy on this folder brings this window forward instead of playing.
+  folderLock.Announce(engine->backend().WindowAddress());
   engine::Application::dryRunOpenURL = config.headless;
 
   const int framesRun = BuildScene(*engine, *cl, script.has_value());

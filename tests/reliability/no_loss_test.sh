@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What a player earned survives the ways a launch can end badly: a resumed game killed before
-# it saved again, a reader of our output that went away, a second copy on the same folder, an
-# X server that ends under the game.
+# it saved again, a reader of our output that went away, a second copy on the same folder
+# (which brings the first one's window forward), an X server that ends under the game.
 # Usage: no_loss_test.sh PATH_TO_TESSARO
 set -u
 bin="$1"
@@ -84,9 +84,10 @@ first=""
 [ "$(best_of "$work/two")" = "$best" ] || fail "the best score changed from $best to $(best_of "$work/two")"
 stored_game "$work/two" | cmp -s - "$work/had.game" || fail "the first copy's stored game was replaced"
 
-# The X server ends under a game in its window: the game is saved before the process ends
-# (status 1, one line saying why). Needs Xvfb; the game's first presented frame (reported on
-# stderr when TESSARO_LAUNCH_NS is set) says the game is on screen.
+# On an X server (Xvfb): a second launch on a playing copy's folder brings that copy's window
+# forward; then the server ends under a game, which is saved before the process ends (status
+# 1, one line saying why). The game's first presented frame (reported on stderr when
+# TESSARO_LAUNCH_NS is set) says a window is on screen.
 if command -v Xvfb >/dev/null; then
   display=":$((100 + $$ % 800))"
   Xvfb "$display" -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -95,17 +96,40 @@ if command -v Xvfb >/dev/null; then
     [ -e "/tmp/.X11-unix/X${display#:}" ] && break
     sleep 0.02
   done
-  mkfifo "$work/x.err"
-  DISPLAY="$display" SDL_VIDEODRIVER=x11 TESSARO_LAUNCH_NS=$(date +%s%N) \
-    "$bin" --mode hex --data-dir "$work/x" 2>"$work/x.err" &
-  first=$!
-  exec 3<"$work/x.err"
-  while read -r line <&3; do
-    case "$line" in "first frame"*) break ;; esac
-  done
+  export DISPLAY="$display"
+  windows=()
+  # Starts a windowed copy on the folder $1 and waits for its first frame; its stderr stays
+  # open on a descriptor kept in `windows`.
+  windowed() {
+    mkfifo "$work/$1.err"
+    SDL_VIDEODRIVER=x11 TESSARO_LAUNCH_NS=$(date +%s%N) "$bin" --mode hex --data-dir "$work/$1" 2>"$work/$1.err" &
+    eval "pid_$1=$!"
+    local fd
+    exec {fd}<"$work/$1.err"
+    windows+=("$fd")
+    while read -r line <&"$fd"; do
+      case "$line" in "first frame"*) break ;; esac
+    done
+  }
+  window_of() { sed -n 's/^x11 [^ ]* \([0-9]*\)$/\1/p' "$work/$1/tessaro.lock"; }
+  top_window() { xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "Tessaro".*/\1/p' | head -1; }
+  windowed raised
+  if command -v xwininfo >/dev/null; then
+    windowed over
+    [ "$(top_window)" = "$(printf '0x%x' "$(window_of over)")" ] || fail "the later window is not on top"
+    SDL_VIDEODRIVER=x11 "$bin" --data-dir "$work/raised" 2>"$work/forward.err"
+    status=$?
+    [ "$status" -eq 0 ] || fail "the second launch: exit $status"
+    grep -q "its window is brought forward" "$work/forward.err" || fail "forward: $(cat "$work/forward.err")"
+    [ "$(top_window)" = "$(printf '0x%x' "$(window_of raised)")" ] || fail "the running copy's window was not raised"
+    kill -TERM "$pid_over"
+    wait "$pid_over"
+  else
+    echo "skipped: bringing a window forward (no xwininfo)"
+  fi
+  first=$pid_raised
   kill -KILL "$server"
-  cat <&3 >"$work/x.log"
-  exec 3<&-
+  for fd in "${windows[@]}"; do cat <&"$fd" >>"$work/x.log"; done
   wait "$first"
   status=$?
   first=""
@@ -113,9 +137,9 @@ if command -v Xvfb >/dev/null; then
   server=""
   [ "$status" -eq 1 ] || fail "the game without its display: exit $status"
   [ "$(grep -c "display is lost; the game is saved" "$work/x.log")" -eq 1 ] || fail "display loss: $(cat "$work/x.log")"
-  stored_game "$work/x" >/dev/null || fail "the game without its display was not saved"
+  stored_game "$work/raised" >/dev/null || fail "the game without its display was not saved"
 else
-  echo "skipped: a lost display (no Xvfb)"
+  echo "skipped: a window brought forward and a lost display (no Xvfb)"
 fi
 
 if [ "$failures" -ne 0 ]; then

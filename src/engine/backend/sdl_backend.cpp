@@ -75,6 +75,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, ScreenSiz
   return backend;
 }
 
+std::string SdlBackend::WindowAddress() const { return X11Window::Address(window_); }
+
 void SdlBackend::SkipComposeTable() { ChildProcess::SetForThisProcessOnly("XCOMPOSEFILE", "/dev/null"); }
 
 SdlBackend::~SdlBackend() {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -37,6 +38,21 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
   }
   close(descriptor_);
   descriptor_ = -1;
+}
+
+void DataFolderLock::Announce(const std::string& text) const {
+  if (outcome_ != Outcome::Held) return;
+  if (ftruncate(descriptor_, 0) != 0) return;
+  // A lost announcement only means a later copy cannot bring this one's window forward.
+  [[maybe_unused]] const ssize_t written = pwrite(descriptor_, text.data(), text.size(), 0);
+}
+
+std::string DataFolderLock::Announcement(const std::string& folder) {
+  std::ifstream file(folder + "/tessaro.lock", std::ios::binary);
+  std::string text(256, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  return text;
 }
 
 DataFolderLock::~DataFolderLock() {

@@ -23,6 +23,11 @@ class DataFolderLock {
   DataFolderLock& operator=(const DataFolderLock&) = delete;
 
   [[nodiscard]] Outcome outcome() const { return outcome_; }
+  /// Held: writes `text` into the lock file for a later copy to read (where the running
+  /// copy's window is).
+  void Announce(const std::string& text) const;
+  /// What the copy holding `folder` announced; empty when nothing.
+  [[nodiscard]] static std::string Announcement(const std::string& folder);
 
  private:
   int descriptor_ = -1;
