@@ -217,9 +217,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const engine::EngineConfig config = EngineConfigFor(*cl, script.has_value());
-  std::unique_ptr<engine::Engine> engine = engine::CreateEngine(config);
+  std::string noWindow;
+  std::unique_ptr<engine::Engine> engine = engine::CreateEngine(config, &noWindow);
   if (!engine) {
-    std::cerr << "tessaro: could not open a window; try --headless\n";
+    std::cerr << "tessaro: " << (noWindow.empty() ? "could not open a window; try --headless" : noWindow) << '\n';
     return 1;
   }
   engine->AddModule(std::make_unique<QuitKeys>());
