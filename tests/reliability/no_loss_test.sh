@@ -76,13 +76,15 @@ printf 'wait 1\nplace 0 4 4\nwait 1\nfocus lost\nquit\n' >"$work/second.txt"
 status=$?
 [ "$status" -eq 0 ] || fail "the second copy: exit $status"
 grep -q "already running" "$work/second.err" || fail "the second copy did not say why it left: $(cat "$work/second.err")"
+# Nothing but the second copy could have written meanwhile (the first one saves as it leaves).
+stored_game "$work/two" | cmp -s - "$work/had.game" || fail "the second copy replaced the stored game"
 kill -TERM "$first"
 wait "$first"
 status=$?
 first=""
 [ "$status" -eq 0 ] || { fail "the first copy: exit $status"; cat "$work/first.out"; }
 [ "$(best_of "$work/two")" = "$best" ] || fail "the best score changed from $best to $(best_of "$work/two")"
-stored_game "$work/two" | cmp -s - "$work/had.game" || fail "the first copy's stored game was replaced"
+stored_game "$work/two" >/dev/null || fail "the first copy's game is no longer stored"
 
 # On an X server (Xvfb): a second launch on a playing copy's folder brings that copy's window
 # forward; then the server ends under a game, which is saved before the process ends (status

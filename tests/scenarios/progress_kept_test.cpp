@@ -39,6 +39,28 @@ TEST_F(ProgressKeptScenario, TheBestScoreIsStoredWithTheMoveThatEarnedIt) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("bestscore_hex", -1), 500);
 }
 
+// The resume check opens the game a frame before the board restores it: leaving in that
+// frame must not store the game as it is then (score 0, which the next launch discards).
+TEST_F(ProgressKeptScenario, LeavingBeforeTheBoardIsRestoredKeepsTheStoredGame) {
+  LaunchAndSettle("hex");
+  PlaceDot(4, 4);
+  engine().Advance(0.5);
+  LoseFocus();
+  Quit();
+  const std::string stored = engine::PlayerPrefs::GetString("TessaroGameData", "");
+  ASSERT_FALSE(stored.empty());
+
+  Launch(std::nullopt);
+  for (int frame = 0; frame < 120 && !document().PlayFromLastStatus; ++frame) engine().Step();
+  ASSERT_TRUE(document().PlayFromLastStatus) << "the resume check ran";
+  Quit();
+  EXPECT_EQ(engine::PlayerPrefs::GetString("TessaroGameData", ""), stored);
+  Launch(std::nullopt);
+  WaitForTheRestore();
+  EXPECT_TRUE(GameScreenShown()) << "and it resumes";
+  EXPECT_EQ(controller().Score, 10);
+}
+
 TEST_F(ProgressKeptScenario, AResumedBoardWithNoMoveLeftEndsAtOnce) {
   LaunchAndSettle("hex");
   PlaceDot(4, 4);
