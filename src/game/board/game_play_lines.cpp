@@ -13,6 +13,7 @@
 #include "game/common/localized_text.h"
 #include "game/state/game_data_manager.h"
 #include "rules/moves.h"
+#include "ui/game_statistics.h"
 #include "ui/sound.h"
 
 namespace game {
@@ -30,6 +31,11 @@ engine::Vector2 CentreOf(const std::vector<std::vector<rules::Address>>& lines) 
     }
   }
   return count > 0 ? sum * (1.f / static_cast<float>(count)) : sum;
+}
+// A game a hint helped keeps no best score.
+bool BestScoreCounts() {
+  const GameStatistics* records = GameStatistics::instance;
+  return !(records && records->coached());
 }
 }  // namespace
 
@@ -121,7 +127,9 @@ engine::Routine GamePlay::UpdateScore(std::int32_t ScoreToUpdate) {
   engine::PlayerPrefs::SetInt("lastscore_" + GameModeName(GamePlayMode), Score);
   // A beaten best is stored with the move that earned it; the label catches up when the
   // count-up ends.
-  if (Score > BestScore) engine::PlayerPrefs::RaiseInt("bestscore_" + GameModeName(GamePlayMode), Score);
+  if (Score > BestScore && BestScoreCounts()) {
+    engine::PlayerPrefs::RaiseInt("bestscore_" + GameModeName(GamePlayMode), Score);
+  }
   engine::Ref<engine::Text> label = txtScore;
   if (label) label->gameObject()->transform().SetLocalScale({1.2f, 1.2f, 1.2f});
   // Fewer than 10 points never happen; the step of 1 only keeps such a count finite.
@@ -138,7 +146,7 @@ void GamePlay::ShowFinalScore() {
     txtScore->text = std::to_string(Score);
     txtScore->gameObject()->transform().SetLocalScale({1.f, 1.f, 1.f});
   }
-  if (Score > BestScore) {
+  if (Score > BestScore && BestScoreCounts()) {
     BestScore = Score;
     engine::PlayerPrefs::RaiseInt("bestscore_" + GameModeName(GamePlayMode), BestScore);
     if (txtBestScore) txtBestScore->text = LocalizedFormat("TxtBestNum", BestScore);
