@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/script.h"
+#include "localization/language.h"
 #include "rules/calendar_date.h"
 
 namespace app {
@@ -24,6 +26,20 @@ bool ParseSize(const std::string& text, int& w, int& h) {
   h = static_cast<int>(b);
   return true;
 }
+// A mode or a language the game does not know is a bad command line, like any other.
+bool KnownValue(const std::string& option, const std::string& value, std::string& error) {
+  if (option == "--mode" && value != "hex" && value != "bomb" && value != "timer" && value != "daily") {
+    error = "--mode takes hex, bomb, timer or daily, got '" + ShortPrintableText(value) + "'";
+    return false;
+  }
+  if (option == "--lang" && !omu::ParseLanguage(value, true)) {
+    error = "--lang takes a language name, got '" + ShortPrintableText(value) + "'; the languages are";
+    for (const omu::Language each : omu::AllLanguages()) error += " " + omu::LanguageName(each);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -90,7 +106,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             return std::nullopt;
           }
         } else if (a == "--date" && !rules::ParseDate(v)) {
-          error = "--date takes a calendar date YYYY-MM-DD, got '" + v + "'";
+          error = "--date takes a calendar date YYYY-MM-DD, got '" + ShortPrintableText(v) + "'";
+          return std::nullopt;
+        } else if (!KnownValue(a, v, error)) {
           return std::nullopt;
         } else {
           cl.extra.emplace_back(a, v);

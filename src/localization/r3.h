@@ -92,6 +92,7 @@ struct R3 {
     static inline const OmuString TxtRecordDetail{"TxtRecordDetail"};
     static inline const OmuString TxtRecords{"TxtRecords"};
     static inline const OmuString TxtReplay{"TxtReplay"};
+    static inline const OmuString TxtSaveFailed{"TxtSaveFailed"};
     static inline const OmuString TxtSettings{"TxtSettings"};
     static inline const OmuString TxtSound{"TxtSound"};
     static inline const OmuString TxtStatAverage{"TxtStatAverage"};
@@ -114,9 +115,9 @@ struct R3 {
     static inline const OmuString TxtWarning{"TxtWarning"};
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
-    /// All 63 text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 98>& All() {
-      static const std::array<const OmuString*, 98> all = {
+    /// All text keys in the table's order.
+    [[nodiscard]] static const std::array<const OmuString*, 99>& All() {
+      static const std::array<const OmuString*, 99> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -194,6 +195,7 @@ struct R3 {
           &TxtRecordDetail,
           &TxtRecords,
           &TxtReplay,
+          &TxtSaveFailed,
           &TxtSettings,
           &TxtSound,
           &TxtStatAverage,

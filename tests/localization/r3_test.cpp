@@ -95,6 +95,7 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtRecordDetail",
     "TxtRecords",
     "TxtReplay",
+    "TxtSaveFailed",
     "TxtSettings",
     "TxtSound",
     "TxtStatAverage",
@@ -137,7 +138,7 @@ TEST(R3Test, EachMemberNamesItsOwnKey) {
     EXPECT_EQ(member->key, name);
   }
   std::set<const OmuString*> distinct(R3::strings::All().begin(), R3::strings::All().end());
-  EXPECT_EQ(distinct.size(), 98u);
+  EXPECT_EQ(distinct.size(), 99u);
   EXPECT_EQ(std::vector<std::string>(R3::audios::All().begin(), R3::audios::All().end()),
             (std::vector<std::string>{"Hello"}));
   EXPECT_EQ(std::vector<std::string>(R3::sprites::All().begin(), R3::sprites::All().end()),

@@ -17,6 +17,7 @@
 #include "app/scene/rate_us_window.h"
 #include "app/scene/records_window.h"
 #include "app/scene/replay_screen.h"
+#include "app/scene/save_notice_banner.h"
 #include "app/scene/service_objects.h"
 #include "app/scene/settings_screen.h"
 #include "app/scene/statistics_window.h"
@@ -206,6 +207,7 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   GameObject* canvas = scene.AddRoot(std::move(canvasObject));
   shell->UICanvas = canvas->GetComponent<engine::Canvas>();
 
+  SaveNoticeBanner::Build(scene);
   BuildKeyboardPlay(scene);
 
   scene.CreateRoot("TakeShot")->AddComponent<game::TakeShot>();
