@@ -31,6 +31,7 @@ struct R3 {
     static inline const OmuString BtnShare{"BtnShare"};
     static inline const OmuString BtnSkip{"BtnSkip"};
     static inline const OmuString BtnStartTutorials{"BtnStartTutorials"};
+    static inline const OmuString BtnWatchAgain{"BtnWatchAgain"};
     // The desktop's own texts: the launcher entry and the software-centre metadata are
     // translated from these when the game is built.
     static inline const OmuString DeskAbout{"DeskAbout"};
@@ -72,6 +73,8 @@ struct R3 {
     static inline const OmuString TxtComboAmazing{"TxtComboAmazing"};
     static inline const OmuString TxtComboDouble{"TxtComboDouble"};
     static inline const OmuString TxtComboTriple{"TxtComboTriple"};
+    static inline const OmuString TxtDaily{"TxtDaily"};
+    static inline const OmuString TxtDailyShare{"TxtDailyShare"};
     static inline const OmuString TxtDarkTheme{"TxtDarkTheme"};
     static inline const OmuString TxtDelete{"TxtDelete"};
     static inline const OmuString TxtGameOver{"TxtGameOver"};
@@ -98,12 +101,17 @@ struct R3 {
     static inline const OmuString TxtMoregame{"TxtMoregame"};
     static inline const OmuString TxtMusic{"TxtMusic"};
     static inline const OmuString TxtNewBest{"TxtNewBest"};
+    static inline const OmuString TxtNoRecords{"TxtNoRecords"};
     static inline const OmuString TxtOpenLink{"TxtOpenLink"};
     static inline const OmuString TxtPlusModeIntro{"TxtPlusModeIntro"};
     static inline const OmuString TxtPlusModeTitle{"TxtPlusModeTitle"};
     static inline const OmuString TxtQuitGame{"TxtQuitGame"};
     static inline const OmuString TxtRate{"TxtRate"};
     static inline const OmuString TxtRateDetail{"TxtRateDetail"};
+    static inline const OmuString TxtRecordDetail{"TxtRecordDetail"};
+    static inline const OmuString TxtRecords{"TxtRecords"};
+    static inline const OmuString TxtReplay{"TxtReplay"};
+    static inline const OmuString TxtSaveFailed{"TxtSaveFailed"};
     static inline const OmuString TxtSettings{"TxtSettings"};
     static inline const OmuString TxtSound{"TxtSound"};
     static inline const OmuString TxtStatAverage{"TxtStatAverage"};
@@ -116,6 +124,7 @@ struct R3 {
     static inline const OmuString TxtStatReset{"TxtStatReset"};
     static inline const OmuString TxtStatTime{"TxtStatTime"};
     static inline const OmuString TxtStatistics{"TxtStatistics"};
+    static inline const OmuString TxtStreakNum{"TxtStreakNum"};
     static inline const OmuString TxtThemes{"TxtThemes"};
     static inline const OmuString TxtTimeMode{"TxtTimeMode"};
     static inline const OmuString TxtTimeModeIntro1{"TxtTimeModeIntro1"};
@@ -125,9 +134,9 @@ struct R3 {
     static inline const OmuString TxtWarning{"TxtWarning"};
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
-    /// All 63 text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 107>& All() {
-      static const std::array<const OmuString*, 107> all = {
+    /// All text keys in the table's order.
+    [[nodiscard]] static const std::array<const OmuString*, 116>& All() {
+      static const std::array<const OmuString*, 116> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -144,6 +153,7 @@ struct R3 {
           &BtnShare,
           &BtnSkip,
           &BtnStartTutorials,
+          &BtnWatchAgain,
           &DeskAbout,
           &DeskComment,
           &DeskFeatures,
@@ -183,6 +193,8 @@ struct R3 {
           &TxtComboAmazing,
           &TxtComboDouble,
           &TxtComboTriple,
+          &TxtDaily,
+          &TxtDailyShare,
           &TxtDarkTheme,
           &TxtDelete,
           &TxtGameOver,
@@ -209,12 +221,17 @@ struct R3 {
           &TxtMoregame,
           &TxtMusic,
           &TxtNewBest,
+          &TxtNoRecords,
           &TxtOpenLink,
           &TxtPlusModeIntro,
           &TxtPlusModeTitle,
           &TxtQuitGame,
           &TxtRate,
           &TxtRateDetail,
+          &TxtRecordDetail,
+          &TxtRecords,
+          &TxtReplay,
+          &TxtSaveFailed,
           &TxtSettings,
           &TxtSound,
           &TxtStatAverage,
@@ -227,6 +244,7 @@ struct R3 {
           &TxtStatReset,
           &TxtStatTime,
           &TxtStatistics,
+          &TxtStreakNum,
           &TxtThemes,
           &TxtTimeMode,
           &TxtTimeModeIntro1,

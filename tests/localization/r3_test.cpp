@@ -34,6 +34,7 @@ const std::vector<std::string> kKeysInOrder = {
     "BtnShare",
     "BtnSkip",
     "BtnStartTutorials",
+    "BtnWatchAgain",
     "DeskAbout",
     "DeskComment",
     "DeskFeatures",
@@ -73,6 +74,8 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtComboAmazing",
     "TxtComboDouble",
     "TxtComboTriple",
+    "TxtDaily",
+    "TxtDailyShare",
     "TxtDarkTheme",
     "TxtDelete",
     "TxtGameOver",
@@ -99,12 +102,17 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtMoregame",
     "TxtMusic",
     "TxtNewBest",
+    "TxtNoRecords",
     "TxtOpenLink",
     "TxtPlusModeIntro",
     "TxtPlusModeTitle",
     "TxtQuitGame",
     "TxtRate",
     "TxtRateDetail",
+    "TxtRecordDetail",
+    "TxtRecords",
+    "TxtReplay",
+    "TxtSaveFailed",
     "TxtSettings",
     "TxtSound",
     "TxtStatAverage",
@@ -117,6 +125,7 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtStatReset",
     "TxtStatTime",
     "TxtStatistics",
+    "TxtStreakNum",
     "TxtThemes",
     "TxtTimeMode",
     "TxtTimeModeIntro1",
@@ -146,7 +155,7 @@ TEST(R3Test, EachMemberNamesItsOwnKey) {
     EXPECT_EQ(member->key, name);
   }
   std::set<const OmuString*> distinct(R3::strings::All().begin(), R3::strings::All().end());
-  EXPECT_EQ(distinct.size(), 107u);
+  EXPECT_EQ(distinct.size(), 116u);
   EXPECT_EQ(std::vector<std::string>(R3::audios::All().begin(), R3::audios::All().end()),
             (std::vector<std::string>{"Hello"}));
   EXPECT_EQ(std::vector<std::string>(R3::sprites::All().begin(), R3::sprites::All().end()),

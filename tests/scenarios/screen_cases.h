@@ -9,6 +9,7 @@
 
 #include "app/scene/game_commands.h"
 #include "engine/platform/player_prefs.h"
+#include "game/records/records_store.h"
 #include "game_harness.h"
 #include "localization/omu_localization.h"
 #include "services/ads/house_ad_panel.h"
@@ -19,6 +20,8 @@
 #include "ui/quitconfirm_game.h"
 #include "ui/quitconfirm_play.h"
 #include "ui/rate_us_manger.h"
+#include "ui/records_screen.h"
+#include "ui/replay_viewer.h"
 #include "ui/tour_manager.h"
 
 namespace app::testing {
@@ -79,6 +82,8 @@ inline std::vector<ScreenCase> Screens() {
                         OpenMode(h, "bomb");
                         ShowGameOver(reasonKey);
                         game::GameOver::instance->UIShow();
+                        // As after a game that was kept, so that it can be watched again.
+                        game::GameOver::instance->btnWatchAgain->SetActive(true);
                         static_cast<ScreenHarness&>(h).engine.Advance(0.8);
                         // The rating prompt comes up over it; it is looked at on its own.
                         game::RateUsManger::instance->RateUIHide();
@@ -161,6 +166,23 @@ inline std::vector<ScreenCase> Screens() {
          auto& t = static_cast<ScreenHarness&>(h);
          t.Tap(std::string(kMain) + "/StatsBtn");
          t.engine.Advance(0.6);
+       }},
+      {"Records",
+       [](GameHarness& h) {
+         rules::Replay game;
+         game.kind = rules::ReplayKind::Hex;
+         game.result = {1234567, 1234, 12345};
+         game.steps = {{rules::ReplayStep::Kind::Place, 0, 30, -1}};
+         game::RecordsStore::Keep(game);
+         game::GamePlay::GamePlayMode = game::GameMode::hex;
+         game::RecordsScreen::instance->UIShow();
+         static_cast<ScreenHarness&>(h).engine.Advance(0.8);
+       },
+       [] { game::RecordsScreen::instance->NextPage(0); }},
+      {"Replay",
+       [](GameHarness& h) {
+         game::ReplayViewer::instance->MainUI->SetActive(true);
+         static_cast<ScreenHarness&>(h).engine.Advance(0.6);
        }},
       {"HouseAd",
        [](GameHarness& h) {

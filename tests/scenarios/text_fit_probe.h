@@ -97,8 +97,8 @@ class TextFitProbe {
   }
 
   /// The sizes a player compares: a text that may wrap wraps before it shrinks, and the rows
-  /// of one list (labels of one name in sibling rows of one size, three rows or more) share
-  /// one size.
+  /// of one list (labels of one name and box in sibling rows of one size, three rows or
+  /// more) share one size.
   /// `reference` holds the shapes of the same screen in a language whose texts fit (English):
   /// a label it shows on two full-size lines must not come out on one shrunken line.
   [[nodiscard]] static std::vector<std::string> SizeFaults(const engine::GameObject& root,
@@ -126,13 +126,15 @@ class TextFitProbe {
                          std::to_string(size) + " where the reference takes " + std::to_string(seen->second.lines) +
                          " full-size lines;");
       }
-      // Rows of one list: alike in name of the label and in the size of the row holding it.
+      // Rows of one list: alike in the label's name and box and in the size of the row holding it.
       const engine::GameObject* row = label->gameObject()->parent();
       if (row && row->parent()) {
         const engine::Vector2 size = row->transform().size();
+        const engine::Vector2 box = label->transform().size();
         std::ostringstream key;
         key << Path(*row->parent()) << " */" << label->gameObject()->name << " (rows of " << std::lround(size.x)
-            << " x " << std::lround(size.y) << ")";
+            << " x " << std::lround(size.y) << ", labels of " << std::lround(box.x) << " x " << std::lround(box.y)
+            << ")";
         lists[key.str()].push_back(label);
       }
     }

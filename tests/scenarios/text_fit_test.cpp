@@ -38,6 +38,21 @@ TEST_P(TextFitTest, EveryLabelShowsItsWholeTextInsideItsBoxClearOfItsNeighbours)
   }
 }
 
+// The banner saying progress cannot be saved lies above every screen, on a canvas of its own.
+TEST(SaveNoticeFitTest, TheBannerShowsItsWholeTextInEveryLanguage) {
+  ScreenHarness h;
+  engine::GameObject* notice = h.engine.scene().Find("NoticeCanvas");
+  ASSERT_NE(notice, nullptr);
+  notice->Find("SaveNotice")->SetActive(true);
+  for (const Language language : omu::AllLanguages()) {
+    SCOPED_TRACE(omu::LanguageName(language));
+    omu::TransManager::instance->Changelanguage(omu::LanguageName(language));
+    h.engine.Step();
+    EXPECT_NE(notice->Find("SaveNotice/Text")->GetComponent<engine::Text>()->text, "TxtSaveFailed");
+    for (const std::string& fault : TextFitProbe::Faults(*notice)) ADD_FAILURE() << fault;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllScreens, TextFitTest, ::testing::ValuesIn(Screens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return info.param.name; });
 
