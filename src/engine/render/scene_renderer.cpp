@@ -107,14 +107,38 @@ void SceneRenderer::Prepare(SDL_Renderer* renderer, const Scene& scene, const Ca
       drawn_.push_back({&c, alpha});
     });
   }
+  ForgetRecentWrites();
+  freshCalls_.clear();
   for (std::size_t at = cover; at < drawn_.size(); ++at) {
-    // A texture made or filled for these calls may sit where an old one was: they count
-    // as changed whatever else they share with the last frame's.
     const std::uint64_t writes = textureWrites();
-    const std::size_t first = calls_.size();
     DrawGraphic(*drawn_[at].component, drawn_[at].alpha);
-    const bool fresh = textureWrites() != writes;
-    for (std::size_t i = first; i < calls_.size(); ++i) prints_.push_back(PrintOf(calls_[i], fresh));
+    freshCalls_.resize(calls_.size(), textureWrites() != writes);
+  }
+  PrintCalls();
+}
+
+void SceneRenderer::ForgetRecentWrites() {
+  sprites_.ForgetRecentWrites();
+  tinted_.ForgetRecentWrites();
+  sliced_.ForgetRecentWrites();
+  texts_.ForgetRecentWrites();
+}
+
+void SceneRenderer::PrintCalls() {
+  // A texture made or filled this frame may sit where an old one was, or hold new pixels
+  // for calls made before it was filled: every call that draws it counts as changed,
+  // whatever else it shares with the last frame's, and so do the calls whose drawing wrote.
+  written_.clear();
+  for (const auto* recent : {&sprites_.recentWrites(), &tinted_.recentWrites(), &sliced_.recentWrites(),
+                             &texts_.recentWrites()}) {
+    written_.insert(written_.end(), recent->begin(), recent->end());
+  }
+  std::sort(written_.begin(), written_.end());
+  // Every write is one texture noted; a write that named none cannot be traced to its calls.
+  writesUntraced_ = written_.size() != textureWrites() - writesBeforePrepare_;
+  for (std::size_t i = 0; i < calls_.size(); ++i) {
+    const bool fresh = freshCalls_[i] || std::binary_search(written_.begin(), written_.end(), calls_[i].texture);
+    prints_.push_back(PrintOf(calls_[i], fresh));
   }
 }
 
@@ -130,8 +154,11 @@ void SceneRenderer::Execute() {
 void SceneRenderer::ExecuteChanges(std::vector<PixelBox>& regions) {
   regions.clear();
   if (!renderer_) return;
+  // Anything the comparison of calls cannot account for draws the frame whole: no frame
+  // shown yet, another size or background, textures written since the last frame, writes
+  // that named no texture.
   const bool whole = !shownValid_ || shownSize_.width != size_.width || shownSize_.height != size_.height ||
-                     shownBackground_ != background_ || shownWrites_ != writesBeforePrepare_ ||
+                     shownBackground_ != background_ || shownWrites_ != writesBeforePrepare_ || writesUntraced_ ||
                      prints_.size() != calls_.size();
   if (whole) {
     regions.push_back({0, 0, size_.width, size_.height});

@@ -132,6 +132,9 @@ class SceneRenderer {
     bool fill = false;
   };
   [[nodiscard]] CallPrint PrintOf(const DrawCall& call, bool freshTexture) const;
+  void ForgetRecentWrites();
+  // The prints of the frame's calls, once every texture they draw has been written.
+  void PrintCalls();
   [[nodiscard]] bool ClipExactQuad(const DrawCall& call) const;
   // Marks an untextured upright opaque quad that lies on whole pixels as a rectangle fill.
   void MarkWholePixelFill(DrawCall& call) const;
@@ -156,6 +159,11 @@ class SceneRenderer {
   bool shownValid_ = false;
   ChangedRegions changes_;
   std::uint64_t writesBeforePrepare_ = 0;
+  // Per call: its own drawing wrote a texture.
+  std::vector<bool> freshCalls_;
+  // The textures written while the frame was prepared, sorted.
+  std::vector<const SDL_Texture*> written_;
+  bool writesUntraced_ = false;
   std::vector<int> indices_;
   ViewTransform view_;
   bool software_ = false;
