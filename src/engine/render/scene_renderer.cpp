@@ -129,8 +129,8 @@ void SceneRenderer::PrintCalls() {
   // for calls made before it was filled: every call that draws it counts as changed,
   // whatever else it shares with the last frame's, and so do the calls whose drawing wrote.
   written_.clear();
-  for (const auto* recent : {&sprites_.recentWrites(), &tinted_.recentWrites(), &sliced_.recentWrites(),
-                             &texts_.recentWrites()}) {
+  for (const auto* recent :
+       {&sprites_.recentWrites(), &tinted_.recentWrites(), &sliced_.recentWrites(), &texts_.recentWrites()}) {
     written_.insert(written_.end(), recent->begin(), recent->end());
   }
   std::sort(written_.begin(), written_.end());
