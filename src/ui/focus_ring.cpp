@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/input.h"
 #include "engine/ui/image.h"
 #include "game/board/game_play.h"
 #include "ui/keyboard_play.h"
@@ -12,6 +13,9 @@ namespace game {
 namespace {
 constexpr float kRingMargin = 18.f;
 }  // namespace
+
+void KeyDefault::OnEnable() { FocusRing::MainActionsChanged(); }
+void KeyDefault::OnDisable() { FocusRing::MainActionsChanged(); }
 
 void FocusRing::Awake() { instance = this; }
 
@@ -24,8 +28,33 @@ engine::GameObject* FocusRing::focused() const {
   return ring && ring->activeInHierarchy() ? focused_.get() : nullptr;
 }
 
+void FocusRing::NoteInputDevice() {
+  for (const engine::PointerEvent& e : engine::Input::pointerEvents()) {
+    if (e.phase == engine::PointerEvent::Phase::Down) keysInUse_ = false;
+  }
+  if (engine::Input::AnyKeyDown()) keysInUse_ = true;
+}
+
+void FocusRing::FocusMainAction() {
+  mainActionsChanged_ = false;
+  const ScreenControls front = FrontScreenControls();
+  for (engine::GameObject* control : front.controls) {
+    if (!control->GetComponent<KeyDefault>()) continue;
+    if (!front.screens.empty()) frontScreen_ = front.screens.front();
+    Show(control);
+    return;
+  }
+}
+
 void FocusRing::Update() {
   using namespace play_keys;
+  NoteInputDevice();
+  const KeyboardPlay* player = KeyboardPlay::instance;
+  if (!keysInUse_) {
+    mainActionsChanged_ = false;  // opened by the pointer: the keys find their own way in
+  } else if (mainActionsChanged_ && !(player && player->HoldsPiece())) {
+    FocusMainAction();
+  }
   const bool shiftTab = Down(kFocusPrevious);
   const bool tab = Down(kFocusNext) && !shiftTab;
   const bool back = Down(kLeft) || Down(kUp);

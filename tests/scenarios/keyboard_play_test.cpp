@@ -13,6 +13,7 @@
 #include "game/state/trush_manager.h"
 #include "game_harness.h"
 #include "ui/focus_ring.h"
+#include "ui/game_over.h"
 #include "ui/keyboard_play.h"
 #include "ui/quitconfirm_game.h"
 #include "ui/rules_reading.h"
@@ -336,6 +337,63 @@ TEST_F(KeyboardPlayTest, TheRingWalksADialogAndItsButtonAnswers) {
   Key("Return");
   engine.Advance(1.0);
   EXPECT_FALSE(QuitShown());
+}
+
+// A dialog opened from the keys comes up with the ring on its main action, so Return answers
+// it at once; opened by the pointer, it waits for a key to show the ring.
+TEST_F(KeyboardPlayTest, ADialogOpenedByKeysFocusesItsMainAction) {
+  Key("Escape");
+  engine.Advance(0.6);
+  ASSERT_TRUE(QuitShown());
+  ASSERT_NE(Focused(), nullptr);
+  EXPECT_EQ(Focused()->name, "OkBtn");
+  Key("Tab");
+  Key("Return");  // the other button: cancel
+  engine.Advance(1.0);
+  EXPECT_FALSE(QuitShown());
+
+  // The pointer opens the home question from the menu: nothing is focused.
+  Tap("Canvas/SettingsManager/Settings-Screen-GamePlay/MenuBtn");
+  engine.Advance(1.1);
+  Tap("Canvas/SettingsManager/Settings-Screen-GamePlay/DropDown/HomeBtn");
+  engine.Advance(0.6);
+  EXPECT_EQ(Focused(), nullptr);
+}
+
+// A first game by keys only: the tour's Play, then at the end the rating prompt's "later"
+// and the game over's Retry, each pressed with Return alone.
+TEST_F(KeyboardPlayTest, KeysAloneGoFromTheTourThroughGameOverToTheNextGame) {
+  Launch({.openGame = false});
+  for (int i = 0; i < 12 && !(Focused() && Focused()->name == "HexBtn"); ++i) Key("Tab");
+  ASSERT_NE(Focused(), nullptr);
+  ASSERT_EQ(Focused()->name, "HexBtn");
+  Key("Return");
+  engine.Advance(0.6);
+  ASSERT_NE(Focused(), nullptr);
+  EXPECT_EQ(Focused()->name, "PlayBtn");
+  Key("Return");
+  engine.Advance(1.0);
+  ASSERT_TRUE(controller().IsGameInPlay());
+
+  PrepareNearlyFullBoard();
+  DrawOnly({"Piece-Three-Row"});
+  Key("1");
+  Walk(pair_.first, pair_.second, false);
+  Key("Return");
+  engine.Advance(3.5);
+  ASSERT_TRUE(game::GameOver::instance->GameOverUI->activeSelf());
+  ASSERT_NE(Focused(), nullptr);
+  EXPECT_EQ(Focused()->parent()->name, "WindowUI") << "the rating prompt's own button";
+  EXPECT_EQ(Focused()->name, "CloseBtn");
+  Key("Return");
+  engine.Advance(0.6);
+  ASSERT_NE(Focused(), nullptr);
+  EXPECT_EQ(Focused()->name, "RetryBtn");
+  Key("Return");
+  engine.Advance(1.0);
+  EXPECT_FALSE(game::GameOver::instance->GameOverUI->activeSelf());
+  EXPECT_TRUE(controller().IsGameInPlay());
+  EXPECT_EQ(controller().TotalMoves, 0);
 }
 
 TEST_F(KeyboardPlayTest, TheRingWalksTheLanguagePickerAndPicksALanguage) {

@@ -11,6 +11,7 @@
 #include "app/scene/ui_builder.h"
 #include "game/common/find_object.h"
 #include "services/share_manager.h"
+#include "ui/focus_ring.h"
 #include "ui/game_over.h"
 #include "ui/window_anime_manager.h"
 
@@ -84,7 +85,9 @@ game::GameOver* GameOverScreen::Build(engine::GameObject* canvas, ThemedLook& lo
   RoundButton(p, "HomeBtn", names::kHomeIcon, "BtnHome", {-270.f, -190.f}, 170.f, dark.background, dark.text, look,
               [] { WithGameOver(&game::GameOver::OnHomeButtonPressed); });
   RoundButton(p, "RetryBtn", names::kRestartIcon, "BtnRetry", {0.f, -170.f}, 230.f, dark.accent, Color::white(), look,
-              [] { WithGameOver(&game::GameOver::OnRetryButtonPressed); });
+              [] { WithGameOver(&game::GameOver::OnRetryButtonPressed); })
+      ->gameObject()
+      ->AddComponent<game::KeyDefault>();
   RoundButton(p, "ShareBtn", names::kShareIcon, "BtnShare", {270.f, -190.f}, 170.f, dark.background, dark.text, look,
               [] {
                 WithGameOver(&game::GameOver::OnShareButtonPressed);

@@ -5,6 +5,7 @@
 #include "app/assets/menu_sprites.h"
 #include "app/scene/dialog_frame.h"
 #include "app/scene/theme_palette.h"
+#include "ui/focus_ring.h"
 #include "ui/quitconfirm_game.h"
 #include "ui/quitconfirm_play.h"
 
@@ -40,11 +41,12 @@ Dialog* BuildQuitDialog(engine::GameObject* canvas, const QuitLayout& layout, Th
   DialogFrame::Message(parts.panel, layout.message.key, layout.message.y, layout.messageHeight, look);
   DialogFrame::TextButton(parts.panel, "CloseBtn", "BtnClose", {-185.f, layout.buttonsY}, {320.f, 120.f}, false, look,
                           [dialog] { dialog->UIHide(); });
-  DialogFrame::TextButton(parts.panel, "OkBtn", "BtnOk", {185.f, layout.buttonsY}, {320.f, 120.f}, true, look,
-                          [dialog, hide = layout.hideOnOk] {
-                            dialog->OnOkButtonPressed();
-                            if (hide) dialog->UIHide();
-                          });
+  engine::Button* ok = DialogFrame::TextButton(parts.panel, "OkBtn", "BtnOk", {185.f, layout.buttonsY}, {320.f, 120.f},
+                                               true, look, [dialog, hide = layout.hideOnOk] {
+                                                 dialog->OnOkButtonPressed();
+                                                 if (hide) dialog->UIHide();
+                                               });
+  ok->gameObject()->AddComponent<game::KeyDefault>();
   return dialog;
 }
 

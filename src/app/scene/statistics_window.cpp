@@ -9,6 +9,7 @@
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
 #include "app/scene/ui_builder.h"
+#include "ui/focus_ring.h"
 #include "ui/input_manager.h"
 #include "ui/statistics_screen.h"
 
@@ -89,7 +90,9 @@ game::StatisticsScreen* StatisticsWindow::Build(engine::GameObject* canvas, Them
   DialogFrame::TextButton(confirm.panel, "CloseBtn", "BtnClose", {-185.f, -180.f}, {320.f, 120.f}, false, look,
                           [] { Gated(&game::StatisticsScreen::CancelReset); });
   DialogFrame::TextButton(confirm.panel, "OkBtn", "BtnReset", {185.f, -180.f}, {320.f, 120.f}, true, look,
-                          [] { Gated(&game::StatisticsScreen::ConfirmReset); });
+                          [] { Gated(&game::StatisticsScreen::ConfirmReset); })
+      ->gameObject()
+      ->AddComponent<game::KeyDefault>();
   return screen;
 }
 
