@@ -69,6 +69,8 @@ struct R3 {
     static inline const OmuString TxtKeyFocus{"TxtKeyFocus"};
     static inline const OmuString TxtKeyHelp{"TxtKeyHelp"};
     static inline const OmuString TxtKeyMove{"TxtKeyMove"};
+    static inline const OmuString TxtKeyNewGame{"TxtKeyNewGame"};
+    static inline const OmuString TxtKeyPause{"TxtKeyPause"};
     static inline const OmuString TxtKeyPick{"TxtKeyPick"};
     static inline const OmuString TxtKeyPlace{"TxtKeyPlace"};
     static inline const OmuString TxtKeySettings{"TxtKeySettings"};
@@ -78,7 +80,10 @@ struct R3 {
     static inline const OmuString TxtMoregame{"TxtMoregame"};
     static inline const OmuString TxtMusic{"TxtMusic"};
     static inline const OmuString TxtNewBest{"TxtNewBest"};
+    static inline const OmuString TxtNewGameAsk{"TxtNewGameAsk"};
     static inline const OmuString TxtOpenLink{"TxtOpenLink"};
+    static inline const OmuString TxtPauseHint{"TxtPauseHint"};
+    static inline const OmuString TxtPaused{"TxtPaused"};
     static inline const OmuString TxtPlusModeIntro{"TxtPlusModeIntro"};
     static inline const OmuString TxtPlusModeTitle{"TxtPlusModeTitle"};
     static inline const OmuString TxtQuitGame{"TxtQuitGame"};
@@ -93,6 +98,7 @@ struct R3 {
     static inline const OmuString TxtStatLongest{"TxtStatLongest"};
     static inline const OmuString TxtStatMostLines{"TxtStatMostLines"};
     static inline const OmuString TxtStatReset{"TxtStatReset"};
+    static inline const OmuString TxtStatSinceReset{"TxtStatSinceReset"};
     static inline const OmuString TxtStatTime{"TxtStatTime"};
     static inline const OmuString TxtStatistics{"TxtStatistics"};
     static inline const OmuString TxtThemes{"TxtThemes"};
@@ -104,9 +110,9 @@ struct R3 {
     static inline const OmuString TxtWarning{"TxtWarning"};
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
-    /// All 63 text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 88>& All() {
-      static const std::array<const OmuString*, 88> all = {
+    /// All the text keys in the table's order.
+    [[nodiscard]] static const std::array<const OmuString*, 94>& All() {
+      static const std::array<const OmuString*, 94> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -161,6 +167,8 @@ struct R3 {
           &TxtKeyFocus,
           &TxtKeyHelp,
           &TxtKeyMove,
+          &TxtKeyNewGame,
+          &TxtKeyPause,
           &TxtKeyPick,
           &TxtKeyPlace,
           &TxtKeySettings,
@@ -170,7 +178,10 @@ struct R3 {
           &TxtMoregame,
           &TxtMusic,
           &TxtNewBest,
+          &TxtNewGameAsk,
           &TxtOpenLink,
+          &TxtPauseHint,
+          &TxtPaused,
           &TxtPlusModeIntro,
           &TxtPlusModeTitle,
           &TxtQuitGame,
@@ -185,6 +196,7 @@ struct R3 {
           &TxtStatLongest,
           &TxtStatMostLines,
           &TxtStatReset,
+          &TxtStatSinceReset,
           &TxtStatTime,
           &TxtStatistics,
           &TxtThemes,

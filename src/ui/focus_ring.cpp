@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "game/board/game_play.h"
 #include "ui/keyboard_play.h"
+#include "ui/pause_overlay.h"
 #include "ui/play_keys.h"
 #include "ui/screen_controls.h"
 
@@ -61,6 +62,7 @@ void FocusRing::Update() {
   const bool forth = Down(kRight) || Down(kDown);
   const bool press = Down(kConfirm);
   const KeyboardPlay* keys = KeyboardPlay::instance;
+  if (PauseOverlay::ClaimsKeys()) return;  // any key only ends the pause
   if (keys && keys->HoldsPiece()) {
     // A piece in hand owns the arrows and Return; the ring steps aside.
     if (focused()) Hide();

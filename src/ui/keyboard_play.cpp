@@ -12,9 +12,12 @@
 #include "game/board/hex_manager.h"
 #include "game/board/hex_tray_manager.h"
 #include "ui/help_overlay.h"
+#include "ui/pause_overlay.h"
 #include "ui/play_keys.h"
+#include "ui/quitconfirm_restart.h"
 #include "ui/rules_reading.h"
 #include "ui/screen_controls.h"
+#include "ui/settings.h"
 #include "ui/sound.h"
 #include "ui/statistics_screen.h"
 
@@ -69,7 +72,7 @@ bool KeyboardPlay::ClaimsBackKey() {
 
 bool BackKeyDown() {
   return play_keys::Down(play_keys::kBack) && !KeyboardPlay::ClaimsBackKey() && !StatisticsScreen::ClaimsBackKey() &&
-         !HelpOverlay::ClaimsBackKey();
+         !HelpOverlay::ClaimsBackKey() && !PauseOverlay::ClaimsKeys();
 }
 
 void KeyboardPlay::Update() {
@@ -85,8 +88,8 @@ void KeyboardPlay::Update() {
   using namespace play_keys;
   const bool anyKey = Down(kSlot1) || Down(kSlot2) || Down(kSlot3) || Down(kLeft) || Down(kRight) || Down(kUp) ||
                       Down(kDown) || Down(kConfirm) || Down(kTrash) || Down(kUndo) || Down(kBack) || Down(kNextPiece) ||
-                      Down(kPreviousPiece) || Down(kSettings);
-  if (!anyKey) return;
+                      Down(kPreviousPiece) || Down(kSettings) || Down(kPause) || Down(kNewGame);
+  if (!anyKey || PauseOverlay::ClaimsKeys()) return;
   const ScreenControls front = FrontScreenControls();
   // Only on the game screen itself: a dialog, the open settings menu or the tour in front
   // take the keys (the focus ring), and the input gate holds keys as it holds the pointer.
@@ -114,6 +117,17 @@ void KeyboardPlay::Act(GamePlay& controller, const ScreenControls& front) {
   if (Down(kSettings)) {
     if (HoldsPiece()) PutBack(controller);
     PressControl(front.Named("MenuBtn"));
+    return;
+  }
+  if (Down(kPause) || Down(kNewGame)) {
+    if (HoldsPiece()) PutBack(controller);
+    if (Down(kPause)) {
+      if (PauseOverlay* pause = PauseOverlay::instance) pause->Pause();
+    } else if (QuitconfirmRestart* ask = QuitconfirmRestart::instance; ask && controller.TotalMoves > 0) {
+      ask->UIShow();  // a game with moves is not given up unasked
+    } else {
+      Settings::RestartGame();
+    }
     return;
   }
   if (Down(kUndo)) {

@@ -72,6 +72,8 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtKeyFocus",
     "TxtKeyHelp",
     "TxtKeyMove",
+    "TxtKeyNewGame",
+    "TxtKeyPause",
     "TxtKeyPick",
     "TxtKeyPlace",
     "TxtKeySettings",
@@ -81,7 +83,10 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtMoregame",
     "TxtMusic",
     "TxtNewBest",
+    "TxtNewGameAsk",
     "TxtOpenLink",
+    "TxtPauseHint",
+    "TxtPaused",
     "TxtPlusModeIntro",
     "TxtPlusModeTitle",
     "TxtQuitGame",
@@ -96,6 +101,7 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtStatLongest",
     "TxtStatMostLines",
     "TxtStatReset",
+    "TxtStatSinceReset",
     "TxtStatTime",
     "TxtStatistics",
     "TxtThemes",
@@ -127,7 +133,7 @@ TEST(R3Test, EachMemberNamesItsOwnKey) {
     EXPECT_EQ(member->key, name);
   }
   std::set<const OmuString*> distinct(R3::strings::All().begin(), R3::strings::All().end());
-  EXPECT_EQ(distinct.size(), 88u);
+  EXPECT_EQ(distinct.size(), 94u);
   EXPECT_EQ(std::vector<std::string>(R3::audios::All().begin(), R3::audios::All().end()),
             (std::vector<std::string>{"Hello"}));
   EXPECT_EQ(std::vector<std::string>(R3::sprites::All().begin(), R3::sprites::All().end()),

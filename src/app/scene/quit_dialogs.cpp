@@ -8,6 +8,7 @@
 #include "ui/focus_ring.h"
 #include "ui/quitconfirm_game.h"
 #include "ui/quitconfirm_play.h"
+#include "ui/quitconfirm_restart.h"
 
 namespace app {
 namespace {
@@ -73,7 +74,23 @@ const QuitLayout kQuitPlay{"Quit-Confirm-Play",
                            -250.f,
                            true};
 
+// Ctrl+N's question: the game on the board ends, a new one of the same mode begins.
+const QuitLayout kQuitRestart{"Quit-Confirm-Restart",
+                              740.f,
+                              menu_sprites::kWarning,
+                              5,
+                              265.f,
+                              {"TxtWarning", 130.f},
+                              {"TxtNewGameAsk", -5.f},
+                              140.f,
+                              -250.f,
+                              true};
+
 }  // namespace
+
+game::QuitconfirmRestart* QuitRestartDialog::Build(engine::GameObject* canvas, ThemedLook& look) {
+  return BuildQuitDialog<game::QuitconfirmRestart>(canvas, kQuitRestart, look);
+}
 
 game::QuitconfirmGame* QuitGameDialog::Build(engine::GameObject* canvas, ThemedLook& look) {
   return BuildQuitDialog<game::QuitconfirmGame>(canvas, kQuitGame, look);
