@@ -26,6 +26,9 @@ class StatisticsScreen : public engine::Component {
   engine::Ref<engine::Text> modeTitle;
   /// Games played, best, average, lines, most lines in a move, longest game, time played.
   std::array<engine::Ref<engine::Text>, kRows> values;
+  /// "Counted since the last reset", shown on a page that was reset: its best score is then
+  /// no longer the best score the main screen shows.
+  engine::Ref<engine::Text> sinceReset;
 
   void Awake() override;
   void OnDestroy() override;

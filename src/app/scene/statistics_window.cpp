@@ -55,6 +55,14 @@ game::StatisticsScreen* StatisticsWindow::Build(engine::GameObject* canvas, Them
                                                            {560.f, 110.f}, engine::TextAnchor::MiddleCenter, true));
   look.Add(mode, Dark().text, Light().text);
   screen->modeTitle = mode;
+  engine::Text* since = UiBuilder::Label(p, "SinceReset", "", 34, Dark().textMuted, {0.f, 332.f},
+                                         {kPanel.x - 120.f, 60.f}, engine::TextAnchor::MiddleCenter);
+  since->bestFit = true;
+  since->minSize = 22;
+  Localize(since, "TxtStatSinceReset");
+  look.Add(since, Dark().textMuted, Light().textMuted);
+  since->gameObject()->SetActive(false);
+  screen->sinceReset = since;
   PageButton(p, "PreviousPage", "<", -360.f, look, [] {
     if (game::StatisticsScreen* s = game::StatisticsScreen::instance) s->NextPage(-1);
   });
