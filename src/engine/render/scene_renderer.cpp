@@ -404,6 +404,23 @@ bool SceneRenderer::DrawUprightSprite(const Image& image, SDL_Texture* texture, 
   return true;
 }
 
+template <class Cut>
+bool SceneRenderer::CutsLeaveGaps(std::size_t quads, const Cut& cut) const {
+  for (std::size_t i = 0; i < quads; ++i) {
+    const SDL_Vertex& ci = slicedVertices_[i * 4 + 2];
+    for (std::size_t j = 0; j < quads; ++j) {
+      const SDL_Vertex& aj = slicedVertices_[j * 4];
+      // j starts where i ends, beside it or below it.
+      const bool beside = ci.position.x == aj.position.x && ci.position.y > aj.position.y &&
+                          slicedVertices_[i * 4].position.y == aj.position.y;
+      const bool below = ci.position.y == aj.position.y && ci.position.x > aj.position.x &&
+                         slicedVertices_[i * 4].position.x == aj.position.x;
+      if ((beside && cut(i).x1 != cut(j).x0) || (below && cut(i).y1 != cut(j).y0)) return true;
+    }
+  }
+  return false;
+}
+
 bool SceneRenderer::DrawSlicedCopy(const Image& image, SDL_Texture* texture, const Affine2& toWorld, Color color) {
   if (!software_ || !texture || image.type != Image::Type::Sliced || mesh_.vertices.size() < 8 ||
       mesh_.vertices.size() % 4 != 0 || toWorld.b != 0.f || toWorld.c != 0.f || toWorld.a <= 0.f || toWorld.d <= 0.f) {
@@ -432,6 +449,17 @@ bool SceneRenderer::DrawSlicedCopy(const Image& image, SDL_Texture* texture, con
                     y + static_cast<int>(c.position.y - a.position.y)};
   };
   const std::size_t quads = slicedVertices_.size() / 4;
+  const bool snapped = CutsLeaveGaps(quads, cut);
+  if (snapped) {
+    // Cut one by one, two slices that meet can leave a pixel row between them (a seam of
+    // background through a panel at some scales): on whole pixels they tile exactly.
+    left = top = 1e30f, right = bottom = -1e30f;
+    for (SDL_Vertex& v : slicedVertices_) {
+      v.position.x = std::round(v.position.x), v.position.y = std::round(v.position.y);
+      left = std::min(left, v.position.x), top = std::min(top, v.position.y);
+      right = std::max(right, v.position.x), bottom = std::max(bottom, v.position.y);
+    }
+  }
   for (std::size_t i = 0; i < quads; ++i) {
     for (std::size_t j = i + 1; j < quads; ++j) {
       if (cut(i).Meets(cut(j))) return false;
@@ -445,6 +473,24 @@ bool SceneRenderer::DrawSlicedCopy(const Image& image, SDL_Texture* texture, con
     v.position.y -= static_cast<float>(y0);
   }
   SDL_Texture* copy = sliced_.Get(renderer_, image.sprite, texture, slicedVertices_, mesh_.indices, width, height);
+  if (!copy && snapped) {
+    // Until the copy is made the snapped slices are drawn straight, to the same pixels.
+    DrawCall straight;
+    straight.texture = texture;
+    straight.geometry = true;
+    straight.firstVertex = static_cast<int>(vertices_.size());
+    straight.vertexCount = static_cast<int>(slicedVertices_.size());
+    straight.firstIndex = static_cast<int>(indices_.size());
+    straight.indexCount = static_cast<int>(mesh_.indices.size());
+    for (SDL_Vertex v : slicedVertices_) {
+      v.position.x += static_cast<float>(x0), v.position.y += static_cast<float>(y0);
+      v.color = tint;
+      vertices_.push_back(v);
+    }
+    indices_.insert(indices_.end(), mesh_.indices.begin(), mesh_.indices.end());
+    calls_.push_back(straight);
+    return true;
+  }
   if (!copy) return false;
   DrawCall call;
   call.texture = copy;

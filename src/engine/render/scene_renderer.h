@@ -114,6 +114,10 @@ class SceneRenderer {
   // Sprite textures scale smoothly: SDL stretches each slice into a scratch surface and
   // blends that one texel per pixel with the tint; the copy keeps those stretched slices.
   bool DrawSlicedCopy(const Image& image, SDL_Texture* texture, const Affine2& toWorld, Color color);
+  // Whether two neighbouring slices of `slicedVertices_`, each cut to whole pixels by `cut`,
+  // leave pixels between them.
+  template <class Cut>
+  [[nodiscard]] bool CutsLeaveGaps(std::size_t quads, const Cut& cut) const;
 
   // One call: a texture copied to a rectangle with a tint, or a triangle list.
   struct DrawCall {
