@@ -8,4 +8,11 @@ export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIOD
 preset="${TESSARO_PRESET:-debug}"
 tools/setup.sh "$preset"
 tools/setup.sh release
-ctest --preset "$preset" "$@"
+# ctest says only "Skipped"; each skipped test's own reason is printed after the run.
+report="$PWD/build/$preset/ctest-junit.xml"
+rm -f "$report"
+status=0
+ctest --preset "$preset" --output-junit "$report" "$@" || status=$?
+reasons=$(tools/skip_reasons.sh "$report")
+[ -n "$reasons" ] && printf 'Why tests were skipped:\n%s\n' "$reasons"
+exit "$status"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian package as a player would and checks the installed game: files only
-# under /usr, the validators on the installed metadata, `tessaro --version`, a few headless
-# frames started as the launcher entry starts it, `man tessaro`; then removes it and checks
-# that nothing of it is left. As root this is a real install with apt-get (CI); otherwise the
-# package is unpacked into a scratch folder with dpkg -x and run from there.
+# Installs the Debian package as a player would and checks the installed game: lintian
+# (pedantic: no error or warning), files only under /usr, the validators on the installed
+# metadata, `tessaro --version`, a few headless frames started as the launcher entry starts
+# it, `man tessaro`; then removes it and checks that nothing of it is left. As root this is a
+# real install with apt-get (CI); otherwise the package is unpacked into a scratch folder with
+# dpkg -x and run from there.
 # Usage: tools/check_package.sh DEB [SCREENSHOT.png]   (keeps the headless frame there)
 set -euo pipefail
 deb=$(realpath "${1:?package file}")
@@ -18,12 +19,25 @@ fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
 root=$([ "$(id -u)" -eq 0 ] && echo yes || echo no)
 if [ "$root" = yes ]; then
   need=()
-  for p in desktop-file-utils appstream man-db; do
+  for p in desktop-file-utils appstream man-db lintian; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
   done
   if [ ${#need[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive apt-get install -o DPkg::Lock::Timeout=300 -y -qq --no-install-recommends "${need[@]}" >/dev/null
   fi
+fi
+
+# Debian's own judgement of the package. Its informational tags are shown, not failed on.
+if command -v lintian >/dev/null; then
+  if lintian --pedantic --display-info --fail-on error,warning "$deb" >"$work/lintian" 2>&1; then
+    # (As root, which CI is, lintian remarks on it every time.)
+    grep -v 'running with root privileges' "$work/lintian" | sed 's/^/lintian: /' || true
+    echo "lintian (pedantic): no error or warning"
+  else
+    fail "lintian: $(cat "$work/lintian")"
+  fi
+else
+  echo "lintian is not installed (apt-get install lintian): skipped"
 fi
 
 version=$(dpkg-deb -f "$deb" Version)
@@ -35,6 +49,8 @@ if [ "$root" = yes ]; then
   DEBIAN_FRONTEND=noninteractive apt-get install -o DPkg::Lock::Timeout=300 -y -qq --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log"; exit 1; }
   prefix=/usr
+  # A desktop session's PATH holds /usr/games, where Debian puts games; root's does not.
+  export PATH="$PATH:/usr/local/games:/usr/games"
   dpkg -L tessaro | sort >"$work/owned"
   echo "installed with apt-get: $(dpkg-query -W -f='${Package} ${Version} ${Status}' tessaro)"
 else
@@ -48,19 +64,22 @@ id=$(basename "$(find "$prefix/share/metainfo" -name '*.metainfo.xml' | head -1)
 mkdir "$work/meta"
 ln -s "$prefix/share/applications/$id.desktop" "$prefix/share/metainfo/$id.metainfo.xml" \
   "$prefix/share/man/man6/tessaro.6.gz" "$work/meta/"
-tools/check_metadata.sh "$prefix/bin/tessaro" "$version" "$work/meta" || fail "the installed metadata"
+ln -s "$prefix/share/doc/tessaro/changelog.gz" "$work/meta/"
+tools/check_metadata.sh "$prefix/games/tessaro" "$version" "$work/meta" || fail "the installed metadata"
+[ -f "$prefix/share/doc/tessaro/copyright" ] || fail "no share/doc/tessaro/copyright"
 for size in 48 128 256; do
   [ -f "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png" ] || fail "no ${size}px icon named $id"
 done
 
-echo "installed --version: $("$prefix/bin/tessaro" --version)"
+echo "installed --version: $("$prefix/games/tessaro" --version)"
 # The launcher entry's command, from the PATH when installed, a few frames without a window.
 exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$id.desktop")
-command=$([ "$root" = yes ] && echo "$exec_line" || echo "$prefix/bin/$exec_line")
+command=$([ "$root" = yes ] && echo "$exec_line" || echo "$prefix/games/$exec_line")
 $command --headless --frames 30 --data-dir "$work/data" --screenshot "$work/shot.png" 2>"$work/err" ||
   fail "the installed game failed: $(cat "$work/err")"
 [ -s "$work/err" ] && fail "the installed game logged: $(cat "$work/err")"
-file "$work/shot.png" | grep -q 'PNG image data' || fail "no screenshot from the installed game"
+[ "$(od -An -tx1 -N8 "$work/shot.png" 2>/dev/null | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+  fail "no screenshot from the installed game"
 [ -n "$keep_shot" ] && [ -f "$work/shot.png" ] && cp "$work/shot.png" "$keep_shot"
 
 if [ "$root" = yes ]; then

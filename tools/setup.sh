@@ -13,13 +13,17 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build pkg-config g++ libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libpugixml-dev libsqlite3-dev libfontconfig1-dev libfribidi-dev
   libharfbuzz-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-core fonts-noto-cjk)
-# The suite validates the launcher entry, the software-centre metadata and the manual page.
-[ "$preset" != release ] && packages+=(desktop-file-utils appstream man-db)
+# The suite validates the launcher entry, the software-centre metadata and the manual page,
+# and opens real windows on a private X server and under a Weston compositor of its own.
+test_packages=(desktop-file-utils appstream man-db xvfb weston xdotool)
+[ "$preset" != release ] && packages+=("${test_packages[@]}")
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
+missing_of() {
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+  done
+}
+mapfile -t missing < <(missing_of "${packages[@]}")
 if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}"
@@ -27,6 +31,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
   else
+    # One line for both ./run.sh and ./test.sh, so nobody is asked twice.
+    mapfile -t missing < <(missing_of "${packages[@]}" "${test_packages[@]}" | sort -u)
     echo "Some packages are missing. Install them with:"
     echo "  sudo apt-get install -y ${missing[*]}"
     exit 1

@@ -120,7 +120,7 @@ std::string CommandLine::Usage() {
          "  --renderer software|auto\n"
          "  --size WxH             window or surface size in pixels\n"
          "  --mode hex|bomb|timer  open a game of that mode at start-up, unless a saved game resumes\n"
-         "  --lang NAME            start in that interface language\n"
+         "  --lang NAME            switch to that interface language (kept for later launches)\n"
          "  --print-prefs          print every stored setting and exit\n"
          "  --framework-demo       show the ZarnithEngine framework's demo scene\n"
          "  --verbose              log everything\n"

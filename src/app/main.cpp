@@ -143,9 +143,10 @@ int main(int argc, char** argv) {
   config.silentAudio = config.headless;
   config.seed = cl->seed.value_or(config.headless ? 1 : static_cast<std::uint64_t>(std::random_device{}()));
   if (cl->width > 0) config.size = {cl->width, cl->height};
-  std::unique_ptr<engine::Engine> engine = engine::CreateEngine(config);
+  std::string noWindow;
+  std::unique_ptr<engine::Engine> engine = engine::CreateEngine(config, &noWindow);
   if (!engine) {
-    std::cerr << "tessaro: could not open a window; try --headless\n";
+    std::cerr << "tessaro: " << (noWindow.empty() ? "could not open a window; try --headless" : noWindow) << '\n';
     return 1;
   }
   engine->AddModule(std::make_unique<QuitKeys>());

@@ -9,10 +9,10 @@
 
 namespace engine {
 
-std::unique_ptr<Engine> CreateEngine(const EngineConfig& config) {
-  std::unique_ptr<Backend> backend = config.headless
-                                         ? MakeHeadlessBackend(config.size)
-                                         : MakeSdlBackend(config.windowTitle, config.size, config.softwareRenderer);
+std::unique_ptr<Engine> CreateEngine(const EngineConfig& config, std::string* failure) {
+  std::unique_ptr<Backend> backend =
+      config.headless ? MakeHeadlessBackend(config.size)
+                      : MakeSdlBackend(config.windowTitle, config.size, config.softwareRenderer, failure);
   if (!backend) return nullptr;
   auto engine = std::make_unique<Engine>(std::move(backend), config.seed);
   engine->AddModule(std::make_unique<EventSystemModule>());

@@ -23,7 +23,8 @@ struct EngineConfig {
 };
 
 /// An engine with its backend and every module the game needs (event system, tweens, audio,
-/// rendering), in frame order.
-[[nodiscard]] std::unique_ptr<Engine> CreateEngine(const EngineConfig& config);
+/// rendering), in frame order. Null when no window can be opened (logged, or with the reason
+/// for the player in `failure`: no display to show it on).
+[[nodiscard]] std::unique_ptr<Engine> CreateEngine(const EngineConfig& config, std::string* failure = nullptr);
 
 }  // namespace engine

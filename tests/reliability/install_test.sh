@@ -40,6 +40,9 @@ for size in 48 128 256; do
 done
 [ -f "$prefix/share/metainfo/$id.metainfo.xml" ] || fail "no share/metainfo/$id.metainfo.xml"
 [ -f "$prefix/share/man/man6/tessaro.6.gz" ] || fail "no manual page in share/man/man6"
+for doc in copyright changelog.gz; do
+  [ -s "$prefix/share/doc/tessaro/$doc" ] || fail "no share/doc/tessaro/$doc"
+done
 
 # The installed game, started from its own folder with a fresh data folder.
 (cd "$work" && "$prefix/bin/tessaro" --headless --frames 3 --screenshot "$work/shot.png" --data-dir "$work/data" \
@@ -51,10 +54,14 @@ grep -q "shipped data from $prefix/share/tessaro/assets" "$work/err" ||
   fail "the installed game reads its data elsewhere: $(grep 'shipped data from' "$work/err")"
 "$prefix/bin/tessaro" --version | grep -q '^tessaro [0-9]' || fail "--version"
 
-# A staged install for packagers: the same tree under DESTDIR.
+# A staged install for packagers: the same tree under DESTDIR, the game in /usr/games as
+# Debian's policy wants it (any other prefix keeps bin, as above).
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/stage.log" 2>&1 || fail "staged install"
-[ -x "$work/stage/usr/bin/tessaro" ] && [ -f "$work/stage/usr/share/applications/$id.desktop" ] ||
-  fail "the staged install lacks the binary or the launcher"
+[ -x "$work/stage/usr/games/tessaro" ] && [ -f "$work/stage/usr/share/applications/$id.desktop" ] ||
+  fail "the staged install lacks the binary in usr/games or the launcher"
+[ -e "$work/stage/usr/bin/tessaro" ] && fail "the staged install also put the game in usr/bin"
+(cd "$work" && "$work/stage/usr/games/tessaro" --headless --frames 1 --data-dir "$work/staged-data" 2>"$work/err") ||
+  fail "the staged game failed: $(cat "$work/err")"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"

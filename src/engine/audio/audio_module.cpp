@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/audio/alsa_messages.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 
@@ -59,6 +60,7 @@ AudioModule::AudioModule(Options options) : mixer_(std::max(options.channels, 1)
     LogInfo(kCategory, "audio: silent by request");
     return;
   }
+  RouteAlsaMessagesToLog();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     LogWarning(kCategory, "audio: no sound device ({}); playing silently", SDL_GetError());
     return;

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl_backend.h"
 #include "engine/backend/first_frame_report.h"
+#include "engine/backend/video_drivers.h"
 #include "engine/backend/x11_window.h"
 
 #include "engine/core/log.h"
@@ -27,14 +28,28 @@ std::vector<DisplayArea> UsableDisplayAreas() {
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, ScreenSize size, bool softwareRenderer,
-                                             std::optional<WindowGeometry> place) {
+                                             std::optional<WindowGeometry> place, std::string* failure) {
   std::unique_ptr<SdlBackend> backend(new SdlBackend());
   if (softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const DisplaySession session = CurrentDisplaySession();
+  if (const std::optional<std::string> drivers = PreferredVideoDrivers(session)) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers->c_str());
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     LogError("engine", "cannot start SDL video: {}", SDL_GetError());
     return nullptr;
   }
   backend->videoStarted_ = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (const std::optional<std::string> reason = InvisibleWindowReason(driver ? driver : "", session)) {
+    if (failure) {
+      *failure = *reason;
+    } else {
+      LogError("engine", "{}", *reason);
+    }
+    return nullptr;
+  }
+  LogInfo("engine", "video driver: {}", driver ? driver : "?");
   const std::vector<DisplayArea> displays = UsableDisplayAreas();
   WindowGeometry g;
   if (place) {
@@ -77,7 +92,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, ScreenSiz
   return backend;
 }
 
-void SdlBackend::SkipComposeTable() { ChildProcess::SetForThisProcessOnly("XCOMPOSEFILE", "/dev/null"); }
+void SdlBackend::SkipComposeTable() {
+  // xkbcommon, which reads the table under Wayland, refuses an empty file with an error line;
+  // it parses the table quickly, so a Wayland session keeps it.
+  const std::optional<std::string> drivers = PreferredVideoDrivers(CurrentDisplaySession());
+  if (drivers && drivers->starts_with("wayland")) return;
+  ChildProcess::SetForThisProcessOnly("XCOMPOSEFILE", "/dev/null");
+}
 
 SdlBackend::~SdlBackend() {
   if (memory_ && window_) memory_->Save(geometry());
@@ -260,7 +281,8 @@ bool SdlBackend::ReadFrame(std::vector<std::uint8_t>& rgba, ScreenSize& size) {
   return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), size.width * 4) == 0;
 }
 
-std::unique_ptr<Backend> MakeSdlBackend(const std::string& title, ScreenSize size, bool softwareRenderer) {
+std::unique_ptr<Backend> MakeSdlBackend(const std::string& title, ScreenSize size, bool softwareRenderer,
+                                        std::string* failure) {
   Log::OpenDesktopFile(Application::stateDataPath());
   WindowMemory memory(WindowMemory::DefaultPath());
   std::optional<WindowGeometry> place = memory.Load();
@@ -268,7 +290,7 @@ std::unique_ptr<Backend> MakeSdlBackend(const std::string& title, ScreenSize siz
     place->width = size.width;
     place->height = size.height;
   }
-  std::unique_ptr<SdlBackend> backend = SdlBackend::Open(title, size, softwareRenderer, place);
+  std::unique_ptr<SdlBackend> backend = SdlBackend::Open(title, size, softwareRenderer, place, failure);
   if (backend) backend->KeepPlaceIn(std::move(memory));
   return backend;
 }

@@ -31,14 +31,18 @@ class SdlBackend : public Backend, public RenderSurface {
  public:
   /// Opens the window: at `place` when given (brought onto a display that exists, and full
   /// screen if it was), else centred at `size`; a window larger than the display is scaled
-  /// down to fit. Null (logged) when there is no video device or SDL refuses.
+  /// down to fit. Null (logged) when there is no video device or SDL refuses; null with the
+  /// reason in `failure` (nothing logged) when no display answers and SDL would fall back to
+  /// a driver that shows nothing.
   [[nodiscard]] static std::unique_ptr<SdlBackend> Open(const std::string& title, ScreenSize size,
                                                         bool softwareRenderer,
-                                                        std::optional<WindowGeometry> place = std::nullopt);
+                                                        std::optional<WindowGeometry> place = std::nullopt,
+                                                        std::string* failure = nullptr);
   /// The game takes no typed text, so X's input method needs no compose table (the dead key
   /// and Compose key sequences only make text), whose reading was a fifth of the time to the
   /// first frame. Points the game alone at an empty table (XCOMPOSEFILE, when the player set
-  /// none); key events are the same. Call before any thread starts, ahead of `Open`.
+  /// none; not in a Wayland session, see the definition); key events are the same. Call
+  /// before any thread starts, ahead of `Open`.
   static void SkipComposeTable();
   /// Saves the window's place when one is kept (see `KeepPlaceIn`).
   ~SdlBackend() override;
@@ -115,7 +119,9 @@ class SdlBackend : public Backend, public RenderSurface {
 /// The program's window: opened where the player left it last time (`WindowMemory` in the
 /// state folder; the size only while `WindowMemory::restoreSize`), and keeping its place for
 /// the next run. A run started from the desktop also logs to the state folder
-/// (`Log::OpenDesktopFile`). Null (logged) when no window can be opened.
-[[nodiscard]] std::unique_ptr<Backend> MakeSdlBackend(const std::string& title, ScreenSize size, bool softwareRenderer);
+/// (`Log::OpenDesktopFile`). Null (logged, or with the reason in `failure`, as `Open`) when no
+/// window can be opened.
+[[nodiscard]] std::unique_ptr<Backend> MakeSdlBackend(const std::string& title, ScreenSize size, bool softwareRenderer,
+                                                      std::string* failure = nullptr);
 
 }  // namespace engine
