@@ -48,6 +48,7 @@ struct R3 {
     static inline const OmuString TxtBomb{"TxtBomb"};
     static inline const OmuString TxtBombIntro{"TxtBombIntro"};
     static inline const OmuString TxtClear{"TxtClear"};
+    static inline const OmuString TxtCoachNotice{"TxtCoachNotice"};
     static inline const OmuString TxtColorMarks{"TxtColorMarks"};
     static inline const OmuString TxtComboAmazing{"TxtComboAmazing"};
     static inline const OmuString TxtComboDouble{"TxtComboDouble"};
@@ -93,6 +94,7 @@ struct R3 {
     static inline const OmuString TxtSound{"TxtSound"};
     static inline const OmuString TxtStatAverage{"TxtStatAverage"};
     static inline const OmuString TxtStatBest{"TxtStatBest"};
+    static inline const OmuString TxtStatCoached{"TxtStatCoached"};
     static inline const OmuString TxtStatGames{"TxtStatGames"};
     static inline const OmuString TxtStatLines{"TxtStatLines"};
     static inline const OmuString TxtStatLongest{"TxtStatLongest"};
@@ -111,8 +113,8 @@ struct R3 {
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
     /// All the text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 94>& All() {
-      static const std::array<const OmuString*, 94> all = {
+    [[nodiscard]] static const std::array<const OmuString*, 96>& All() {
+      static const std::array<const OmuString*, 96> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -146,6 +148,7 @@ struct R3 {
           &TxtBomb,
           &TxtBombIntro,
           &TxtClear,
+          &TxtCoachNotice,
           &TxtColorMarks,
           &TxtComboAmazing,
           &TxtComboDouble,
@@ -191,6 +194,7 @@ struct R3 {
           &TxtSound,
           &TxtStatAverage,
           &TxtStatBest,
+          &TxtStatCoached,
           &TxtStatGames,
           &TxtStatLines,
           &TxtStatLongest,

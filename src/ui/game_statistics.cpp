@@ -17,14 +17,15 @@ struct Field {
   const char* name;
   std::int32_t ModeStatistics::*value;
 };
-constexpr std::array<Field, 7> kFields{{{"played", &ModeStatistics::played},
+constexpr std::array<Field, 8> kFields{{{"played", &ModeStatistics::played},
                                         {"bestScore", &ModeStatistics::bestScore},
                                         {"totalScore", &ModeStatistics::totalScore},
                                         {"totalLines", &ModeStatistics::totalLines},
                                         {"mostLines", &ModeStatistics::mostLinesInOneMove},
                                         {"longestGame", &ModeStatistics::longestGameInMoves},
-                                        {"totalSeconds", &ModeStatistics::totalSeconds}}};
-constexpr std::array<const char*, 4> kRunFields{"runMoves", "runLines", "runMostLines", "runSeconds"};
+                                        {"totalSeconds", &ModeStatistics::totalSeconds},
+                                        {"coached", &ModeStatistics::coached}}};
+constexpr std::array<const char*, 5> kRunFields{"runMoves", "runLines", "runMostLines", "runSeconds", "runCoached"};
 
 std::int32_t SafeAdd(std::int32_t a, std::int32_t b) {
   const std::int64_t sum = static_cast<std::int64_t>(a) + b;
@@ -92,6 +93,7 @@ void GameStatistics::Begin(GameMode mode) {
   run_.lines = std::max(0, PlayerPrefs::GetInt(ModeStatistics::Key(mode, kRunFields[1]), 0));
   run_.mostLines = std::max(0, PlayerPrefs::GetInt(ModeStatistics::Key(mode, kRunFields[2]), 0));
   run_.seconds = static_cast<float>(std::max(0, PlayerPrefs::GetInt(ModeStatistics::Key(mode, kRunFields[3]), 0)));
+  run_.coached = PlayerPrefs::GetInt(ModeStatistics::Key(mode, kRunFields[4]), 0) != 0;
   if (const GamePlay* controller = GamePlay::instance) lastTotalMoves_ = controller->TotalMoves;
 }
 
@@ -123,6 +125,11 @@ void GameStatistics::Record() {
   const GamePlay* controller = GamePlay::instance;
   const std::int32_t score = controller ? controller->Score : 0;
   ModeStatistics stats = ModeStatistics::Read(mode_);
+  if (run_.coached) {
+    stats.coached = SafeAdd(stats.coached, 1);
+    stats.Write(mode_);
+    return;
+  }
   stats.played = SafeAdd(stats.played, 1);
   stats.bestScore = std::max(stats.bestScore, score);
   stats.totalScore = SafeAdd(stats.totalScore, score);
@@ -133,14 +140,19 @@ void GameStatistics::Record() {
   stats.Write(mode_);
 }
 
+void GameStatistics::MarkCoached() {
+  if (running_) run_.coached = true;
+}
+
 void GameStatistics::OnApplicationFocus(bool hasFocus) {
   focused_ = hasFocus;
   if (!hasFocus && running_) KeepRun();
 }
 
 void GameStatistics::KeepRun() const {
-  const std::int32_t values[4] = {run_.moves, run_.lines, run_.mostLines,
-                                  static_cast<std::int32_t>(std::lround(run_.seconds))};
+  const std::int32_t values[kRunFields.size()] = {run_.moves, run_.lines, run_.mostLines,
+                                                  static_cast<std::int32_t>(std::lround(run_.seconds)),
+                                                  run_.coached ? 1 : 0};
   for (std::size_t i = 0; i < kRunFields.size(); ++i) {
     PlayerPrefs::SetInt(ModeStatistics::Key(mode_, kRunFields[i]), values[i]);
   }

@@ -22,6 +22,8 @@ struct ModeStatistics {
   std::int32_t longestGameInMoves = 0;
   /// Seconds of play, counted while the game screen is up and running.
   std::int32_t totalSeconds = 0;
+  /// Finished games in which a hint was shown: counted here alone, never in the rest.
+  std::int32_t coached = 0;
 
   [[nodiscard]] std::int32_t averageScore() const { return played > 0 ? totalScore / played : 0; }
 
@@ -49,12 +51,18 @@ class GameStatistics : public engine::Component {
   void Update() override;
   void OnApplicationFocus(bool hasFocus) override;
 
+  /// The game in play showed a hint: it will count as coached, and it keeps no best score.
+  void MarkCoached();
+  /// Whether the game in play showed a hint (a resumed game keeps the mark).
+  [[nodiscard]] bool coached() const { return running_ && run_.coached; }
+
  private:
   struct Run {
     std::int32_t moves = 0;
     std::int32_t lines = 0;
     std::int32_t mostLines = 0;
     float seconds = 0.f;
+    bool coached = false;
   };
   void Begin(GameMode mode);
   void Record();

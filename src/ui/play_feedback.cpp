@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "game/board/game_play.h"
 #include "game/common/localized_text.h"
+#include "ui/game_statistics.h"
 #include "ui/rules_reading.h"
 #include "ui/sound.h"
 
@@ -85,7 +86,10 @@ void PlayFeedback::Update() {
   }
   wasInPlay_ = inPlay;
   lastScore_ = controller->Score;
-  if (inPlay && !celebrated_ && bestAtStart_ > 0 && controller->Score > bestAtStart_) CelebrateNewBest();
+  const GameStatistics* records = GameStatistics::instance;
+  if (inPlay && !celebrated_ && bestAtStart_ > 0 && controller->Score > bestAtStart_ &&
+      !(records && records->coached()))
+    CelebrateNewBest();
 }
 
 void PlayFeedback::CelebrateNewBest() {

@@ -112,10 +112,14 @@ void StatisticsScreen::CancelReset() {
 void StatisticsScreen::Refresh() {
   const ModeStatistics s = ModeStatistics::Read(page_);
   if (modeTitle) modeTitle->text = LocalizedText(ModeTitleKey(page_));
-  const std::array<std::string, kRows> texts{
-      std::to_string(s.played),     std::to_string(s.bestScore),          std::to_string(s.averageScore()),
-      std::to_string(s.totalLines), std::to_string(s.mostLinesInOneMove), std::to_string(s.longestGameInMoves),
-      Duration(s.totalSeconds)};
+  const std::array<std::string, kRows> texts{std::to_string(s.played),
+                                             std::to_string(s.bestScore),
+                                             std::to_string(s.averageScore()),
+                                             std::to_string(s.totalLines),
+                                             std::to_string(s.mostLinesInOneMove),
+                                             std::to_string(s.longestGameInMoves),
+                                             Duration(s.totalSeconds),
+                                             std::to_string(s.coached)};
   for (int i = 0; i < kRows; ++i) {
     if (engine::Text* text = values[static_cast<std::size_t>(i)].get()) text->text = texts[static_cast<std::size_t>(i)];
   }

@@ -18,13 +18,14 @@ namespace game {
 class StatisticsScreen : public engine::Component {
  public:
   static inline StatisticsScreen* instance = nullptr;
-  static constexpr int kRows = 7;
+  static constexpr int kRows = 8;
 
   /// The screen's root, and the confirmation's root (a window of its own).
   engine::Ref<engine::GameObject> MainUI;
   engine::Ref<engine::GameObject> ConfirmUI;
   engine::Ref<engine::Text> modeTitle;
-  /// Games played, best, average, lines, most lines in a move, longest game, time played.
+  /// Games played, best, average, lines, most lines in a move, longest game, time played,
+  /// and the games a hint helped, which count in none of the others.
   std::array<engine::Ref<engine::Text>, kRows> values;
   /// "Counted since the last reset", shown on a page that was reset: its best score is then
   /// no longer the best score the main screen shows.

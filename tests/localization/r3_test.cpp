@@ -51,6 +51,7 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtBomb",
     "TxtBombIntro",
     "TxtClear",
+    "TxtCoachNotice",
     "TxtColorMarks",
     "TxtComboAmazing",
     "TxtComboDouble",
@@ -96,6 +97,7 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtSound",
     "TxtStatAverage",
     "TxtStatBest",
+    "TxtStatCoached",
     "TxtStatGames",
     "TxtStatLines",
     "TxtStatLongest",
@@ -133,7 +135,7 @@ TEST(R3Test, EachMemberNamesItsOwnKey) {
     EXPECT_EQ(member->key, name);
   }
   std::set<const OmuString*> distinct(R3::strings::All().begin(), R3::strings::All().end());
-  EXPECT_EQ(distinct.size(), 94u);
+  EXPECT_EQ(distinct.size(), 96u);
   EXPECT_EQ(std::vector<std::string>(R3::audios::All().begin(), R3::audios::All().end()),
             (std::vector<std::string>{"Hello"}));
   EXPECT_EQ(std::vector<std::string>(R3::sprites::All().begin(), R3::sprites::All().end()),

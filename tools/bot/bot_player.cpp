@@ -40,8 +40,8 @@ int LinesFromPoints(int linePoints) {
 
 }  // namespace
 
-BotPlayer::BotPlayer(const std::string& mode, std::uint64_t seed, int moveSeconds)
-    : timer_(mode == "timer"), moveSeconds_(moveSeconds) {
+BotPlayer::BotPlayer(const std::string& mode, std::uint64_t seed, int moveSeconds, const Chooser& chooser)
+    : chooser_(chooser), timer_(mode == "timer"), moveSeconds_(moveSeconds) {
   // Nobody watches or listens: nothing is drawn, the mixer stays closed, and the music is
   // not synthesised.
   engine_ = engine::CreateEngine(
@@ -87,7 +87,7 @@ bool BotPlayer::FindMove(Move& best) const {
       shapes[static_cast<std::size_t>(k)] = &hex->RulesShape();
     }
   }
-  return ChooseMove(game::BoardPosition(), shapes, best);
+  return chooser_.Choose(game::BoardPosition(), shapes, best);
 }
 
 void BotPlayer::Frame() {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/script_runner.h"
+#include "chooser.h"
 #include "engine/core/engine.h"
 #include "move_chooser.h"
 
@@ -37,12 +38,12 @@ struct GameResult {
 };
 
 /// Plays whole games on a headless engine with the real scene, moving pieces only through
-/// injected pointer events, as a player would, choosing each move with `ChooseMove`.
+/// injected pointer events, as a player would, choosing each move with its `Chooser`.
 class BotPlayer {
  public:
   /// Builds the engine and the scene and opens a game of `mode`. In a timer game every move
   /// takes `moveSeconds` of the bar, from the end of the last one to the end of its drag.
-  BotPlayer(const std::string& mode, std::uint64_t seed, int moveSeconds);
+  BotPlayer(const std::string& mode, std::uint64_t seed, int moveSeconds, const Chooser& chooser);
   ~BotPlayer();
 
   /// False, with `error`, when the game could not be opened.
@@ -62,6 +63,7 @@ class BotPlayer {
   // out meanwhile, with `error` set when the last move played out too late.
   bool WaitForMoveSlot(int moveIndex, std::string& error);
 
+  const Chooser& chooser_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<app::ScriptRunner> runner_;
   std::string startError_;

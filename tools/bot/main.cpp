@@ -1,9 +1,13 @@
 // tessaro-bot: plays whole games headless through the pointer path and reports them.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,11 +25,14 @@ struct Options {
   std::string dataDir;
   bool rulesOnly = false;
   int moveSeconds = bot::kDefaultMoveSeconds;
+  bot::ChooserKind chooser = bot::ChooserKind::Quick;
+  std::string weightsFile;
+  std::int64_t nodes = bot::kStrongNodes;
 };
 
 const char* kUsage =
     "usage: tessaro-bot --mode hex|bomb|timer --games N --seed S [--move-seconds T] [--data-dir DIR] "
-    "[--rules-only]\n";
+    "[--rules-only] [--chooser quick|strong] [--weights FILE] [--nodes N]\n";
 
 bool Parse(const std::vector<std::string>& args, Options& options, std::string& error) {
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -53,6 +60,15 @@ bool Parse(const std::vector<std::string>& args, Options& options, std::string& 
         if (used != value.size() || options.moveSeconds < bot::kFewestMoveSeconds ||
             options.moveSeconds > rules::timer::kFullTime)
           throw std::invalid_argument("move-seconds");
+      } else if (name == "--chooser") {
+        if (value != "quick" && value != "strong") throw std::invalid_argument("chooser");
+        options.chooser = value == "strong" ? bot::ChooserKind::Strong : bot::ChooserKind::Quick;
+      } else if (name == "--weights") {
+        options.weightsFile = value;
+      } else if (name == "--nodes") {
+        std::size_t used = 0;
+        options.nodes = std::stoll(value, &used);
+        if (used != value.size() || options.nodes < 1) throw std::invalid_argument("nodes");
       } else if (name == "--data-dir") {
         options.dataDir = value;
       } else {
@@ -65,6 +81,31 @@ bool Parse(const std::vector<std::string>& args, Options& options, std::string& 
     }
   }
   return true;
+}
+
+// The strong chooser's weights from a file of "name value" lines over the mode's tuned ones.
+bool LoadWeights(const Options& options, std::optional<rules::FeatureWeights>& weights, std::string& error) {
+  if (options.weightsFile.empty()) return true;
+  std::ifstream in(options.weightsFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    error = "cannot read '" + options.weightsFile + "'";
+    return false;
+  }
+  const rules::FeatureWeights& tuned = options.mode == "bomb"    ? rules::BombWeights()
+                                       : options.mode == "timer" ? rules::TimerWeights()
+                                                                 : rules::PlainWeights();
+  weights = rules::ParseWeights(text.str(), tuned, error);
+  if (!weights) error = options.weightsFile + ", " + error;
+  return weights.has_value();
+}
+
+double Median(std::vector<int> scores) {
+  if (scores.empty()) return 0;
+  std::sort(scores.begin(), scores.end());
+  const std::size_t n = scores.size();
+  return n % 2 == 1 ? scores[n / 2] : (scores[n / 2 - 1] + scores[n / 2]) / 2.0;
 }
 
 }  // namespace
@@ -88,7 +129,15 @@ int main(int argc, char** argv) {
     }
   }
 
+  std::optional<rules::FeatureWeights> weights;
+  if (!LoadWeights(options, weights, error)) {
+    std::cerr << "tessaro-bot: " << error << "\n";
+    return 2;
+  }
+  const bot::Chooser chooser(options.chooser, options.mode, weights ? &*weights : nullptr, options.nodes);
+
   const auto started = std::chrono::steady_clock::now();
+  std::vector<int> scores;
   long totalMoves = 0;
   int status = 0;
   auto playAll = [&](auto& player) {
@@ -100,6 +149,7 @@ int main(int argc, char** argv) {
     for (int k = 1; k <= options.games; ++k) {
       const bot::GameResult game = player.PlayGame();
       totalMoves += game.moves;
+      scores.push_back(game.score);
       if (!game.failure.empty()) {
         std::cerr << "tessaro-bot: game " << k << ", move " << game.moves + 1 << ": " << game.failure << "\n";
         status = 1;
@@ -111,16 +161,20 @@ int main(int argc, char** argv) {
     }
   };
   if (options.rulesOnly) {
-    bot::RulesPlayer player(options.mode, options.seed, options.moveSeconds);
+    bot::RulesPlayer player(options.mode, options.seed, options.moveSeconds, chooser);
     playAll(player);
   } else {
-    bot::BotPlayer player(options.mode, options.seed, options.moveSeconds);
+    bot::BotPlayer player(options.mode, options.seed, options.moveSeconds, chooser);
     playAll(player);
   }
   if (status != 0) return status;
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("games %d moves %ld seconds %.2f moves-per-second %.1f\n", options.games, totalMoves, seconds,
               seconds > 0 ? static_cast<double>(totalMoves) / seconds : 0.0);
+  double sum = 0;
+  for (const int score : scores) sum += score;
+  std::printf("score mean %.1f median %.1f moves-per-game %.1f\n", sum / static_cast<double>(scores.size()),
+              Median(scores), static_cast<double>(totalMoves) / static_cast<double>(scores.size()));
   engine::PlayerPrefs::Close();
   return 0;
 }

@@ -8,8 +8,8 @@
 
 namespace bot {
 
-RulesPlayer::RulesPlayer(const std::string& mode, std::uint64_t seed, int moveSeconds)
-    : timer_(mode == "timer"), moveSeconds_(moveSeconds) {
+RulesPlayer::RulesPlayer(const std::string& mode, std::uint64_t seed, int moveSeconds, const Chooser& chooser)
+    : chooser_(chooser), timer_(mode == "timer"), moveSeconds_(moveSeconds) {
   if (mode != "hex" && mode != "bomb" && !timer_) {
     startError_ = "unknown mode '" + mode + "' (hex, bomb or timer)";
     return;
@@ -44,7 +44,7 @@ GameResult RulesPlayer::PlayGame() {
     }
     const std::array<const rules::PieceShape*, 3> tray{game_->ShapeIn(0), game_->ShapeIn(1), game_->ShapeIn(2)};
     Move move;
-    if (!ChooseMove(game_->position(), tray, move)) break;
+    if (!chooser_.Choose(game_->position(), tray, move)) break;
     if (!game_->Play(move.slot, move.anchor)) {
       result.failure = "the rules refused a move the bot found to fit";
       break;

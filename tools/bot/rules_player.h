@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bot_player.h"
+#include "chooser.h"
 #include "rules/rules_game.h"
 
 namespace bot {
@@ -14,7 +15,7 @@ namespace bot {
 /// the screen.
 class RulesPlayer {
  public:
-  RulesPlayer(const std::string& mode, std::uint64_t seed, int moveSeconds);
+  RulesPlayer(const std::string& mode, std::uint64_t seed, int moveSeconds, const Chooser& chooser);
 
   /// False, with `error`, for a mode the rules alone cannot play.
   [[nodiscard]] bool ready(std::string& error) const;
@@ -22,6 +23,7 @@ class RulesPlayer {
   GameResult PlayGame();
 
  private:
+  const Chooser& chooser_;
   std::unique_ptr<rules::RulesGame> game_;
   std::string startError_;
   bool started_ = false;

@@ -13,6 +13,7 @@ inline constexpr const char* kButton = "Ui/Button";
 inline constexpr const char* kCircle = "Ui/Circle";
 inline constexpr const char* kTrashIcon = "Ui/Trash";
 inline constexpr const char* kUndoIcon = "Ui/Undo";
+inline constexpr const char* kHintIcon = "Ui/Hint";
 inline constexpr const char* kGearIcon = "Ui/Gear";
 inline constexpr const char* kCrownIcon = "Ui/Crown";
 inline constexpr const char* kHomeIcon = "Ui/Home";

@@ -3,6 +3,7 @@
 #include "app/assets/asset_names.h"
 #include "app/assets/cell_sprites.h"
 #include "app/assets/game_sounds.h"
+#include "app/assets/hint_icon.h"
 #include "app/assets/mode_pictures.h"
 #include "app/assets/play_sprites.h"
 #include "app/assets/shape_canvas.h"
@@ -40,6 +41,7 @@ std::vector<Maker> SpriteMakers() {
   all.emplace_back([] { return UiSprites::Circle(names::kCircle); });
   all.emplace_back([] { return UiSprites::TrashIcon(names::kTrashIcon); });
   all.emplace_back([] { return UiSprites::UndoIcon(names::kUndoIcon); });
+  all.emplace_back([] { return HintIcon(names::kHintIcon); });
   all.emplace_back([] { return UiSprites::GearIcon(names::kGearIcon); });
   all.emplace_back([] { return UiSprites::CrownIcon(names::kCrownIcon); });
   all.emplace_back([] { return UiSprites::HomeIcon(names::kHomeIcon); });
@@ -80,9 +82,9 @@ bool ShownFirst(const std::string& name, GameAssets::FirstScreen screen) {
   static const Names menus{names::kButton,    names::kPanel,    names::kCircle,   names::kGearIcon, names::kCrownIcon,
                            names::kStatsIcon, names::kPlayIcon, names::kStarIcon, names::kGlobeIcon};
   static const Names play = [] {
-    Names all{names::kEmptyCell,   names::kBoardPlate, names::kPanel,    names::kButton,
-              names::kCircle,      names::kTrashIcon,  names::kUndoIcon, names::kHomeIcon,
-              names::kRestartIcon, names::kGearIcon,   names::kCrownIcon};
+    Names all{names::kEmptyCell, names::kBoardPlate,  names::kPanel,    names::kButton,
+              names::kCircle,    names::kTrashIcon,   names::kUndoIcon, names::kHintIcon,
+              names::kHomeIcon,  names::kRestartIcon, names::kGearIcon, names::kCrownIcon};
     for (const PieceColour& colour : PieceColours()) all.push_back(colour.spriteName());
     return all;
   }();

@@ -6,6 +6,7 @@
 #include "app/assets/shape_canvas.h"
 #include "app/scene/board_layout.h"
 #include "app/scene/feedback_layer.h"
+#include "app/scene/hint_layer.h"
 #include "app/scene/localized_label.h"
 #include "app/scene/push_window_on_show.h"
 #include "app/scene/scene_layout.h"
@@ -185,6 +186,7 @@ game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas,
   engine::GameObject* copyLayer = UiBuilder::Stretched(content, "ClearingLayer");
   engine::GameObject* sampleHex = BuildSampleHex(copyLayer);
   FeedbackLayer::Build(content, timerBar);
+  HintLayer::Build(content, look);
 
   engine::Button* undo =
       UiBuilder::Button(content, "UndoBtn", GameAssets::Sprite(names::kPanel), Dark().panel, L::kUndo,

@@ -18,10 +18,10 @@ namespace {
 using engine::Vector2;
 constexpr Vector2 kPanel{940.f, 1360.f};
 constexpr float kFirstRowY = 250.f;
-constexpr float kRowStep = 106.f;
+constexpr float kRowStep = 96.f;
 constexpr std::array<const char*, game::StatisticsScreen::kRows> kRowKeys{
     "TxtStatGames",     "TxtStatBest",    "TxtStatAverage", "TxtStatLines",
-    "TxtStatMostLines", "TxtStatLongest", "TxtStatTime"};
+    "TxtStatMostLines", "TxtStatLongest", "TxtStatTime",    "TxtStatCoached"};
 
 const ThemePalette& Dark() { return ThemePalette::Dark(); }
 const ThemePalette& Light() { return ThemePalette::Light(); }

@@ -13,6 +13,7 @@
 #include "game/common/localized_text.h"
 #include "game/state/game_data_manager.h"
 #include "rules/moves.h"
+#include "ui/game_statistics.h"
 #include "ui/sound.h"
 
 namespace game {
@@ -135,7 +136,9 @@ void GamePlay::ShowFinalScore() {
     txtScore->text = std::to_string(Score);
     txtScore->gameObject()->transform().SetLocalScale({1.f, 1.f, 1.f});
   }
-  if (Score > BestScore) {
+  // A game a hint helped keeps no best score.
+  const GameStatistics* records = GameStatistics::instance;
+  if (Score > BestScore && !(records && records->coached())) {
     BestScore = Score;
     engine::PlayerPrefs::SetInt("bestscore_" + GameModeName(GamePlayMode), BestScore);
     if (txtBestScore) txtBestScore->text = LocalizedFormat("TxtBestNum", BestScore);
