@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Measures the game against two baselines side by side, in one run, with public tools. Every
-# figure is printed with its min / median / max and the ratio of its median to the SDL2_ttf
-# baseline's:
+# Measures the game against three baselines side by side, in one run, with public tools, on
+# even terms: every program gets the same environment (XCOMPOSEFILE included, which the game
+# would otherwise point at an empty table for itself alone), the same window on the same
+# private Xvfb server, and the X server's CPU over each span is added to each program's.
+# Every figure is printed with its min / median / max and the ratio of its median to a
+# baseline's (named in the row):
 #   - start: time from launch to the first presented frame, as each program reports it when
 #     given its launch time in TESSARO_LAUNCH_NS (RUNS launches after WARMUP, interleaved);
 #   - run to exit: one frame and the normal way out (--frames 1, which includes the game's
 #     saving on leaving; hyperfine, RUNS runs after WARMUP);
-#   - CPU: user + system seconds over the first SECONDS_RUN (10) s from launch at 60 fps in a
-#     window on a resting board (a new plain game; /usr/bin/time around `timeout -s TERM`,
-#     which ends each program the normal way; ROUNDS rounds), and peak RSS in those rounds;
+#   - rest CPU: CPU seconds of the program, and of the program plus the X server, from
+#     REST_FROM (4) to SECONDS_RUN (10) s after launch on a resting board (a new plain game),
+#     with the music on (the default) and off; the wake-ups a second over that span (the
+#     voluntary context switches of all its threads) and the peak RSS (VmHWM) at its end;
 #   - drag CPU: CPU seconds while the pointer, pressed on the tray's first piece of a new
 #     plain game, moves every 16 ms up to the board's centre and back for 6.7 s (from the
 #     press to the release, which drops the piece there: the store must then count a move);
@@ -18,26 +22,36 @@
 #   - drag frame: one uncapped headless frame of a dragged piece at 1080 x 1920 and
 #     2160 x 3840 (tessaro_bench BM_DragFrame, ROUNDS repetitions);
 #   - exits: EXIT_RUNS (2000) launches of `--frames 0`, 8 at a time (tools/long_runs.sh exits).
-# The drag and clear rows use the same xdotool motion over each program's window, on the
-# private Xvfb server, ROUNDS rounds each; their CPU is read from /proc (the sum of every
-# thread's run time in /proc/PID/task/*/schedstat, in nanoseconds) just before the press and at
-# the end of the span, so launch and start-up stay out of them.
-# Targets: start <= 1.1x, CPU <= 1.2x, drag CPU <= 2.0x, clear CPU <= 3.0x, RSS <= 1.5x,
-# drag frames <= 2.5 and 8 ms, no failed exit.
+# The baselines: a bare SDL2 window and one with SDL2_ttf drawing a line, both clearing and
+# presenting at 60 fps, and a bare window that waits for events and presents only when
+# something changes (the rest and drag rows' yardstick for a program that draws on change).
+# CPU is the run time of every thread in /proc/PID/task/*/schedstat, in nanoseconds, read at
+# both ends of a span, so launch and start-up stay out of the rest, drag and clear rows; a
+# thread that ended within a span took its time along and is noted.
+# The drag and clear rows use the same xdotool motion over each program's window, ROUNDS
+# rounds each.
+# Targets: rest CPU + X <= 1.5x (music off) and <= 3x (music on) of the on-change window;
+# start <= 1.1x, drag CPU + X <= 0.6x, clear CPU + X <= 1.5x, RSS <= 1.25x of the SDL2_ttf
+# window; <= 5 wake-ups a second at rest with the music off; drag frames <= 2.5 and 8 ms;
+# no failed exit.
 #
 # The windows open on a private Xvfb server (SDL_VIDEODRIVER=x11) unless COMPARE_VIDEO=dummy,
 # which uses SDL's dummy video driver (no X server, so no drag or clear rows; presenting then
 # costs almost nothing). Every program uses the same renderer: COMPARE_RENDERER=software
 # (default, with SDL's framebuffer acceleration off, as the game does) or auto.
 # COMPARE_SHOTS=DIR keeps an xwd picture of the screen at the end of each clear round of the game.
+# COMPARE_PEERS=1 adds desktop games a player might pick instead to the rest row (installed
+# from Debian's archive when missing and run as root; COMPARE_PEERS="pkg:command ..." picks
+# others).
+# Pin the whole run to a few otherwise quiet cores for steadier figures: taskset -c 8-11 ...
 #
-# Usage: bench/compare.sh            (RUNS=20 WARMUP=3 ROUNDS=3 SECONDS_RUN=10 EXIT_RUNS=2000)
+# Usage: bench/compare.sh  (RUNS=20 WARMUP=3 ROUNDS=10 REST_FROM=4 SECONDS_RUN=10 EXIT_RUNS=2000)
 #        bench/compare.sh --strict   (exit status 1 when a target is missed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 strict=0
 [ "${1:-}" = "--strict" ] && strict=1
-runs="${RUNS:-20}" warmup="${WARMUP:-3}" rounds="${ROUNDS:-3}" seconds="${SECONDS_RUN:-10}"
+runs="${RUNS:-20}" warmup="${WARMUP:-3}" rounds="${ROUNDS:-10}" seconds="${SECONDS_RUN:-10}" rest_from="${REST_FROM:-4}"
 video="${COMPARE_VIDEO:-xvfb}" renderer="${COMPARE_RENDERER:-software}" shots="${COMPARE_SHOTS:-}"
 
 need=()
@@ -47,6 +61,16 @@ command -v sqlite3 >/dev/null || need+=(sqlite3)
 [ "$video" = xvfb ] && ! command -v Xvfb >/dev/null && need+=(xvfb)
 [ "$video" = xvfb ] && ! command -v xdotool >/dev/null && need+=(xdotool)
 [ -n "$shots" ] && ! command -v xwd >/dev/null && need+=(x11-apps)
+# Peers: "package:command" each; none unless asked.
+peers=()
+case "${COMPARE_PEERS:-}" in
+  "" | 0) ;;
+  1) peers=(ltris:/usr/games/ltris gnome-2048:/usr/games/gnome-2048 quadrapassel:/usr/games/quadrapassel) ;;
+  *) read -ra peers <<<"$COMPARE_PEERS" ;;
+esac
+for peer in "${peers[@]}"; do
+  command -v "${peer#*:}" >/dev/null || need+=("${peer%%:*}")
+done
 if [ ${#need[@]} -gt 0 ]; then
   if [ "$(id -u)" -eq 0 ]; then
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
@@ -57,10 +81,12 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 [ -f build/release/build.ninja ] || cmake --preset release >/dev/null
-cmake --build build/release -j "${JOBS:-6}" --target tessaro tessaro_bench tessaro-baseline-window tessaro-baseline-ttf >/dev/null
+cmake --build build/release -j "${JOBS:-6}" --target tessaro tessaro_bench tessaro-baseline-window tessaro-baseline-ttf \
+  tessaro-baseline-on-change >/dev/null
 game="$PWD/build/release/src/app/tessaro"
 bare="$PWD/build/release/bench/baselines/tessaro-baseline-window"
 ttf="$PWD/build/release/bench/baselines/tessaro-baseline-ttf"
+on_change="$PWD/build/release/bench/baselines/tessaro-baseline-on-change"
 latin=$(fc-match -f '%{file}' 'Noto Sans')
 cjk=$(fc-match -f '%{file}' 'Noto Sans CJK JP')
 
@@ -74,7 +100,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+load_start=$(cut -d' ' -f1-3 /proc/loadavg)
 export SDL_AUDIODRIVER=dummy
+# The same environment for everyone: the game alone would skip the locale's Compose table.
+: "${XCOMPOSEFILE:=/dev/null}"
+export XCOMPOSEFILE
 if [ "$video" = xvfb ]; then
   n=90
   while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
@@ -88,17 +118,26 @@ fi
 
 # The game keeps its store and window place in a folder of its own; the first run creates
 # them, so the timed runs open an existing store as a player's start does.
-names=("bare SDL2 window" "SDL2_ttf window" "tessaro")
+# Programs 0 to 3 take part in every row; 4 (the game with its music switched off) and the
+# peers only in the rest row.
+names=("bare SDL2 window" "SDL2_ttf window" "on-change window" "tessaro" "tessaro, music off")
+for peer in "${peers[@]}"; do names+=("${peer##*/}"); done
 command_for() {  # program index, the game's data folder: sets `cmd`
   case "$1" in
     0) cmd=("$bare" --renderer "$renderer") ;;
     1) cmd=("$ttf" "$latin" "$cjk" --renderer "$renderer") ;;
-    2) cmd=("$game" --mode hex --seed 1 --renderer "$renderer" --data-dir "$2") ;;
+    2) cmd=("$on_change" --renderer "$renderer") ;;
+    3) cmd=("$game" --mode hex --seed 1 --renderer "$renderer" --data-dir "$2") ;;
+    4) cmd=("$game" --mode hex --seed 1 --renderer "$renderer" --data-dir "$work/quiet") ;;
+    *) local peer=${peers[$(($1 - 5))]} && cmd=("${peer#*:}") ;;
   esac
 }
 mkdir -p "$work/data"
-command_for 2 "$work/data"
+command_for 3 "$work/data"
 "${cmd[@]}" --frames 1 >/dev/null 2>&1
+cp -r "$work/data" "$work/quiet"
+sqlite3 "$work/quiet/playerprefs.db" "INSERT INTO prefs(key, type, value) VALUES('Music', 0, 0)
+  ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"
 
 # The numbers of a file, one a line: "min median max" with the given printf format.
 spread() {  # file, format
@@ -111,7 +150,7 @@ median() { spread "$1" "%.6g" | awk '{ print $2 }'; }
 
 # --- start and run to exit
 timed=()
-for i in 0 1 2; do
+for i in 0 1 2 3; do
   command_for $i "$work/data"
   timed+=("${cmd[*]} --frames 1")
 done
@@ -119,12 +158,12 @@ hyperfine -N --style none --warmup "$warmup" --runs "$runs" --export-csv "$work/
   >/dev/null 2>"$work/hyperfine.err"
 # hyperfine's csv: command,mean,stddev,median,user,system,min,max (seconds)
 declare -a toexit
-for i in 0 1 2; do
+for i in 0 1 2 3; do
   toexit[i]=$(awk -F, -v row=$((i + 2)) 'NR == row { printf "%.1f %.1f %.1f", $7 * 1000, $4 * 1000, $8 * 1000 }' "$work/start.csv")
 done
-# The first-frame reports, runs interleaved so the three programs see the same machine.
+# The first-frame reports, runs interleaved so the programs see the same machine.
 for r in $(seq $((warmup + runs))); do
-  for i in 0 1 2; do
+  for i in 0 1 2 3; do
     command_for $i "$work/data"
     TESSARO_LAUNCH_NS=$(date +%s%N) "${cmd[@]}" --frames 1 >/dev/null 2>"$work/first" || true
     [ "$r" -le "$warmup" ] && continue
@@ -132,21 +171,59 @@ for r in $(seq $((warmup + runs))); do
   done
 done
 
-# --- resting CPU and RSS over the first seconds from launch
+# --- CPU, wake-ups and RSS at rest
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
+threads() { ls "/proc/$1/task" 2>/dev/null | sort; }
+wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '$1 == "voluntary_ctxt_switches:" { s += $2 } END { print s + 0 }'; }
+server_ns() { if [ -n "$xvfb_pid" ]; then cpu_ns "$xvfb_pid"; else echo 0; fi; }
+now_ns() { date +%s%N; }
+sleep_until() { awk -v t="$1" -v n="$(now_ns)" 'BEGIN { d = (t - n) / 1e9; printf "%.3f\n", (d > 0 ? d : 0) }' | xargs sleep; }
+# The span's readings of `pid`: sets c0 (own ns), x0 (X server ns), t0 (ticks), w0 (switches) and
+# `before` (threads) with suffix 0, or c1, x1, t1, w1 with suffix 1.
+read_span() {  # pid, 0 or 1
+  eval "c$2=$(cpu_ns "$1") x$2=$(server_ns) t$2=$(cpu_ticks "$1") w$2=$(wakeups "$1")"
+  [ "$2" = 1 ] || before=$(threads "$1")
+}
+# A thread that ended within the span took its run time along: schedstat sums the threads
+# alive now, the process's tick count (10 ms steps) keeps it.
+check_span() {  # pid, what to note
+  if [ -n "$(comm -23 <(echo "$before") <(threads "$1"))" ] ||
+    [ $(((t1 - t0) * 10000000 - (c1 - c0))) -gt 30000000 ]; then
+    echo "$2: a thread ended within the span (ticks $((t1 - t0)))" >>"$work/notes"
+  fi
+}
+span_values() {  # values key, program index: appends own s, own + X s and wake-ups a second
+  awk -v a="$c0" -v b="$c1" 'BEGIN { printf "%.4f\n", (b - a) / 1e9 }' >>"$values/$1-$2"
+  awk -v a="$c0" -v b="$c1" -v xa="$x0" -v xb="$x1" 'BEGIN { printf "%.4f\n", (b - a + xb - xa) / 1e9 }' >>"$values/$1x-$2"
+}
+rest_programs=(0 1 2 3 4)
+for p in "${!peers[@]}"; do rest_programs+=($((p + 5))); done
 for r in $(seq "$rounds"); do
-  for i in 0 1 2; do
-    command_for $i "$work/data"
-    /usr/bin/time -f "%U %S %M" -o "$work/time" timeout -s TERM "$seconds" "${cmd[@]}" >/dev/null 2>>"$work/err-$i" || true
-    # /usr/bin/time puts "Command exited with non-zero status 124" (timeout's) first.
-    tail -1 "$work/time" | awk '{ printf "%.3f\n", $1 + $2 }' >>"$values/cpu-$i"
-    tail -1 "$work/time" | awk '{ printf "%.1f\n", $3 / 1024 }' >>"$values/rss-$i"
+  for i in "${rest_programs[@]}"; do
+    command_for "$i" "$work/data"
+    launched=$(now_ns)
+    "${cmd[@]}" >/dev/null 2>>"$work/err-$i" &
+    pid=$!
+    sleep_until $((launched + rest_from * 1000000000))
+    read_span "$pid" 0
+    sleep_until $((launched + seconds * 1000000000))
+    read_span "$pid" 1
+    rss=$(awk '$1 == "VmHWM:" { printf "%.1f\n", $2 / 1024 }' "/proc/$pid/status" 2>/dev/null)
+    [ -z "$rss" ] || check_span "$pid" "${names[$i]}, rest round $r"
+    kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" || true
+    if [ -z "$rss" ]; then
+      echo "${names[$i]}, rest round $r: gone before the span ended" >>"$work/notes"
+      continue
+    fi
+    span_values rest "$i"
+    awk -v a="$w0" -v b="$w1" -v s=$((seconds - rest_from)) 'BEGIN { printf "%.1f\n", (b - a) / s }' >>"$values/wake-$i"
+    echo "$rss" >>"$values/rss-$i"
   done
 done
 
 # --- drag and clear CPU: the same pointer motion over each window
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
-threads() { ls "/proc/$1/task" 2>/dev/null | sort; }
 # xdotool's words for a pressed motion through canvas points (1080 x 1920 units, one "x y" a
 # line): pressed at the first, a step every 16 ms; in the window's pixels.
 motion_words() {  # window id
@@ -195,10 +272,10 @@ four_line_game() {
   }'
 }
 # Launches program i, waits for its window and SETTLE (2.5) s, runs the motion, lets go and
-# appends the CPU seconds from just before the press to `out`: to the release when `after`
-# is 0, else to `after` s past the release.
-drive() {  # index, data folder, motion, seconds after the release, values file, round
-  local i=$1 dir=$2 motion=$3 after=$4 out=$5 round=$6 pid wid c0 c1 t0 t1 before
+# appends the CPU seconds from just before the press to the values `key`, alone and with the
+# X server's: to the release when `after` is 0, else to `after` s past the release.
+drive() {  # index, data folder, motion, seconds after the release, values key, round
+  local i=$1 dir=$2 motion=$3 after=$4 key=$5 round=$6 pid wid c0 c1 t0 t1 x0 x1 w0 w1 before
   command_for "$i" "$dir"
   "${cmd[@]}" >/dev/null 2>>"$work/err-$i" &
   pid=$!
@@ -213,28 +290,19 @@ drive() {  # index, data folder, motion, seconds after the release, values file,
   scale=$(awk -v w="$WIDTH" 'BEGIN { print w / 1080 }')
   [ $((WIDTH * 1920)) -eq $((HEIGHT * 1080)) ] || echo "${names[$i]}: window ${WIDTH}x$HEIGHT is not 9:16" >>"$work/notes"
   sleep "${SETTLE:-2.5}"
-  before=$(threads "$pid")
-  t0=$(cpu_ticks "$pid")
-  c0=$(cpu_ns "$pid")
+  read_span "$pid" 0
   "$motion" "$wid"
   if [ "$after" = 0 ]; then
-    c1=$(cpu_ns "$pid")
-    t1=$(cpu_ticks "$pid")
+    read_span "$pid" 1
     xdotool mouseup 1
   else
     xdotool mouseup 1
     sleep "$after"
-    c1=$(cpu_ns "$pid")
-    t1=$(cpu_ticks "$pid")
+    read_span "$pid" 1
   fi
-  # schedstat sums the threads alive now: a thread that ended within the span took its time
-  # along (the process's tick count, 10 ms steps, keeps it).
-  if [ -n "$(comm -23 <(echo "$before") <(threads "$pid"))" ] ||
-    [ $(((t1 - t0) * 10000000 - (c1 - c0))) -gt 30000000 ]; then
-    echo "${names[$i]}, $motion round $round: a thread ended within the span (ticks $((t1 - t0)))" >>"$work/notes"
-  fi
-  awk -v a="$c0" -v b="$c1" 'BEGIN { printf "%.3f\n", (b - a) / 1e9 }' >>"$out"
-  [ -n "$shots" ] && [ "$motion" = clear_motion ] && [ "$i" -eq 2 ] && mkdir -p "$shots" &&
+  check_span "$pid" "${names[$i]}, $motion round $round"
+  span_values "$key" "$i"
+  [ -n "$shots" ] && [ "$motion" = clear_motion ] && [ "$i" -eq 3 ] && mkdir -p "$shots" &&
     xwd -silent -root >"$shots/clear-$round.xwd"
   sleep 1  # the drop settles and counts before the normal way out
   kill -TERM "$pid" 2>/dev/null || true
@@ -252,18 +320,18 @@ if [ "$video" = xvfb ]; then
   for r in $(seq "$rounds"); do
     # The drag ends by dropping the piece on the empty board: the store then counts a move.
     fresh_store "$work/drag-$r"
-    for i in 0 1 2; do drive "$i" "$work/drag-$r" drag_motion 0 "$values/drag-$i" "$r"; done
+    for i in 0 1 2 3; do drive "$i" "$work/drag-$r" drag_motion 0 drag "$r"; done
     [ "$(moves_in "$work/drag-$r" Moves)" = 1 ] && dragged=$((dragged + 1))
   done
   for r in $(seq "$rounds"); do
-    for i in 0 1 2; do
+    for i in 0 1 3; do
       # Each round resumes the same stored game in a copy of the store.
       dir="$work/clear-$r"
       fresh_store "$dir"
       sqlite3 "$dir/playerprefs.db" "INSERT INTO prefs(key, type, value)
         VALUES('TessaroGameData', 2, readfile('$work/four_lines.xml'))
         ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"
-      drive "$i" "$dir" clear_motion 2.4 "$values/clear-$i" "$r"
+      drive "$i" "$dir" clear_motion 2.4 clear "$r"
     done
     [ "$(moves_in "$dir" MostLines)" = 4 ] && cleared=$((cleared + 1))
   done
@@ -287,60 +355,75 @@ read -r exits_failed exit_runs exits_verdict < <(sed -n \
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a ~ /^[0-9.]+$/ && b > 0) printf "%.2f", a / b; else print "-" }'; }
 verdict() { awk -v r="$1" -v t="$2" 'BEGIN { print (r ~ /^[0-9.]+$/ && r + 0 <= t + 0) ? "ok" : "MISSED" }'; }
 missed=0
-echo "Tessaro against its baselines ($(date -u +%Y-%m-%d), $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'))"
-echo "video: $SDL_VIDEODRIVER$([ "$video" = xvfb ] && echo ' on Xvfb 1280x1024x24'), renderer: $renderer, window 540x960"
-echo "start: $runs first-frame reports; to exit: hyperfine, $runs runs; CPU and RSS: $rounds rounds of ${seconds} s from launch;"
+load=$(cut -d' ' -f1-3 /proc/loadavg)
+echo "Tessaro against its baselines ($(date -u +%Y-%m-%d), $(nproc --all) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'))"
+echo "video: $SDL_VIDEODRIVER$([ "$video" = xvfb ] && echo ' on Xvfb 1280x1024x24'), renderer: $renderer, window 540x960;"
+echo "XCOMPOSEFILE=$XCOMPOSEFILE for all; cores $(taskset -pc $$ 2>/dev/null | sed 's/.*: //'); load average $load_start at the start, $load at the end"
+echo "start: $runs first-frame reports; to exit: hyperfine, $runs runs; rest: $rounds rounds, ${rest_from} to ${seconds} s from launch;"
 echo "drag CPU: $rounds rounds of 6.7 s of motion; clear CPU: $rounds rounds from the press to 2.4 s after the release;"
-echo "drag frame: $rounds repetitions. min / median / max; ratio: median to the SDL2_ttf window's median"
+echo "drag frame: $rounds repetitions. CPU from schedstat (ns); + X: with the X server's over the same span."
+echo "min / median / max; ratio: median to the median of the program named after the figure"
 echo
-printf '%-16s %-18s %9s %9s %9s %7s\n' figure program min median max ratio
-row() {  # figure label, values key, printf format
-  local label=$1 key=$2 format=$3 base i spreads
-  base=$(median "$values/$key-1")
-  for i in 0 1 2; do
+printf '%-22s %-20s %9s %9s %9s %7s\n' figure program min median max ratio
+row() {  # figure label, values key, printf format, index of the base, programs...
+  local label=$1 key=$2 format=$3 base=$4 i spreads
+  shift 4
+  for i in "$@"; do
+    [ -s "$values/$key-$i" ] || continue
     spreads=$(spread "$values/$key-$i" "$format")
     # shellcheck disable=SC2086
-    printf '%-16s %-18s %9s %9s %9s %7s\n' "$label" "${names[$i]}" $spreads "$(ratio "$(median "$values/$key-$i")" "$base")"
+    printf '%-22s %-20s %9s %9s %9s %7s\n' "$label" "${names[$i]}" $spreads \
+      "$(ratio "$(median "$values/$key-$i")" "$(median "$values/$key-$base")")"
     label=""
   done
 }
-row "start (ms)" start "%.1f"
-for i in 0 1 2; do tr ' ' '\n' <<<"${toexit[$i]}" | sed -n 2p >"$values/toexit-$i"; done
-label="to exit (ms)"
-for i in 0 1 2; do
+row "start (ms) / ttf" start "%.1f" 1 0 1 2 3
+for i in 0 1 2 3; do tr ' ' '\n' <<<"${toexit[$i]}" | sed -n 2p >"$values/toexit-$i"; done
+label="to exit (ms) / ttf"
+for i in 0 1 2 3; do
   # shellcheck disable=SC2086
-  printf '%-16s %-18s %9s %9s %9s %7s\n' "$label" "${names[$i]}" ${toexit[$i]} \
+  printf '%-22s %-20s %9s %9s %9s %7s\n' "$label" "${names[$i]}" ${toexit[$i]} \
     "$(ratio "$(median "$values/toexit-$i")" "$(median "$values/toexit-1")")"
   label=""
 done
-row "CPU (s)" cpu "%.3f"
-row "drag CPU (s)" drag "%.3f"
-row "clear CPU (s)" clear "%.3f"
-row "peak RSS (MiB)" rss "%.1f"
+row "rest CPU (s) / change" rest "%.4f" 2 "${rest_programs[@]}"
+row "rest + X (s) / change" restx "%.4f" 2 "${rest_programs[@]}"
+row "rest wake-ups (1/s)" wake "%.1f" 2 "${rest_programs[@]}"
+row "drag CPU (s) / ttf" drag "%.3f" 1 0 1 2 3
+row "drag + X (s) / ttf" dragx "%.3f" 1 0 1 2 3
+row "clear CPU (s) / ttf" clear "%.3f" 1 0 1 3
+row "clear + X (s) / ttf" clearx "%.3f" 1 0 1 3
+row "peak RSS (MiB) / ttf" rss "%.1f" 1 "${rest_programs[@]}"
 for size in 1080 2160; do
   # shellcheck disable=SC2046,SC2183
-  printf '%-16s %-18s %9s %9s %9s %7s\n' "drag frame (ms)" "tessaro $size" $(spread "$values/frame-$size" "%.2f") ""
+  printf '%-22s %-20s %9s %9s %9s %7s\n' "drag frame (ms)" "tessaro $size" $(spread "$values/frame-$size" "%.2f") ""
 done
 echo
-target() {  # name, ratio, at most
+target() {  # name, ratio, at most, the baseline's name
   local v
   v=$(verdict "$2" "$3")
   [ "$v" = ok ] || missed=1
-  printf 'target %-15s %5sx of the TTF baseline (at most %sx): %s\n' "$1" "$2" "$3" "$v"
+  printf 'target %-15s %5sx of the %s (at most %sx): %s\n' "$1" "$2" "$4" "$3" "$v"
 }
-target start "$(ratio "$(median "$values/start-2")" "$(median "$values/start-1")")" 1.1
-target CPU "$(ratio "$(median "$values/cpu-2")" "$(median "$values/cpu-1")")" 1.2
+of() { ratio "$(median "$values/$1-$2")" "$(median "$values/$1-$3")"; }
+target rest-music-off "$(of restx 4 2)" 1.5 "on-change window, both + X"
+target rest-music-on "$(of restx 3 2)" 3 "on-change window, both + X"
+target start "$(of start 3 1)" 1.1 "SDL2_ttf window"
 if [ "$video" = xvfb ]; then
-  drag_ratio=$(ratio "$(median "$values/drag-2")" "$(median "$values/drag-1")")
+  drag_ratio=$(of dragx 3 1)
   [ "$dragged" -eq "$rounds" ] || drag_ratio="-"  # a round whose piece was not carried
-  target drag-CPU "$drag_ratio" 2.0
-  clear_ratio=$(ratio "$(median "$values/clear-2")" "$(median "$values/clear-1")")
+  target drag-CPU "$drag_ratio" 0.6 "SDL2_ttf window, both + X"
+  clear_ratio=$(of clearx 3 1)
   [ "$cleared" -eq "$rounds" ] || clear_ratio="-"  # a round without the clear measured something else
-  target clear-CPU "$clear_ratio" 3.0
+  target clear-CPU "$clear_ratio" 1.5 "SDL2_ttf window, both + X"
 else
   echo "target drag-CPU, clear-CPU: not measured without windows (COMPARE_VIDEO=dummy)"
 fi
-target RSS "$(ratio "$(median "$values/rss-2")" "$(median "$values/rss-1")")" 1.5
+target RSS "$(of rss 3 1)" 1.25 "SDL2_ttf window"
+wakes=$(median "$values/wake-4")
+v=$(verdict "$wakes" 5)
+[ "$v" = ok ] || missed=1
+printf 'target %-15s %5s a second at rest, music off, median (at most 5): %s\n' wake-ups "$wakes" "$v"
 for check in "drag-frame-1080 $(median "$values/frame-1080") 2.5" "drag-frame-2160 $(median "$values/frame-2160") 8"; do
   set -- $check
   v=$(verdict "$2" "$3")
@@ -360,9 +443,9 @@ if [ -s "$work/notes" ]; then
   echo "notes:"
   sed 's/^/  /' "$work/notes"
 fi
-if grep -qs . "$work/err-2"; then
+if grep -qs . "$work/err-3" "$work/err-4"; then
   echo "the game said, in its timed runs:"
-  sort -u "$work/err-2" | head -5 | sed 's/^/  /'
+  sort -u "$work/err-3" "$work/err-4" 2>/dev/null | head -5 | sed 's/^/  /'
 fi
 [ "${exits_verdict:-}" = ok ] || sed 's/^/  /' "$work/exits.log"
 [ "$strict" -eq 1 ] && [ "$missed" -ne 0 ] && exit 1

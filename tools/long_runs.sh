@@ -2,7 +2,7 @@
 # The long reliability runs, far beyond what CI does, on an optimised sanitizer build
 # (preset "soak": ASan + UBSan at -O2) and the clang fuzz build:
 #
-#   tools/long_runs.sh [fuzz] [crash] [soak] [exits]     (all four when none is named)
+#   tools/long_runs.sh [fuzz] [crash] [soak] [exits] [agree]     (all five when none is named)
 #
 #   fuzz   every libFuzzer harness for FUZZ_RUNS executions (10 million) over FUZZ_JOBS processes
 #   crash  CRASH_KILLS (1000) SIGKILLs of the store writer and the game, each followed by checks
@@ -11,13 +11,16 @@
 #   exits  EXIT_RUNS (2000) launches of `tessaro --headless --frames 0`, EXIT_JOBS (8) at a time,
 #          each of which must exit 0 within a minute; the game from build/$EXIT_BUILD (release,
 #          or soak for ASan's eye on the way out)
+#   agree  the bot through the screen and the bot on the rules alone print the same games for
+#          AGREE_SEEDS (500) seeds x 3 games in each of hex, bomb and timer (release build),
+#          AGREE_JOBS (8) ranges of seeds at a time
 #
 # Each part logs to build/long-runs/<part>*.log (or to $LONG_RUNS_LOGS) and prints its
 # summary; the status is 1 when any part found a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 parts=("$@")
-[ ${#parts[@]} -gt 0 ] || parts=(fuzz crash soak exits)
+[ ${#parts[@]} -gt 0 ] || parts=(fuzz crash soak exits agree)
 logs="${LONG_RUNS_LOGS:-$PWD/build/long-runs}"
 mkdir -p "$logs"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
@@ -90,8 +93,22 @@ for part in "${parts[@]}"; do
       [ "$verdict" = ok ] || status=1
       rm -rf "$dir"
       ;;
+    agree)
+      [ -f build/release/build.ninja ] || cmake --preset release >/dev/null
+      cmake --build build/release -j "${JOBS:-6}" --target tessaro-bot >/dev/null
+      seeds="${AGREE_SEEDS:-500}" jobs="${AGREE_JOBS:-8}"
+      chunk=$(((seeds + jobs - 1) / jobs))
+      : >"$logs/agree.log"
+      for mode in hex bomb timer; do
+        seq 1 "$chunk" "$seeds" | xargs -P "$jobs" -I{} sh -c \
+          'last=$(($1 + $2 - 1)); [ "$last" -gt "$3" ] && last=$3; tools/bot/bots_agree_test.sh "$4" "$5" "$1" "$last" 3' \
+          _ {} "$chunk" "$seeds" "$PWD/build/release/tools/bot/tessaro-bot" "$mode" >>"$logs/agree.log" 2>&1 || status=1
+      done
+      grep -c '^PASS' "$logs/agree.log" | sed 's/^/agree: ranges passed: /'
+      grep '^FAIL' "$logs/agree.log" | head -n 5 || true
+      ;;
     *)
-      echo "unknown part: $part (fuzz, crash, soak or exits)" >&2
+      echo "unknown part: $part (fuzz, crash, soak, exits or agree)" >&2
       exit 2
       ;;
   esac

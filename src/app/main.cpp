@@ -68,6 +68,10 @@ class QuitKeys : public engine::EngineModule {
   void OnEvents(engine::Engine& engine) override {
     if (g_terminate || engine::Input::GetKeyDown("Ctrl+Q")) engine.RequestQuit();
   }
+  // A signal is no event: a resting loop looks here between its waits.
+  [[nodiscard]] double NextWorkDue(const engine::Engine&) const override {
+    return g_terminate ? engine::kWorkDueNow : engine::kNoWorkDue;
+  }
 };
 
 // A game opens in the first frame when a mode is asked for; a saved game resumes only once

@@ -28,9 +28,17 @@ void ShowMainScreen() {
 }
 }  // namespace
 
-void GameOver::Awake() { instance = this; }
+void GameOver::Awake() {
+  instance = this;
+  gameOverListener_ = GamePlay::OnGameOverShown.AddListener(
+      [this](GameMode mode, std::int32_t score, std::int32_t bestScore, const std::string& reason) {
+        setScore(mode, score, bestScore, reason);
+        UIShow();
+      });
+}
 
 void GameOver::OnDestroy() {
+  GamePlay::OnGameOverShown.RemoveListener(gameOverListener_);
   if (instance == this) instance = nullptr;
 }
 

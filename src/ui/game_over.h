@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/ui/event.h"
 #include "engine/ui/text.h"
 #include "game/board/game_mode.h"
 
@@ -50,6 +51,7 @@ class GameOver : public engine::Component {
   void RateBtnPressed();
 
  private:
+  engine::ListenerId gameOverListener_ = 0;
   [[nodiscard]] WindowAnimeManager* Anime() const;
 };
 

@@ -14,6 +14,7 @@
 #include "app/scene/board_layout.h"
 #include "app/scene/game_scene.h"
 #include "app/scene/theme_palette.h"
+#include "board_arrangement.h"
 #include "engine/backend/headless_backend.h"
 #include "engine/core/engine.h"
 #include "engine/engine_factory.h"
@@ -114,11 +115,8 @@ class SceneGame {
   /// Replaces the piece of slot k by a piece of the named template, in the given colour (−1
   /// draws one); the tray record follows.
   engine::GameObject* PutPiece(int k, const std::string& name, std::int32_t colour = -1) {
-    engine::GameObject* original = Template(name);
-    if (!original) throw std::logic_error("no piece template " + name);
-    if (engine::GameObject* old = PieceIn(k)) recover->SetSceneObjectInPool(old);
-    engine::GameObject* piece = trayManager->PutNewPiece(Slot(k), original, colour);
-    trayManager->WriteTrayRecord();
+    engine::GameObject* piece = PutTrayPiece(k, name, colour);
+    if (!piece) throw std::logic_error("no piece template " + name);
     return piece;
   }
   /// Empties slot k into the piece pool.
@@ -138,13 +136,9 @@ class SceneGame {
     trayManager->FillProbabilityPool();
   }
 
-  /// Fills a cell as a placed piece cell would (look and state), without the document.
+  /// Fills a cell as a placed piece cell would (state, look, document), without a move.
   void Fill(int row, int column, const engine::SpritePtr& sprite = nullptr) {
-    HexData* data = Data(row, column);
-    if (!data) throw std::logic_error("no cell " + CellObjectName(row, column));
-    data->isFilled = true;
-    data->hexImg->sprite = sprite ? sprite : colours->DarkThemeHexColorData[0].Sprite;
-    data->hexImg->color = colours->DarkThemeHexColorData[0].SpriteColor;
+    if (!FillCell(row, column, sprite)) throw std::logic_error("no cell " + CellObjectName(row, column));
   }
   /// Fills every cell except the listed ones.
   void FillAllBut(const std::vector<std::pair<int, int>>& free) {

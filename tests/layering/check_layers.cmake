@@ -94,6 +94,36 @@ foreach(case IN LISTS cases)
     message(STATUS "refused as it should be: ${source} with ${line}")
   endif()
 endforeach()
+
+# SQLite, libpng, fontconfig and X11 sit in the system include folder, which every target
+# sees, so no include root can refuse them: outside the engine (src/ and tools/) a source
+# that names one of their headers fails this check instead.
+set(system_header_regex "#[ \t]*include[ \t]*[<\"](sqlite3\\.h|png\\.h|pngconf\\.h|fontconfig/[^>\"]*|X11/[^>\"]*)[>\"]")
+function(system_includes file out)
+  file(STRINGS "${file}" found REGEX "${system_header_regex}")
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+# The check must see such an include where one is (or it proves nothing).
+set(probe "${BUILD_DIR}/layering_scratch/system_header_probe.cpp")
+file(WRITE "${probe}" "#include <vector>\n  #  include <X11/Xlib.h>\n#include \"sqlite3.h\"\n")
+system_includes("${probe}" found)
+list(LENGTH found probe_hits)
+if(NOT probe_hits EQUAL 2)
+  message(SEND_ERROR "control: the system header check found ${probe_hits} of the probe's 2 includes")
+  math(EXPR failures "${failures} + 1")
+endif()
+file(GLOB_RECURSE outside_engine "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/tools/*.cpp"
+     "${SOURCE_DIR}/tools/*.h")
+list(FILTER outside_engine EXCLUDE REGEX "^${SOURCE_DIR}/src/engine/")
+foreach(file IN LISTS outside_engine)
+  system_includes("${file}" found)
+  if(found)
+    file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
+    message(SEND_ERROR "layering: ${shown} includes a system library only the engine may: ${found}")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} layering case(s) failed")
 endif()

@@ -88,6 +88,12 @@ TEST_P(BoardPositionScenario, WritesThroughTheRecordsReachThePosition) {
   EXPECT_TRUE(controller().bombPlacingDetails.empty());
   Data(4, 4).isFilled = false;
   EXPECT_FALSE(position.Filled(cell));
+  // A copied record is a snapshot of the cell: writing it leaves the board alone.
+  game::HexData copy = Data(4, 4);
+  copy.isFilled = true;
+  EXPECT_TRUE(copy.isFilled);
+  EXPECT_FALSE(position.Filled(cell));
+  EXPECT_FALSE(Data(4, 4).isFilled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, BoardPositionScenario, ::testing::Values("hex", "bomb", "timer"));

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "../common/board_arrangement.h"
 #include "app/scene/board_layout.h"
 #include "app/scene/game_commands.h"
 #include "app/scene/game_scene.h"
@@ -147,17 +148,8 @@ class GameHarness : public ::testing::Test {
   /// Replaces the piece of a slot by one of the named template, at its rest place, as the
   /// tray puts pieces in; the tray record follows.
   engine::GameObject* PutPiece(int slot, const std::string& name) {
-    game::Recover* pools = game::Recover::Instance;
-    if (engine::GameObject* old = PieceIn(slot)) pools->SetSceneObjectInPool(old);
-    engine::GameObject* original = tray().TemplateNamed(name);
-    EXPECT_NE(original, nullptr) << name;
-    engine::GameObject* slotObject = tray().Slot(slot);
-    engine::GameObject* piece = game::Recover::Take(pools->HexsPool.get(), name, original, slotObject);
-    piece->SetParent(slotObject, false);
-    piece->transform().SetAnchoredPosition3D({0.f, -60.f, 0.f});
-    piece->transform().SetLocalScale({0.6f, 0.6f, 1.f});
-    piece->SetActive(true);
-    tray().WriteTrayRecord();
+    engine::GameObject* piece = game::testing::PutTrayPiece(slot, name);
+    EXPECT_NE(piece, nullptr) << name;
     engine.Step();  // the piece starts and takes its colour
     return piece;
   }
@@ -172,13 +164,8 @@ class GameHarness : public ::testing::Test {
     }
   }
 
-  /// Fills a cell as a placed piece would (look and state), without a move.
-  void Fill(int row, int column) {
-    game::HexData& data = Data(row, column);
-    data.isFilled = true;
-    data.hexImg->sprite = controller().hexSprite[0];
-    data.hexImg->color = engine::Color::white();
-  }
+  /// Fills a cell as a placed piece would (state, look, document), without a move.
+  void Fill(int row, int column) { EXPECT_TRUE(game::testing::FillCell(row, column)) << row << "," << column; }
   void FillAllBut(const Cells& free) {
     for (const game::HexData& data : board().HexList) {
       if (!free.count({data.rowId, data.columnId})) Fill(data.rowId, data.columnId);

@@ -11,6 +11,7 @@
 
 #include <pugixml.hpp>
 
+#include "../common/board_arrangement.h"
 #include "app/scene/game_scene.h"
 #include "app/scene/piece_dragger.h"
 #include "app/scene/start_up_game.h"
@@ -147,22 +148,13 @@ class SessionHarness : public ::testing::Test {
   /// Replaces the piece of a slot by one of the named template, as the tray puts pieces in;
   /// the tray record follows.
   engine::GameObject* PutPiece(int slot, const std::string& name) {
-    game::Recover* pools = game::Recover::Instance;
-    if (engine::GameObject* old = PieceIn(slot)) pools->SetSceneObjectInPool(old);
-    engine::GameObject* piece = tray().PutNewPiece(tray().Slot(slot), tray().TemplateNamed(name));
+    engine::GameObject* piece = game::testing::PutTrayPiece(slot, name);
     EXPECT_NE(piece, nullptr) << name;
-    tray().WriteTrayRecord();
     engine_->Step();  // the piece starts and takes its colour
     return piece;
   }
   /// Fills a cell as a placed piece would, on the board and in the document, without a move.
-  void Fill(int row, int column) {
-    game::HexData& data = Data(row, column);
-    data.isFilled = true;
-    data.hexImg->sprite = controller().hexSprite[0];
-    data.hexImg->color = engine::Color::white();
-    document().createHexElement(row, column, data.hexImg->color, data.hexImg->sprite);
-  }
+  void Fill(int row, int column) { EXPECT_TRUE(game::testing::FillCell(row, column)) << row << "," << column; }
   /// Drags the piece of a slot onto a cell through the pointer path and waits for the
   /// placement to finish.
   DropResult Place(int slot, int row, int column) {

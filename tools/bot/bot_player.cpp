@@ -160,8 +160,8 @@ GameResult BotPlayer::PlayGame() {
       for (int i = 0; i < kGameOverFrames && !GameOverShown(); ++i) Frame();
       break;
     }
-    const game::Hex* hex = game::HexTrayManager::instance->PieceIn(move.slot)->GetComponent<game::Hex>();
-    const int cells = static_cast<int>(hex->ObjectDetails.objectBlocksids.size());
+    game::Hex* hex = game::HexTrayManager::instance->PieceIn(move.slot)->GetComponent<game::Hex>();
+    const int placementPoints = hex->RulesShape().Points();
     const int before = controller->Score;
     const rules::Address at = rules::geometry::AddressOf(move.anchor);
     std::string error;
@@ -171,7 +171,7 @@ GameResult BotPlayer::PlayGame() {
       return result;
     }
     ++result.moves;
-    result.lines += LinesFromPoints(controller->Score - before - 10 * cells);
+    result.lines += LinesFromPoints(controller->Score - before - placementPoints);
   }
   // The game-over presentation of a bomb or of the time bar is still running.
   for (int i = 0; i < kGameOverFrames && controller && !controller->IsGameInPlay() && !GameOverShown(); ++i) {

@@ -9,8 +9,8 @@
 namespace bot {
 
 RulesPlayer::RulesPlayer(const std::string& mode, std::uint64_t seed, int moveSeconds, const Chooser& chooser)
-    : chooser_(chooser), timer_(mode == "timer"), moveSeconds_(moveSeconds) {
-  if (mode != "hex" && mode != "bomb" && !timer_) {
+    : chooser_(chooser), moveSeconds_(moveSeconds) {
+  if (mode != "hex" && mode != "bomb" && mode != "timer") {
     startError_ = "unknown mode '" + mode + "' (hex, bomb or timer)";
     return;
   }
@@ -20,9 +20,11 @@ RulesPlayer::RulesPlayer(const std::string& mode, std::uint64_t seed, int moveSe
     for (const app::PieceOffset& o : t.cells) offsets.push_back({o.rowID, o.columnId});
     templates.push_back({t.name, rules::PieceShape(std::move(offsets)), t.blockProbability});
   }
+  mode_ = mode == "bomb" ? rules::Mode::Bomb : mode == "timer" ? rules::Mode::Timer : rules::Mode::Hex;
   // The authored tray refills once all three slots are empty.
-  game_ = std::make_unique<rules::RulesGame>(std::move(templates), app::PieceColours().size(),
-                                             rules::RefillMode::AddNewOnAllEmpty, mode == "bomb", seed);
+  game_ = std::make_unique<rules::Session>(
+      rules::Session::Setup{std::move(templates), app::PieceColours().size(), rules::RefillMode::AddNewOnAllEmpty},
+      seed);
 }
 
 bool RulesPlayer::ready(std::string& error) const {
@@ -32,35 +34,32 @@ bool RulesPlayer::ready(std::string& error) const {
 
 GameResult RulesPlayer::PlayGame() {
   GameResult result;
-  game_->Open(started_);
+  game_->Open(mode_, started_);
   started_ = true;
-  // The bar's seconds; every move takes its share of them, as the screen bot spends it.
-  std::int32_t seconds = rules::timer::kFullTime;
-  bool timedOut = false;
+  const bool timer = mode_ == rules::Mode::Timer;
   while (game_->end() == rules::GameEnd::None && result.moves < kMaxMovesPerGame) {
-    if (timer_ && seconds < moveSeconds_) {
-      timedOut = true;
-      break;
-    }
+    // Every move takes its share of the bar's seconds, as the screen bot spends them; the
+    // bar runs out once fewer are left than a move takes.
+    if (timer && game_->secondsLeft() < moveSeconds_ && game_->Tick(0)) break;
     const std::array<const rules::PieceShape*, 3> tray{game_->ShapeIn(0), game_->ShapeIn(1), game_->ShapeIn(2)};
     Move move;
     if (!chooser_.Choose(game_->position(), tray, move)) break;
-    if (!game_->Play(move.slot, move.anchor)) {
+    if (!game_->Move(move.slot, move.anchor).placed) {
       result.failure = "the rules refused a move the bot found to fit";
       break;
     }
     ++result.moves;
-    if (timer_) seconds = rules::timer::AddSeconds(seconds, -moveSeconds_, rules::timer::kFullTime);
+    if (timer)
+      (void)game_->Tick(rules::timer::AddSeconds(game_->secondsLeft(), -moveSeconds_, rules::timer::kFullTime));
   }
   result.score = game_->position().score;
   result.lines = game_->lines();
   switch (game_->end()) {
     case rules::GameEnd::NoPlace: result.reason = "no-place"; break;
     case rules::GameEnd::BombWentOff: result.reason = "bomb"; break;
+    case rules::GameEnd::TimeOut: result.reason = "time-out"; break;
     case rules::GameEnd::None:
-      if (timedOut) {
-        result.reason = "time-out";
-      } else if (result.moves >= kMaxMovesPerGame) {
+      if (result.moves >= kMaxMovesPerGame) {
         result.reason = "stopped after " + std::to_string(kMaxMovesPerGame) + " moves";
       }
       break;

@@ -6,7 +6,7 @@
 
 #include "bot_player.h"
 #include "chooser.h"
-#include "rules/rules_game.h"
+#include "rules/session.h"
 
 namespace bot {
 
@@ -24,10 +24,10 @@ class RulesPlayer {
 
  private:
   const Chooser& chooser_;
-  std::unique_ptr<rules::RulesGame> game_;
+  std::unique_ptr<rules::Session> game_;
+  rules::Mode mode_ = rules::Mode::Hex;
   std::string startError_;
   bool started_ = false;
-  bool timer_ = false;
   int moveSeconds_ = kDefaultMoveSeconds;
 };
 

@@ -197,7 +197,7 @@ struct MusicLoop::Meeting {
   bool echoMet = false;
 };
 
-std::shared_ptr<const MusicLoop> MusicLoop::Prepare(const Score& score, std::stop_token stop) {
+std::shared_ptr<MusicLoop> MusicLoop::Arrange(const Score& score) {
   auto loop = std::make_shared<MusicLoop>();
   loop->rate_ = score.rate;
   loop->frames_ = static_cast<long>(score.seconds * score.rate);
@@ -228,111 +228,146 @@ std::shared_ptr<const MusicLoop> MusicLoop::Prepare(const Score& score, std::sto
   }
   loop->echoLeft_.assign(static_cast<std::size_t>(loop->lag_), 0.f);
   loop->echoRight_.assign(static_cast<std::size_t>(loop->lag_), 0.f);
+  return loop;
+}
 
-  Run run(*loop);
-  std::array<float, kBlock> left{}, right{}, dryLeft{}, dryRight{};
+// The times through the loop that prepare it, on one run and one set of block buffers.
+struct MusicLoop::Passes {
+  Passes(MusicLoop& loop, std::stop_token stop) : loop(loop), run(loop), stop(std::move(stop)) {}
+
   // Each block, while `each(at, n)` says so; false once `stop` asks.
-  auto through = [&](auto&& each) {
-    for (long at = 0; at < frames; at += kBlock) {
+  template <class Each>
+  bool Through(Each&& each) {
+    for (long at = 0; at < loop.frames_; at += kBlock) {
       if (stop.stop_requested()) return false;
-      const long n = std::min(kBlock, frames - at);
+      const long n = std::min(kBlock, loop.frames_ - at);
       run.Block(n, left.data(), right.data(), dryLeft.data(), dryRight.data());
       if (!each(at, n)) break;
     }
     return true;
-  };
+  }
+
   // First time through, from silence: what the echo carries from the end round to the start,
   // and where the second time may stop.
-  Meeting meeting(*loop);
-  if (!through([&](long at, long n) {
-        meeting.Record(run, at, n, left.data(), right.data());
-        return true;
-      })) {
-    return nullptr;
+  bool FirstTime(Meeting& meeting) {
+    if (!Through([&](long at, long n) {
+          meeting.Record(run, at, n, left.data(), right.data());
+          return true;
+        })) {
+      return false;
+    }
+    run.EchoTail(loop.echoLeft_, loop.echoRight_);
+    return true;
   }
-  run.EchoTail(loop->echoLeft_, loop->echoRight_);
 
   // Second time, with those echoes: the state the filter leaves at the end, which is the state
   // the loop starts in. The filter ran from silence meanwhile; where the two meet, bit for bit,
   // everything after is the same, so only the first frames are filtered again for the level.
   // Once the second time is the first, bit for bit (the echo and the filter both), the rest of
   // it is known from the first.
-  run.Restart();
-  std::vector<float> settleDry[2], settleOut[2];
-  float laterPeak[2] = {0.f, 0.f};
-  for (int c = 0; c < 2; ++c) {
-    settleDry[c].reserve(kSettle);
-    settleOut[c].reserve(kSettle);
-  }
-  bool caughtUp = false;
-  if (!through([&](long at, long n) {
-        if (at >= kSettle) {
-          for (long f = 0; f < n; ++f) {
-            const auto i = static_cast<std::size_t>(f);
-            laterPeak[0] = std::max(laterPeak[0], std::abs(left[i]));
-            laterPeak[1] = std::max(laterPeak[1], std::abs(right[i]));
+  bool SecondTime(Meeting& meeting) {
+    run.Restart();
+    for (int c = 0; c < 2; ++c) {
+      settleDry[c].reserve(kSettle);
+      settleOut[c].reserve(kSettle);
+    }
+    bool caughtUp = false;
+    if (!Through([&](long at, long n) {
+          if (at >= kSettle) {
+            for (long f = 0; f < n; ++f) {
+              const auto i = static_cast<std::size_t>(f);
+              laterPeak[0] = std::max(laterPeak[0], std::abs(left[i]));
+              laterPeak[1] = std::max(laterPeak[1], std::abs(right[i]));
+            }
+          } else {
+            KeepSettling(at, n);
           }
           caughtUp = meeting.CaughtUp(run, at + n, laterPeak);
           return !caughtUp;
-        }
-        for (long f = 0; f < n; ++f) {
-          const auto i = static_cast<std::size_t>(f);
-          const float dry[2] = {dryLeft[i], dryRight[i]}, out[2] = {left[i], right[i]};
-          for (int c = 0; c < 2; ++c) {
-            if (at + f < kSettle) {
-              settleDry[c].push_back(dry[c]);
-              settleOut[c].push_back(out[c]);
-            } else {
-              laterPeak[c] = std::max(laterPeak[c], std::abs(out[c]));
-            }
-          }
-        }
-        caughtUp = meeting.CaughtUp(run, at + n, laterPeak);
-        return !caughtUp;
-      })) {
-    return nullptr;
+        })) {
+      return false;
+    }
+    loop.filterLeft_ = caughtUp ? meeting.endLeft : run.filterLeft;
+    loop.filterRight_ = caughtUp ? meeting.endRight : run.filterRight;
+    return true;
   }
-  loop->filterLeft_ = caughtUp ? meeting.endLeft : run.filterLeft;
-  loop->filterRight_ = caughtUp ? meeting.endRight : run.filterRight;
 
-  float peak = 0.f;
-  bool met = true;
-  float* first[2] = {&loop->firstLeft_, &loop->firstRight_};
-  const float start[2] = {loop->filterLeft_, loop->filterRight_};
-  for (int c = 0; c < 2; ++c) {
-    float y = start[c];
-    bool channelMet = false;
-    for (std::size_t i = 0; i < settleDry[c].size(); ++i) {
-      y += loop->alpha_ * (settleDry[c][i] - y);
-      if (i == 0) *first[c] = y;
-      peak = std::max(peak, std::abs(y));
-      if (SameBits(y, settleOut[c][i])) {
-        for (std::size_t j = i; j < settleOut[c].size(); ++j) peak = std::max(peak, std::abs(settleOut[c][j]));
-        peak = std::max(peak, laterPeak[c]);
-        channelMet = true;
-        break;
+  // Keeps a block of the first kSettle frames, before and after the filter.
+  void KeepSettling(long at, long n) {
+    for (long f = 0; f < n; ++f) {
+      const auto i = static_cast<std::size_t>(f);
+      const float dry[2] = {dryLeft[i], dryRight[i]}, out[2] = {left[i], right[i]};
+      for (int c = 0; c < 2; ++c) {
+        if (at + f < kSettle) {
+          settleDry[c].push_back(dry[c]);
+          settleOut[c].push_back(out[c]);
+        } else {
+          laterPeak[c] = std::max(laterPeak[c], std::abs(out[c]));
+        }
       }
     }
-    met = met && channelMet;
   }
-  if (!met) {
-    // Not met in time (a very low cutoff): a third time through, as it will play.
+
+  // The loop's loudest sample and its first frame, filtering the kept frames again from the
+  // loop's own start state until they meet what the second time gave; false when a channel
+  // does not meet within them.
+  bool LevelFromSettling(float& peak) {
+    peak = 0.f;
+    bool met = true;
+    float* first[2] = {&loop.firstLeft_, &loop.firstRight_};
+    const float start[2] = {loop.filterLeft_, loop.filterRight_};
+    for (int c = 0; c < 2; ++c) {
+      float y = start[c];
+      bool channelMet = false;
+      for (std::size_t i = 0; i < settleDry[c].size(); ++i) {
+        y += loop.alpha_ * (settleDry[c][i] - y);
+        if (i == 0) *first[c] = y;
+        peak = std::max(peak, std::abs(y));
+        if (SameBits(y, settleOut[c][i])) {
+          for (std::size_t j = i; j < settleOut[c].size(); ++j) peak = std::max(peak, std::abs(settleOut[c][j]));
+          peak = std::max(peak, laterPeak[c]);
+          channelMet = true;
+          break;
+        }
+      }
+      met = met && channelMet;
+    }
+    return met;
+  }
+
+  // Not met in time (a very low cutoff): a third time through, as it will play.
+  bool ThirdTime(float& peak) {
     run.Restart();
     peak = 0.f;
-    if (!through([&](long at, long n) {
-          if (at == 0) {
-            loop->firstLeft_ = left[0];
-            loop->firstRight_ = right[0];
-          }
-          for (long f = 0; f < n; ++f) {
-            const auto i = static_cast<std::size_t>(f);
-            peak = std::max(std::max(peak, std::abs(left[i])), std::abs(right[i]));
-          }
-          return true;
-        })) {
-      return nullptr;
-    }
+    return Through([&](long at, long n) {
+      if (at == 0) {
+        loop.firstLeft_ = left[0];
+        loop.firstRight_ = right[0];
+      }
+      for (long f = 0; f < n; ++f) {
+        const auto i = static_cast<std::size_t>(f);
+        peak = std::max(std::max(peak, std::abs(left[i])), std::abs(right[i]));
+      }
+      return true;
+    });
   }
+
+  MusicLoop& loop;
+  Run run;
+  std::stop_token stop;
+  std::array<float, kBlock> left{}, right{}, dryLeft{}, dryRight{};
+  std::vector<float> settleDry[2], settleOut[2];
+  float laterPeak[2] = {0.f, 0.f};
+};
+
+std::shared_ptr<const MusicLoop> MusicLoop::Prepare(const Score& score, std::stop_token stop) {
+  std::shared_ptr<MusicLoop> loop = Arrange(score);
+  if (!loop) return nullptr;
+  Passes passes(*loop, std::move(stop));
+  Meeting meeting(*loop);
+  if (!passes.FirstTime(meeting) || !passes.SecondTime(meeting)) return nullptr;
+  float peak = 0.f;
+  if (!passes.LevelFromSettling(peak) && !passes.ThirdTime(peak)) return nullptr;
   loop->gain_ = peak > 0.f ? score.peak / peak : 0.f;
   return loop;
 }
@@ -370,6 +405,10 @@ class MusicLoop::Stream : public engine::AudioStream {
       out[2 * written + 1] = ClipSample(rightA + (rightB - rightA) * frac, loop_.gain_);
     }
     return written;
+  }
+  // Every time through starts from the same state: what the loop's end leaves at its start.
+  [[nodiscard]] std::size_t period() const override {
+    return repeat_ ? static_cast<std::size_t>(loop_.clipFrames_) : 0;
   }
 
  private:

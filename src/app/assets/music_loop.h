@@ -43,6 +43,7 @@ class MusicLoop : public std::enable_shared_from_this<MusicLoop> {
  private:
   struct Run;
   struct Meeting;
+  struct Passes;
   class Stream;
   // A note's stretch of the loop, in its order: a note that runs past the end comes round as
   // two parts, its tail at the start (the voice already past its head) and its head at the end.
@@ -51,6 +52,9 @@ class MusicLoop : public std::enable_shared_from_this<MusicLoop> {
     long end = 0;
     SynthVoice voice;
   };
+
+  // The loop's notes laid out as parts, its echo silent: null when the score cannot loop.
+  [[nodiscard]] static std::shared_ptr<MusicLoop> Arrange(const Score& score);
 
   int rate_ = 0;
   long frames_ = 0;  // at `rate_`

@@ -15,17 +15,6 @@ struct CellAddress {
   constexpr bool operator==(const CellAddress&) const = default;
 };
 
-/// The walk of one straight line of the board, field for field as the game's line records
-/// hold it: start, step, and the bounds that end the walk.
-struct LineRecord {
-  int RowStartIndex = 0;
-  int AddtoRow = 0;
-  int columnStartIndex = 0;
-  int AddtoColumn = 0;
-  int rowLastElement = 0;
-  int columnLastElement = 0;
-};
-
 /// The drawing of the board the rules define: a hexagon of 61 pointy-top cells inside the 9 × 9
 /// scan (rows of 5, 6, 7, 8, 9, 8, 7, 6, 5). Axial addresses: moving one row down shifts a
 /// cell half a cell to the right, so the three straight directions are the rows (row fixed),
@@ -50,11 +39,6 @@ class BoardLayout {
   [[nodiscard]] static engine::Vector2 OffsetVector(int rowOffset, int columnOffset);
   /// The cell object's name: "Hex_" row "_" column.
   [[nodiscard]] static std::string CellName(int row, int column);
-
-  /// The down-right lines (column fixed), left to right, each walked top to bottom.
-  [[nodiscard]] static std::vector<LineRecord> DownRightLines();
-  /// The down-left lines (row + column fixed), left to right, each walked top to bottom.
-  [[nodiscard]] static std::vector<LineRecord> DownLeftLines();
 };
 
 }  // namespace app

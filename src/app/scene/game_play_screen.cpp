@@ -226,14 +226,6 @@ game::GamePlay* GamePlayScreen::Build(engine::GameObject* canvas,
   controller->ThemeColors = {Dark().emptyCell, Light().emptyCell};
   controller->nextHexs = tray;
   controller->upcomingHexFillMode = game::UpcomingHexFillModeHex::AddNewOnAllEmpty;
-  for (const LineRecord& r : BoardLayout::DownRightLines()) {
-    controller->column1List.push_back(
-        {r.RowStartIndex, r.AddtoRow, r.columnStartIndex, r.AddtoColumn, r.rowLastElement, r.columnLastElement});
-  }
-  for (const LineRecord& r : BoardLayout::DownLeftLines()) {
-    controller->column2List.push_back(
-        {r.RowStartIndex, r.AddtoRow, r.columnStartIndex, r.AddtoColumn, r.rowLastElement, r.columnLastElement});
-  }
   controller->sampleHex = sampleHex;
   controller->txtScore = score;
   controller->txtBestScore = best;

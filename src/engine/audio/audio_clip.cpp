@@ -242,6 +242,8 @@ struct AudioClip::BackgroundWork {
   ~BackgroundWork() { job->stop.request_stop(); }
 };
 
+bool AudioClip::askedToMake() const { return work_ && work_->asked; }
+
 void AudioClip::StopBackgroundWork() { ClipWorker::Get().Stop(); }
 
 AudioClipPtr AudioClip::InBackground(std::string name, float seconds, bool firstUse, Filler make) {

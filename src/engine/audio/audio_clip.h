@@ -66,6 +66,10 @@ struct AudioClip {
                                                        bool firstUse = false);
   /// Whether it is made as it plays (known at once, before it is ready).
   [[nodiscard]] bool streamed() const { return streamed_; }
+  /// Whether a worker makes it (or will, once asked) and it has not been taken in yet.
+  [[nodiscard]] bool madeInBackground() const { return work_ != nullptr; }
+  /// Whether its worker was asked to make it (false for a clip not made in the background).
+  [[nodiscard]] bool askedToMake() const;
   /// True when the samples are in `samples`: always, but for a clip made in the background
   /// whose worker is still at work. Main thread: this is where finished samples move in.
   [[nodiscard]] bool ready();

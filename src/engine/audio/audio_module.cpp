@@ -16,6 +16,11 @@ namespace {
 constexpr const char* kCategory = "engine";
 AudioModule* g_current = nullptr;
 
+double Now() {
+  Engine* engine = Engine::current();
+  return engine ? engine->backend().Now() : 0.0;
+}
+
 int MixerVolume(const AudioSource& source, float volumeScale) {
   if (source.mute) return 0;
   const float level = std::clamp(source.volume, 0.f, 1.f) * std::max(volumeScale, 0.f);
@@ -42,6 +47,10 @@ class ClipStream : public AudioStream {
     }
     return done;
   }
+  [[nodiscard]] std::size_t period() const override { return loop_ ? frames_ : 0; }
+  void Skip(std::size_t frames) override {
+    next_ = loop_ && frames_ > 0 ? (next_ + frames % frames_) % frames_ : std::min(frames_, next_ + frames);
+  }
 
  private:
   AudioClipPtr clip_;
@@ -50,6 +59,23 @@ class ClipStream : public AudioStream {
   std::size_t next_ = 0;
   bool loop_;
 };
+
+// Opens the default device the one way the mixer takes: 0 when it cannot.
+std::uint32_t OpenDevice(StreamMixer& mixer) {
+  // No format changes allowed: SDL converts for the device, so our clips always match the mix.
+  // 1024 frames (23 ms) a buffer: a tap's click still sounds with the tap, and the sound
+  // thread wakes 43 times a second instead of 86 (each wake-up costs about as much CPU as
+  // mixing the music's block). SDL lets two buffers drain when the device closes, which
+  // every quit waits for: 46 ms.
+  SDL_AudioSpec wanted{};
+  wanted.freq = AudioClip::kSampleRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = AudioClip::kChannels;
+  wanted.samples = 1024;
+  wanted.callback = &StreamMixer::Callback;
+  wanted.userdata = &mixer;
+  return SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+}
 
 }  // namespace
 
@@ -66,19 +92,7 @@ AudioModule::AudioModule(Options options) : mixer_(std::max(options.channels, 1)
     return;
   }
   audioInitialized_ = true;
-  // No format changes allowed: SDL converts for the device, so our clips always match the mix.
-  // 1024 frames (23 ms) a buffer: a tap's click still sounds with the tap, and the sound
-  // thread wakes 43 times a second instead of 86 (each wake-up costs about as much CPU as
-  // mixing the music's block). SDL lets two buffers drain when the device closes, which
-  // every quit waits for: 46 ms.
-  SDL_AudioSpec wanted{};
-  wanted.freq = AudioClip::kSampleRate;
-  wanted.format = AUDIO_S16SYS;
-  wanted.channels = AudioClip::kChannels;
-  wanted.samples = 1024;
-  wanted.callback = &StreamMixer::Callback;
-  wanted.userdata = &mixer_;
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  device_ = OpenDevice(mixer_);
   if (device_ == 0) {
     LogWarning(kCategory, "audio: cannot open the audio device ({}); playing silently", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -86,17 +100,16 @@ AudioModule::AudioModule(Options options) : mixer_(std::max(options.channels, 1)
     return;
   }
   opened_ = true;
+  running_ = true;
   effectChannels_ = std::max(options.channels, 1);
   voices_.resize(static_cast<std::size_t>(mixer_.slots()));
   SDL_PauseAudioDevice(device_, 0);
 }
 
 AudioModule::~AudioModule() {
-  if (opened_) {
-    // Closed first: the callback is done with the streams before they go.
-    SDL_CloseAudioDevice(device_);
-    HaltEverything();
-  }
+  // Closed first: the callback is done with the streams before they go.
+  if (running_) SDL_CloseAudioDevice(device_);
+  if (opened_) HaltEverything();
   if (audioInitialized_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   if (g_current == this) g_current = nullptr;
 }
@@ -128,7 +141,83 @@ void AudioModule::OnShutdown(Engine&) {
   if (opened_) HaltEverything();
 }
 
-void AudioModule::OnRender(Engine&) {
+std::uint64_t AudioModule::Clock(double now) const {
+  const double closed = running_ ? 0.0 : std::max(0.0, now - closedAt_) * AudioClip::kSampleRate;
+  return mixer_.framesMixed() + framesWhileClosed_ + static_cast<std::uint64_t>(closed);
+}
+
+void AudioModule::CloseDevice(double now) {
+  // Closing waits for the audio thread to finish: nothing mixes after this, so every stream
+  // taken out of the mix can go.
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  running_ = false;
+  closedAt_ = now;
+  mixer_.CollectAllRetired();
+  LogDebug(kCategory, "audio: nothing to hear; the device rests");
+}
+
+void AudioModule::ResumeDevice(double now) {
+  if (running_ || !opened_) return;
+  framesWhileClosed_ = Clock(now) - mixer_.framesMixed();
+  device_ = OpenDevice(mixer_);
+  if (device_ == 0) {
+    LogWarning(kCategory, "audio: cannot open the audio device again ({}); playing silently", SDL_GetError());
+    HaltEverything();
+    opened_ = false;
+    return;
+  }
+  running_ = true;
+  silentSince_ = -1;
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+void AudioModule::FreezeSilentRepeats(double now) {
+  for (std::size_t i = 0; i < voices_.size(); ++i) {
+    const Voice& voice = voices_[i];
+    const int channel = static_cast<int>(i);
+    if (!voice.active || voice.waitingFor) continue;
+    const int slot = SlotOf(channel);
+    const bool silent = ChannelVolume(channel) == 0;
+    if (silent && !mixer_.Frozen(slot) && mixer_.Repeats(slot)) {
+      if (running_) SDL_LockAudioDevice(device_);
+      mixer_.Freeze(slot, Clock(now));
+      if (running_) SDL_UnlockAudioDevice(device_);
+    } else if (!silent && mixer_.Frozen(slot)) {
+      // Most of the way while the device mixes on; the last frames with the mix held.
+      mixer_.CatchUp(slot, Clock(now));
+      if (running_) SDL_LockAudioDevice(device_);
+      mixer_.Thaw(slot, Clock(now));
+      if (running_) SDL_UnlockAudioDevice(device_);
+    }
+  }
+}
+
+void AudioModule::FollowSilence(double now) {
+  if (mixer_.Audible()) {
+    silentSince_ = -1;
+    ResumeDevice(now);
+    return;
+  }
+  if (!running_) return;
+  if (silentSince_ < 0) silentSince_ = now;
+  if (now - silentSince_ >= kCloseAfterSilence) CloseDevice(now);
+}
+
+double AudioModule::NextWorkDue(const Engine&) const {
+  for (std::size_t i = 0; i < voices_.size(); ++i) {
+    const Voice& voice = voices_[i];
+    if (!voice.active) continue;
+    if (voice.waitingFor) return kWorkDueNow;
+    const int channel = static_cast<int>(i);
+    if (!voice.loop && ChannelPlaying(channel) && !ChannelPaused(channel)) return kWorkDueNow;
+  }
+  // Something heard plays on in the audio thread: no frame needed for it.
+  if (!running_ || mixer_.Audible()) return kNoWorkDue;
+  return silentSince_ < 0 ? kWorkDueNow : silentSince_ + kCloseAfterSilence;
+}
+
+void AudioModule::OnRender(Engine& engine) {
   mixer_.CollectRetired();
   for (std::size_t i = 0; i < voices_.size(); ++i) {
     Voice& voice = voices_[i];
@@ -147,8 +236,17 @@ void AudioModule::OnRender(Engine&) {
       continue;
     }
     SetChannelVolume(channel, MixerVolume(*owner, voice.volumeScale));
-    if (voice.waitingFor) StartWaiting(channel);
+    if (voice.waitingFor && MayAsk(*voice.waitingFor)) StartWaiting(channel);
   }
+  ++framesRendered_;
+  if (!opened_) return;
+  const double now = engine.backend().Now();
+  FreezeSilentRepeats(now);
+  FollowSilence(now);
+}
+
+bool AudioModule::MayAsk(const AudioClip& clip) const {
+  return framesRendered_ > 0 || !clip.madeInBackground() || clip.askedToMake();
 }
 
 void AudioModule::StartWaiting(int channel) {
@@ -187,7 +285,7 @@ bool AudioModule::PlayOn(int channel, const AudioClipPtr& clip, bool loop) {
 
 int AudioModule::Start(AudioSource& owner, const AudioClipPtr& clip, bool loop, float volumeScale) {
   if (!opened_ || !clip) return -1;
-  const bool ready = clip->ready();
+  const bool ready = MayAsk(*clip) && clip->ready();
   if (ready && clip->samples.empty() && !clip->openStream) return -1;
   const int channel = FreeChannel(clip->streamed());
   if (channel < 0) {
@@ -205,6 +303,8 @@ int AudioModule::Start(AudioSource& owner, const AudioClipPtr& clip, bool loop, 
   voice.loop = loop;
   if (!ready) voice.waitingFor = clip;
   if (ready && !Streamed(channel)) voice.samples = clip->samples.size();
+  // At once, not at the end of the frame: the sound is late by no more than opening takes.
+  if (ready) ResumeDevice(Now());
   return channel;
 }
 
@@ -230,6 +330,7 @@ void AudioModule::Resume(int channel, const AudioSource& owner) {
   if (!Owns(channel, owner)) return;
   voices_[static_cast<std::size_t>(channel)].paused = false;
   PauseChannel(channel, false);
+  ResumeDevice(Now());
 }
 
 bool AudioModule::IsPlaying(int channel, const AudioSource& owner) const {

@@ -19,6 +19,9 @@ class AudioSource;
 /// that source plays on. Clips in memory play on the effect channels; streamed clips on a
 /// few channels numbered after those, mixed first. When no device opens (no sound card, no
 /// driver) it logs one warning and stays silent: sources keep working and nothing is heard.
+/// While nothing is heard (nothing plays, or only paused sounds and repeating ones at volume
+/// 0, which are held back and later moved on to where they would be) the device closes after
+/// `kCloseAfterSilence`, so its thread stops waking; it opens again with the next sound.
 /// One at a time, since the audio device is shared by the whole process.
 class AudioModule : public EngineModule {
  public:
@@ -49,16 +52,24 @@ class AudioModule : public EngineModule {
   [[nodiscard]] static AudioModule* current();
   /// True when no device is open and nothing is heard.
   [[nodiscard]] bool silent() const { return !opened_; }
+  /// True while the device runs; false while it rests closed (or no device opens).
+  [[nodiscard]] bool deviceRunning() const { return running_; }
+  /// Seconds of real time with nothing heard before the device closes.
+  static constexpr double kCloseAfterSilence = 2.0;
 
   /// Applies mute and volume to every channel in use and lets go of finished ones.
   void OnRender(Engine& engine) override;
   /// Stops every sound before the scene is torn down.
   void OnShutdown(Engine& engine) override;
+  /// At once while a clip is awaited or a sound that ends is playing (it is let go of when
+  /// over); when the device is due to close; else none.
+  [[nodiscard]] double NextWorkDue(const Engine& engine) const override;
 
   /// Starts `clip` on a free channel for `owner`, at the owner's volume times `volumeScale`,
   /// forever when `loop`. The channel, or -1 when silent, the clip is empty or every
   /// channel is busy. A clip whose samples are still being made keeps its channel and
-  /// starts from its beginning on the first frame they are there.
+  /// starts from its beginning on the first frame they are there; one whose making waits to
+  /// be asked for is asked only after the first frame was presented.
   int Start(AudioSource& owner, const AudioClipPtr& clip, bool loop, float volumeScale);
   /// Each acts only if `owner` still plays on that channel.
   void Halt(int channel, const AudioSource& owner);
@@ -95,11 +106,28 @@ class AudioModule : public EngineModule {
   [[nodiscard]] int FreeChannel(bool streamed) const;
   bool PlayOn(int channel, const AudioClipPtr& clip, bool loop);
   void StartWaiting(int channel);
+  // Whether asking for `clip` now may set its making going: not before the first frame is out.
+  [[nodiscard]] bool MayAsk(const AudioClip& clip) const;
   void HaltEverything();
+  // Holds back repeating streams mixed at volume 0 and moves on those audible again.
+  void FreezeSilentRepeats(double now);
+  // Frames the device has taken, counting the time it rested closed as taken.
+  [[nodiscard]] std::uint64_t Clock(double now) const;
+  // Opens the device again if anything is to be heard; closes it after a silence.
+  void FollowSilence(double now);
+  void ResumeDevice(double now);
+  void CloseDevice(double now);
 
   bool audioInitialized_ = false;
   bool opened_ = false;
+  bool running_ = false;
   std::uint32_t device_ = 0;
+  double silentSince_ = -1;
+  // Frames rendered: a clip made in the background is first asked for after the first one,
+  // so its making never competes with the start.
+  int framesRendered_ = 0;
+  double closedAt_ = 0;
+  std::uint64_t framesWhileClosed_ = 0;
   int effectChannels_ = 0;
   // Effect channels first, then the streamed ones.
   std::vector<Voice> voices_;

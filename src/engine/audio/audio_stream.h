@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,18 @@ class AudioStream {
   /// Writes up to `frames` frames of what comes next to `out`; fewer only once a sound that
   /// does not loop is over.
   virtual std::size_t Read(std::int16_t* out, std::size_t frames) = 0;
+  /// Frames after which the sound repeats itself exactly, forever; 0 when it does not.
+  [[nodiscard]] virtual std::size_t period() const { return 0; }
+  /// Moves on `frames` frames as `Read` would, without giving them. Any thread that owns the
+  /// stream at the moment (the mixer's main thread while it holds the stream back).
+  virtual void Skip(std::size_t frames) {
+    std::int16_t scratch[2 * 256];
+    while (frames > 0) {
+      const std::size_t n = Read(scratch, std::min<std::size_t>(frames, 256));
+      if (n == 0) return;
+      frames -= n;
+    }
+  }
 };
 
 /// Opens a stream of a sound from its beginning that plays once, or forever when `loop`.

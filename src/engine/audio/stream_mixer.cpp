@@ -23,6 +23,7 @@ void StreamMixer::Play(int slot, std::unique_ptr<AudioStream> stream, int volume
   s.volume = std::clamp(volume, 0, kMaxVolume);
   s.paused = false;
   s.over = false;
+  s.frozen = false;
   s.owned = std::move(stream);
   s.playing = s.owned.get();
 }
@@ -56,6 +57,43 @@ bool StreamMixer::Playing(int slot) const {
   return s.owned && !s.over;
 }
 
+void StreamMixer::Freeze(int slot, std::uint64_t clock) {
+  if (!Valid(slot) || !Repeats(slot) || Frozen(slot)) return;
+  Slot& s = slots_[static_cast<std::size_t>(slot)];
+  s.frozenAt = clock;
+  s.frozen = true;
+}
+
+void StreamMixer::CatchUp(int slot, std::uint64_t clock) {
+  if (!Frozen(slot)) return;
+  Slot& s = slots_[static_cast<std::size_t>(slot)];
+  s.owned->Skip(static_cast<std::size_t>((clock - s.frozenAt) % s.owned->period()));
+  s.frozenAt = clock;
+}
+
+void StreamMixer::Thaw(int slot, std::uint64_t clock) {
+  if (!Frozen(slot)) return;
+  CatchUp(slot, clock);
+  slots_[static_cast<std::size_t>(slot)].frozen = false;
+}
+
+bool StreamMixer::Frozen(int slot) const {
+  return Valid(slot) && slots_[static_cast<std::size_t>(slot)].owned && slots_[static_cast<std::size_t>(slot)].frozen;
+}
+
+bool StreamMixer::Repeats(int slot) const {
+  return Valid(slot) && slots_[static_cast<std::size_t>(slot)].owned &&
+         slots_[static_cast<std::size_t>(slot)].owned->period() > 0;
+}
+
+bool StreamMixer::Audible() const {
+  for (int i = 0; i < slotCount_; ++i) {
+    const Slot& s = slots_[static_cast<std::size_t>(i)];
+    if (s.owned && !s.over && !s.paused && !s.frozen) return true;
+  }
+  return false;
+}
+
 void StreamMixer::CollectRetired() {
   const std::uint64_t now = mixes_.load();
   std::erase_if(retired_, [now](const Retired& r) { return now > r.mixesThen; });
@@ -65,7 +103,7 @@ void StreamMixer::MixInto(std::int16_t* out, std::size_t frames) {
   for (int n = 0; n < slotCount_; ++n) {
     Slot& slot = slots_[static_cast<std::size_t>(n)];
     AudioStream* stream = slot.playing.load();
-    if (!stream || slot.paused.load() || slot.over.load()) continue;
+    if (!stream || slot.paused.load() || slot.over.load() || slot.frozen.load()) continue;
     const int volume = slot.volume.load();
     for (std::size_t done = 0; done < frames;) {
       const std::size_t wanted = std::min(frames - done, kScratchFrames);
@@ -83,6 +121,7 @@ void StreamMixer::MixInto(std::int16_t* out, std::size_t frames) {
       }
     }
   }
+  framesMixed_.fetch_add(frames);
   mixes_.fetch_add(1);
 }
 

@@ -36,6 +36,25 @@ class StreamMixer {
   [[nodiscard]] bool Paused(int slot) const;
   /// A stream is in the slot and is not over (paused counts).
   [[nodiscard]] bool Playing(int slot) const;
+  /// Holds a slot's stream back from the mix, for a stream that repeats itself and is mixed
+  /// at volume 0: it would add nothing, and `Thaw` puts it where it would be by then.
+  /// `clock` is `framesMixed()` plus any frames that passed while nothing was mixing.
+  void Freeze(int slot, std::uint64_t clock);
+  /// Moves the held stream on by the frames since `Freeze` or the last catch-up (whole
+  /// periods left out); it stays held. Main thread, while a mix may run.
+  void CatchUp(int slot, std::uint64_t clock);
+  /// Catches up and mixes the stream again. Call while no mix runs (the audio device
+  /// locked or closed), or the frames mixed meanwhile are missed.
+  void Thaw(int slot, std::uint64_t clock);
+  [[nodiscard]] bool Frozen(int slot) const;
+  /// The slot's stream repeats itself (see `AudioStream::period`).
+  [[nodiscard]] bool Repeats(int slot) const;
+  /// Some slot would add to the output: a stream playing, neither paused nor frozen.
+  [[nodiscard]] bool Audible() const;
+  /// Frames mixed so far.
+  [[nodiscard]] std::uint64_t framesMixed() const { return framesMixed_.load(); }
+  /// Frees every retired stream: only while no mix runs or can run.
+  void CollectAllRetired() { retired_.clear(); }
   /// Frees the streams the audio thread is done with. Main thread.
   void CollectRetired();
 
@@ -52,6 +71,8 @@ class StreamMixer {
     std::atomic<int> volume{0};
     std::atomic<bool> paused{false};
     std::atomic<bool> over{false};
+    std::atomic<bool> frozen{false};
+    std::uint64_t frozenAt = 0;
     // The owner of `playing`, touched by the main thread only.
     std::unique_ptr<AudioStream> owned;
   };
@@ -68,6 +89,7 @@ class StreamMixer {
   // Mixes finished by the audio thread: a stream retired when the count was n is unused once
   // it has passed n.
   std::atomic<std::uint64_t> mixes_{0};
+  std::atomic<std::uint64_t> framesMixed_{0};
   std::vector<Retired> retired_;
   std::array<std::int16_t, 2 * kScratchFrames> scratch_{};
 };

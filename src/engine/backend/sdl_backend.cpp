@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace engine {
@@ -235,6 +236,20 @@ ScreenSize SdlBackend::screenSize() const {
 void SdlBackend::SleepUntil(double seconds) {
   const double remaining = seconds - Now();
   if (remaining > 0) SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
+}
+
+bool SdlBackend::WaitForEvents(double seconds) {
+  const double remaining = seconds - Now();
+  if (remaining <= 0) return false;
+  if (controllers_.anyOpen()) {
+    // SDL would poll an open controller every millisecond inside its wait: a frame's time
+    // between looks at the queue costs far less.
+    SDL_Delay(static_cast<Uint32>(std::min(remaining, 1.0 / 60.0) * 1000.0));
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+  }
+  // Sleeps in the display connection's poll; a null event leaves the event queued.
+  return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(remaining * 1000.0))) == 1;
 }
 
 ScreenSize SdlBackend::outputSize() const {

@@ -60,6 +60,7 @@ class SdlBackend : public Backend, public RenderSurface {
   [[nodiscard]] bool headless() const override { return false; }
   /// Sleeps (SDL_Delay) until the clock reads `seconds`.
   void SleepUntil(double seconds) override;
+  bool WaitForEvents(double seconds) override;
   /// The desktop's clipboard.
   void SetClipboardText(const std::string& text) override;
   [[nodiscard]] std::string GetClipboardText() override;

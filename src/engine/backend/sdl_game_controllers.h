@@ -25,6 +25,8 @@ class SdlGameControllers {
   bool Start();
   /// Handles the controller events among SDL's; true when `event` was one of them.
   bool Translate(const SDL_Event& event, std::vector<PlatformEvent>& out);
+  /// True while a controller is open (SDL then reads it by polling, not by waiting).
+  [[nodiscard]] bool anyOpen() const { return !open_.empty(); }
 
  private:
   void StickAxis(int axis, int value, std::vector<PlatformEvent>& out);

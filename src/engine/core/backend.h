@@ -37,6 +37,13 @@ class Backend {
   [[nodiscard]] virtual bool headless() const = 0;
   /// Waits until the real clock reads `seconds` (no-op when headless).
   virtual void SleepUntil(double seconds) {}
+  /// Waits until an event arrives or the real clock reads `seconds`, whichever comes first
+  /// (no-op when headless); the event stays for the next `PollEvents`. True when woken by an
+  /// event.
+  virtual bool WaitForEvents(double seconds) {
+    SleepUntil(seconds);
+    return false;
+  }
   /// Puts text on the desktop's clipboard. This base keeps it in memory, which is all a
   /// headless run has; a windowed backend hands it to the desktop as well.
   virtual void SetClipboardText(const std::string& text) { clipboard_ = text; }

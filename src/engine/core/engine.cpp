@@ -83,7 +83,9 @@ void Engine::ReadEvents() {
 void Engine::AdvanceClocks(double realNow) {
   double real = std::max(0.0, realNow - lastReal_);
   lastReal_ = realNow;
-  const double unscaled = std::min(real, static_cast<double>(Time::maximumDeltaTime));
+  // The cap keeps a stalled frame from jumping the game ahead; a rest stalled nothing, and
+  // the waits it slept towards must come due on time.
+  const double unscaled = rested_ ? real : std::min(real, static_cast<double>(Time::maximumDeltaTime));
   const double scaled = unscaled * Time::timeScale;
   unscaledClock_ += unscaled;
   scaledClock_ += scaled;
@@ -101,6 +103,10 @@ void Engine::AdvanceClocks(double realNow) {
 void Engine::RunFixedSteps() {
   const double step = Time::fixedDeltaTime;
   const float frameDelta = Time::deltaTime;
+  // Nothing had a fixed step's work during a rest (a routine waiting for one keeps the loop
+  // awake): the frame after it runs at most one, as a frame at the usual pace does.
+  if (rested_ && scaledClock_ - fixedClock_ > step)
+    fixedClock_ += std::floor((scaledClock_ - fixedClock_) / step - 1) * step;
   while (fixedClock_ + step <= scaledClock_ + 1e-9) {
     fixedClock_ += step;
     Time::fixedTime = static_cast<float>(fixedClock_);
@@ -113,9 +119,11 @@ void Engine::RunFixedSteps() {
 
 void Engine::Step(double realSeconds) {
   if (virtualBackend_) virtualBackend_->Advance(realSeconds);
+  const std::uint64_t starts = scene_->startsRun(), resumes = routines_.resumeCount(), calls = invokes_.callCount();
   ReadEvents();
   AdvanceClocks(backend_->Now());
   RunFixedSteps();
+  rested_ = false;
   scene_->RunStarts();
   for (auto& m : modules_) m->OnPointer(*this);
   ForEachActive(kUpdatePhase, [](Component& c) { c.Update(); });
@@ -128,6 +136,8 @@ void Engine::Step(double realSeconds) {
   routines_.ResumeEndOfFrame(clocks);
   scene_->RunDestroys();
   scene_->CompactLive();
+  quiet_ = events_.empty() && pendingScene_.empty() && scene_->startsRun() == starts &&
+           routines_.resumeCount() == resumes && invokes_.callCount() == calls;
   if (!pendingScene_.empty()) {
     const std::string sceneName = std::exchange(pendingScene_, {});
     const SceneRegistry::Builder* builder = SceneRegistry::Find(sceneName);
@@ -147,6 +157,33 @@ void Engine::Advance(double seconds) {
   for (int i = 0; i < frames && !quit_; ++i) Step(frame);
 }
 
+double Engine::RestUntil() const {
+  if (!quiet_ || quit_) return kWorkDueNow;
+  const NextWake routines = routines_.Next();
+  if (routines.everyFrame) return kWorkDueNow;
+  double due = routines.realAt;
+  // A scaled wait comes due as the real clock moves it; it stands while the scale is 0.
+  const double scaledAt = std::min(routines.scaledAt, invokes_.NextDue());
+  if (scaledAt < kNoWorkDue && Time::timeScale > 0)
+    due = std::min(due, lastReal_ + (scaledAt - scaledClock_) / static_cast<double>(Time::timeScale));
+  for (const auto& m : modules_) due = std::min(due, m->NextWorkDue(*this));
+  return due;
+}
+
+bool Engine::Rest() {
+  // In slices of a second: a signal or a module's work that no event announces (a device
+  // plugged in) is seen within one, with no frame prepared meanwhile.
+  constexpr double kSlice = 1.0;
+  bool waited = false;
+  for (;;) {
+    const double due = RestUntil();
+    const double now = backend_->Now();
+    if (due <= now) return waited;
+    waited = true;
+    if (backend_->WaitForEvents(std::min(due, now + kSlice))) return true;
+  }
+}
+
 void Engine::Run() {
   while (!quit_) {
     const double frameStart = backend_->Now();
@@ -154,6 +191,7 @@ void Engine::Run() {
     if (!backend_->headless()) {
       const int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
       backend_->SleepUntil(frameStart + 1.0 / fps);
+      rested_ = Rest();
     }
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -13,6 +14,11 @@
 namespace engine {
 
 class Engine;
+
+/// A time no work is due by: the loop of a real window may wait for the next event.
+inline constexpr double kNoWorkDue = std::numeric_limits<double>::infinity();
+/// A time work is already due by: the next frame runs at the usual pace.
+inline constexpr double kWorkDueNow = -std::numeric_limits<double>::infinity();
 
 /// A subsystem that takes part in the frame (event system, tweens, rendering, audio...). The
 /// engine calls each hook at its place in the frame order.
@@ -29,6 +35,9 @@ class EngineModule {
   virtual void OnRender(Engine& engine) {}
   /// Before the engine tears the scene down.
   virtual void OnShutdown(Engine& engine) {}
+  /// After a frame: the real-clock time (`Backend::Now`) by which the module needs another
+  /// frame if no event arrives; `kWorkDueNow` while it has work every frame.
+  [[nodiscard]] virtual double NextWorkDue(const Engine& engine) const { return kNoWorkDue; }
 };
 
 /// The frame loop and owner of the scene, the clocks, the routine and invoke schedulers and
@@ -83,8 +92,15 @@ class Engine {
   void Step(double realSeconds = 1.0 / 60.0);
   /// Steps frames of 1/60 s until `seconds` of virtual time have passed.
   void Advance(double seconds);
-  /// Runs frames until a quit was handled. With a real backend it paces to the target rate.
+  /// Runs frames until a quit was handled. With a real backend it paces to the target rate,
+  /// and at rest it prepares no frame at all: it waits for the next event or `RestUntil`.
   void Run();
+  /// After a frame: the real-clock time before which no frame is needed unless an event
+  /// arrives (`kNoWorkDue`: none is), or `kWorkDueNow`. The frame just run must have been
+  /// quiet (no event, start, routine, invoke or scene load in it) and nothing may wait for a
+  /// frame (a routine's frame or condition wait, a running tween, a changed picture: every
+  /// module's `NextWorkDue`); then the earliest timed wait, invoke or module's work decides.
+  [[nodiscard]] double RestUntil() const;
 
   // Application events, delivered to every live component.
   void SendFocus(bool hasFocus);
@@ -103,6 +119,8 @@ class Engine {
  private:
   void ReadEvents();
   void AdvanceClocks(double realNow);
+  // Waits, at rest, until work is due or an event arrives; true when it waited at all.
+  bool Rest();
   void RunFixedSteps();
   template <class Hook>
   void ForEachActive(FramePhase phase, Hook hook);
@@ -120,6 +138,9 @@ class Engine {
   static inline std::uint64_t lastSeedEpoch_ = 0;
   std::vector<PlatformEvent> events_;
   double lastReal_ = 0;
+  // The last frame had nothing happen in it; the loop waited since the last frame.
+  bool quiet_ = false;
+  bool rested_ = false;
   double scaledClock_ = 0;
   double unscaledClock_ = 0;
   double fixedClock_ = 0;

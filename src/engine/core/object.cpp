@@ -19,7 +19,6 @@ std::vector<std::uint32_t>& FreeSlots() {
   static std::vector<std::uint32_t> free;
   return free;
 }
-int g_live = 0;
 std::uint64_t g_gone = 0;
 }  // namespace
 
@@ -36,7 +35,6 @@ Object::Object() {
   }
   slots[index].object = this;
   handle_ = {index, slots[index].generation};
-  ++g_live;
 }
 
 Object::~Object() {
@@ -45,7 +43,6 @@ Object::~Object() {
   slot.object = nullptr;
   ++slot.generation;
   FreeSlots().push_back(handle_.index);
-  --g_live;
   ++g_gone;
 }
 
@@ -56,8 +53,6 @@ Object* Object::Resolve(Handle handle) {
   const auto& slot = slots[handle.index];
   return slot.generation == handle.generation ? slot.object : nullptr;
 }
-
-int Object::LiveCount() { return g_live; }
 
 std::uint64_t Object::GoneCount() { return g_gone; }
 

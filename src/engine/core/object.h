@@ -28,8 +28,6 @@ class Object {
 
   /// The object with this handle, or null once it is destroyed.
   [[nodiscard]] static Object* Resolve(Handle handle);
-  /// Objects alive right now; tests use it to prove that nothing leaks across a scene.
-  [[nodiscard]] static int LiveCount();
   /// Objects destroyed so far: lists of handles need sweeping only when it moved.
   [[nodiscard]] static std::uint64_t GoneCount();
 

@@ -187,6 +187,7 @@ void Scene::RunStarts() {
     if (c.started_ || !c.isActiveAndEnabled()) return;
     TESSARO_ASSERT(c.awakened_ && c.enableCalled_, "Start before Awake and OnEnable");
     c.started_ = true;
+    ++startsRun_;
     Track(c);
     c.Start();
   });

@@ -55,6 +55,8 @@ class Scene {
 
   // Called by the engine's frame loop.
   void RunStarts();
+  /// Components started so far (the loop rests only after a frame that started none).
+  [[nodiscard]] std::uint64_t startsRun() const { return startsRun_; }
   void RunDestroys();
   void CompactLive();
   void DestroyAllRoots(bool keepPersistent);
@@ -71,6 +73,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Handle> live_;
   PhaseList awaitingStart_;
+  std::uint64_t startsRun_ = 0;
   PhaseList fixedUpdates_;
   PhaseList updates_;
   PhaseList lateUpdates_;

@@ -68,6 +68,7 @@ void RoutineScheduler::Resume(RoutineTask& task) {
   RoutineTask* previous = g_running;
   g_running = &task;
   task.wait = WaitKind::None;
+  ++resumes_;
   task.leaf.resume();
   g_running = previous;
   if (task.root.done()) {
@@ -150,6 +151,20 @@ void RoutineScheduler::ResumeFrame(const Clocks& clocks) {
   });
 }
 
+NextWake RoutineScheduler::Next() const {
+  NextWake next;
+  for (const auto& task : tasks_) {
+    if (task->stopped) continue;
+    switch (task->wait) {
+      case WaitKind::ScaledSeconds: next.scaledAt = std::min(next.scaledAt, task->wakeAt); break;
+      case WaitKind::RealSeconds: next.realAt = std::min(next.realAt, task->wakeAt); break;
+      // A condition is asked every frame; the other waits are for the next frame or step.
+      default: next.everyFrame = true; break;
+    }
+  }
+  return next;
+}
+
 void RoutineScheduler::ResumeEndOfFrame(const Clocks& clocks) {
   clocks_ = clocks;
   ResumeWhere([](const RoutineTask& t) { return t.wait == WaitKind::EndOfFrame; });
@@ -205,8 +220,15 @@ void InvokeScheduler::RunDue(double scaledNow) {
       std::erase_if(pending_, [&](const Pending& p) { return p.owner == call.owner; });
       continue;
     }
+    ++calls_;
     owner->CallByName(call.name);
   }
+}
+
+double InvokeScheduler::NextDue() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const Pending& p : pending_) due = std::min(due, p.dueAt);
+  return due;
 }
 
 }  // namespace engine

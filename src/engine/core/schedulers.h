@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,14 @@ struct Clocks {
   double scaled = 0;
   double real = 0;
   int frame = 0;
+};
+
+/// When a routine next needs the loop: every frame, or at the earliest of a time on each clock
+/// (infinity for none).
+struct NextWake {
+  bool everyFrame = false;
+  double scaledAt = std::numeric_limits<double>::infinity();
+  double realAt = std::numeric_limits<double>::infinity();
 };
 
 /// Sets the clocks that waits started from now on measure against (the engine, each frame).
@@ -62,6 +71,11 @@ class RoutineScheduler {
   void ResumeEndOfFrame(const Clocks& clocks);
   void ResumeFixedStep(const Clocks& clocks);
 
+  /// What the routines wait for: a frame, or the earliest timed wait.
+  [[nodiscard]] NextWake Next() const;
+  /// Resumptions so far (a frame that resumed one is not a resting frame).
+  [[nodiscard]] std::uint64_t resumeCount() const { return resumes_; }
+
   /// The task being resumed right now (the wait awaiters record on it).
   static RoutineTask* running();
 
@@ -72,6 +86,7 @@ class RoutineScheduler {
 
   std::vector<std::unique_ptr<RoutineTask>> tasks_;
   std::uint64_t nextId_ = 1;
+  std::uint64_t resumes_ = 0;
   Clocks clocks_;
 };
 
@@ -86,6 +101,10 @@ class InvokeScheduler {
   /// Calls every invoke due by `scaledNow`, earliest first.
   void RunDue(double scaledNow);
   void Clear() { pending_.clear(); }
+  /// The scaled time of the earliest pending call (infinity for none).
+  [[nodiscard]] double NextDue() const;
+  /// Calls made so far.
+  [[nodiscard]] std::uint64_t callCount() const { return calls_; }
 
  private:
   struct Pending {
@@ -97,6 +116,7 @@ class InvokeScheduler {
   };
   std::vector<Pending> pending_;
   std::uint64_t nextOrder_ = 0;
+  std::uint64_t calls_ = 0;
 };
 
 }  // namespace engine

@@ -86,6 +86,7 @@ void RenderModule::OnRender(Engine& engine) {
       scene_.textureWrites() == shownWrites_ && generation_ == shownGeneration_ && surface->StillShowsLastFrame()) {
     scene_.EndFrame();
     ++framesKept_;
+    lastKept_ = true;
     return;
   }
   // The software renderer redraws and shows only what changed; picture passes, an accelerated
@@ -110,7 +111,10 @@ void RenderModule::OnRender(Engine& engine) {
   shownGeneration_ = generation_;
   scene_.EndFrame();
   ++frames_;
+  lastKept_ = false;
 }
+
+double RenderModule::NextWorkDue(const Engine&) const { return lastKept_ ? kNoWorkDue : kWorkDueNow; }
 
 void RenderModule::OnShutdown(Engine& engine) {
   if (target_) SDL_DestroyTexture(target_);

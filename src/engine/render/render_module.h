@@ -30,6 +30,9 @@ class RenderModule : public EngineModule {
 
   void OnRender(Engine& engine) override;
   void OnShutdown(Engine& engine) override;
+  /// None after a frame that showed the picture already on screen; at once after one that
+  /// drew (the next shows whether the change goes on).
+  [[nodiscard]] double NextWorkDue(const Engine& engine) const override;
 
   /// Draws the scene as `camera` sees it into `camera.targetTexture` and reads it back into
   /// its `rgba`. Nothing happens without a target or a render surface.
@@ -69,6 +72,7 @@ class RenderModule : public EngineModule {
   int frames_ = 0;
   int framesKept_ = 0;
   int framesInPart_ = 0;
+  bool lastKept_ = true;
   // The boxes the last frame redrew, kept to spare each frame an allocation.
   std::vector<PixelBox> regions_;
   // What the screen shows: the signature of its calls and the texture writes up to then.

@@ -39,11 +39,6 @@ void Sprite::PaintLater(Painter painter) {
   ++version;
 }
 
-void Sprite::PaintAgainWith(Painter painter) {
-  AssertOwningThread();
-  painter_ = std::move(painter);
-}
-
 bool Sprite::ReleasePixels() {
   AssertOwningThread();
   if (!painter_ || !painted_ || painting_) return false;

@@ -44,8 +44,6 @@ struct Sprite {
   /// Drops the pixels there are and lets `painter` make them on first need (bumps
   /// `version`); null leaves the sprite with empty pixels of its own.
   void PaintLater(Painter painter);
-  /// Keeps the pixels there are; `painter` makes the same again after `ReleasePixels`.
-  void PaintAgainWith(Painter painter);
   /// Frees the pixels when a painter can make the same again; false, and kept, otherwise.
   bool ReleasePixels();
   /// False while the pixels wait for a painter.

@@ -140,6 +140,12 @@ void TweenModule::KillAll() {
   for (auto& t : tweens_) t->dead = true;
 }
 
+double TweenModule::NextWorkDue(const Engine&) const {
+  const bool running =
+      std::any_of(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->dead && !t->paused; });
+  return running ? kWorkDueNow : kNoWorkDue;
+}
+
 int TweenModule::liveCount() const {
   return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->dead; }));
 }

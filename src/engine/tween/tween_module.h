@@ -38,6 +38,8 @@ class TweenModule : public EngineModule {
 
   void OnTweens(Engine& engine) override;
   void OnShutdown(Engine& engine) override;
+  /// At once while a tween runs (a paused one waits for `Play`).
+  [[nodiscard]] double NextWorkDue(const Engine& engine) const override;
 
  private:
   // Shared with the handles, which hold them weakly; the objects stay put while the list grows.

@@ -17,9 +17,13 @@ class CellFlag {
  public:
   CellFlag() = default;
   explicit CellFlag(bool filled) : own_(filled) {}
-  CellFlag(const CellFlag&) = default;
+  /// A copy takes the value only, as an assignment does: a copied record is a snapshot that
+  /// never writes the board. A move keeps the cell (the board's list grows by moving).
+  CellFlag(const CellFlag& other) : own_(static_cast<bool>(other)) {}
+  CellFlag(CellFlag&&) noexcept = default;
   /// Takes the other's value, never its cell.
   CellFlag& operator=(const CellFlag& other) { return *this = static_cast<bool>(other); }
+  CellFlag& operator=(CellFlag&& other) noexcept { return *this = static_cast<bool>(other); }
   CellFlag& operator=(bool filled);
   operator bool() const { return board_ ? board_->Filled(cell_) : own_; }  // NOLINT: reads as the flag
 

@@ -228,6 +228,9 @@ engine::Routine GamePlay::PlaceObject(engine::Ref<engine::GameObject> HexToCheck
     }
     if (Sound* sound = Sound::instance) sound->PlayPlaceHexSound();
     StartCoroutine("UpdateScore", UpdateScore(outcome.placementPoints));
+    linesToClear_ = outcome.clearedLines;
+    linePoints_ = outcome.linePoints;
+    bombsToDefuse_ = outcome.defusedBombs;
   }
   Invoke("SaveBoardData", 0.2f);
   hexSelected = false;
@@ -242,6 +245,17 @@ engine::Routine GamePlay::PlaceObject(engine::Ref<engine::GameObject> HexToCheck
   // A move that left no room has ended the game: its bombs no longer count down, so the board
   // stays as the game ended and the game ends once.
   if (GamePlayMode == GameMode::bomb && gameInPlay_) BombCounter();
+  // The move has settled. Its move save ran while lines were still clearing (a long clearing
+  // outlasts its 0.2 s): the snapshot an undo of the next move returns to is this board.
+  if (!IsInvoking("SaveBoardData")) TakeSettledSnapshot();
+}
+
+void GamePlay::TakeSettledSnapshot() {
+  GameDataManager* document = GameDataManager::instance;
+  if (!document || !document->GameDoc.document_element() || document->currentMoveData.empty()) return;
+  document->SetFixedValue("totalScore", "score", std::to_string(BestScore));
+  document->SetFixedValue("currentScore", "score", std::to_string(Score));
+  document->currentMoveData = document->DocumentText();
 }
 
 void GamePlay::SaveBoardData() {
@@ -255,6 +269,17 @@ void GamePlay::SaveBoardData() {
 }
 
 void GamePlay::OnUndoButtonPressed() {
+  // The undo takes back the last drop whenever it is pressed: a drop still playing out stops
+  // where it is (no cell of its lines clears after the board is restored, no refill follows)
+  // and its move save, if still to come, is the snapshot being undone.
+  GameDataManager* document = GameDataManager::instance;
+  if (IsInvoking("SaveBoardData")) {
+    CancelInvoke("SaveBoardData");
+    if (document) document->lastMoveData = document->currentMoveData;
+  }
+  for (const engine::RoutineId id : placements_) StopCoroutine(id);
+  placements_.clear();
+  StopCoroutine("UpdateScore");
   if (HexManager* board = HexManager::instance) board->ProcessUndo();
   if (Sound* sound = Sound::instance) sound->PlayButtonSound();
 }

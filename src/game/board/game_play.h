@@ -19,7 +19,6 @@
 #include "game/board/board_views.h"
 #include "game/board/bomb_modedetails.h"
 #include "game/board/game_mode.h"
-#include "game/board/row_column_data.h"
 #include "game/board/upcoming_hex_fill_mode_hex.h"
 #include "rules/timer_rules.h"
 
@@ -74,9 +73,6 @@ class GamePlay : public engine::Component,
   BoardCount TotalMoves{&rules::Position::moves};
 
   // Lines and score.
-  /// Lines of the two diagonal directions (authored walks).
-  std::vector<RowColumnData> column1List;
-  std::vector<RowColumnData> column2List;
   /// Template of the shrinking copies; its parent is the layer the copies show in.
   engine::Ref<engine::GameObject> sampleHex;
   /// The board position's score.
@@ -87,6 +83,9 @@ class GamePlay : public engine::Component,
   engine::Event<std::int32_t, engine::Vector2> OnLinesFound;
   /// Told once when a game ends (no move left, a bomb, the time), as its presentation starts.
   engine::Event<> OnGameEnded;
+  /// Told when the game-over presentation hands over to the game-over screen: the mode, the
+  /// score, the best score and the reason. The game-over screen listens and shows them.
+  static inline engine::Event<GameMode, std::int32_t, std::int32_t, std::string> OnGameOverShown;
   engine::Ref<engine::Text> txtScore;
   engine::Ref<engine::Text> txtBestScore;
 
@@ -207,8 +206,9 @@ class GamePlay : public engine::Component,
   [[nodiscard]] engine::Vector2 MarkerPosition() const;
   // Moves the selected piece to the pointer, keeping its z.
   void FollowPointer(engine::Vector2 pointerWorld);
-  // Empties one cell during a clearing (copy, effect, look, document, bomb).
-  void ClearCell(std::int32_t row, std::int32_t column);
+  // Empties one cell during a clearing (copy, effect, look, document), and takes off the
+  // bomb the placement defused there.
+  void ClearCell(std::int32_t row, std::int32_t column, bool defuse);
   void DefuseBombAt(std::int32_t row, std::int32_t column);
   void ThrowSelectedIntoTrash();
   // The piece held when the game ends goes back to its slot.
@@ -216,6 +216,8 @@ class GamePlay : public engine::Component,
   // A placement routine is still running (its clearing, its score).
   [[nodiscard]] bool PlacementInFlight();
   void ForgetFinishedPlacements();
+  // The snapshot of the settled board, once a move has played out after its move save.
+  void TakeSettledSnapshot();
   // The time-out, once the move already made has played out.
   engine::Routine EndOnTimeAfterMoves();
   // The score label at its final value and the best score kept, as a finished count does.
@@ -223,6 +225,11 @@ class GamePlay : public engine::Component,
 
   bool gameInPlay_ = false;
   engine::Tween countdown_;
+  // What the placement being started found for its line check: the full lines in clearing
+  // order and their points.
+  std::vector<int> linesToClear_;
+  std::int32_t linePoints_ = 0;
+  std::vector<rules::Bomb> bombsToDefuse_;
   std::vector<engine::RoutineId> placements_;
   engine::RoutineId gameOverRoutine_ = 0;
   bool gameEnded_ = false;

@@ -35,11 +35,15 @@ engine::Vector2 CentreOf(const std::vector<std::vector<rules::Address>>& lines) 
 }  // namespace
 
 engine::Routine GamePlay::CheckForRowColumn() {
+  // The lines the placement filled, as the rules found them, and their points.
+  const std::vector<int> full = std::exchange(linesToClear_, {});
+  const std::int32_t points = std::exchange(linePoints_, 0);
+  const std::vector<rules::Bomb> defused = std::exchange(bombsToDefuse_, {});
   if (!HexManager::instance) co_return;
   // The cells each full line walks, taken now: the board's list may be rebuilt (an undo)
   // while the clearing waits between cells. A board that lacks a cell skips it.
   std::vector<std::vector<rules::Address>> lines;
-  for (const int line : rules::FullLines(BoardPosition())) {
+  for (const int line : full) {
     std::vector<rules::Address> cells;
     for (const std::uint8_t cell : rules::geometry::Lines()[static_cast<std::size_t>(line)].Cells()) {
       const rules::Address at = rules::geometry::AddressOf(cell);
@@ -54,15 +58,17 @@ engine::Routine GamePlay::CheckForRowColumn() {
   if (OnLinesFound.listenerCount() > 0) OnLinesFound.Invoke(n, CentreOf(lines));
   for (const std::vector<rules::Address>& line : lines) {
     for (const rules::Address& at : line) {
-      ClearCell(at.row, at.column);
+      const int cell = rules::geometry::IndexOf(at.row, at.column);
+      ClearCell(at.row, at.column,
+                std::any_of(defused.begin(), defused.end(), [&](const rules::Bomb& b) { return b.cell == cell; }));
       if (Sound* sound = Sound::instance) sound->PlayBlastSound();
       co_await engine::WaitForSeconds(0.025f);
     }
   }
-  StartCoroutine("UpdateScore", UpdateScore(rules::LinePoints(n)));
+  StartCoroutine("UpdateScore", UpdateScore(points));
 }
 
-void GamePlay::ClearCell(std::int32_t row, std::int32_t column) {
+void GamePlay::ClearCell(std::int32_t row, std::int32_t column, bool defuse) {
   HexData* cell = FindHexData(row, column);
   if (!cell || !cell->hexImg) return;
   engine::Image* image = cell->hexImg.get();
@@ -98,7 +104,7 @@ void GamePlay::ClearCell(std::int32_t row, std::int32_t column) {
   cell->hexImg->color = empty;
   cell->hexImg->sprite = hexImage;
   if (GameDataManager* document = GameDataManager::instance) document->createHexElement(row, column, empty, hexImage);
-  if (GamePlayMode == GameMode::bomb && !bombPlacingDetails.empty()) DefuseBombAt(row, column);
+  if (defuse) DefuseBombAt(row, column);
 }
 
 void GamePlay::DefuseBombAt(std::int32_t row, std::int32_t column) {

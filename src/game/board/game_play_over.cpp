@@ -11,28 +11,32 @@
 #include "game/state/game_data_manager.h"
 #include "rules/moves.h"
 #include "services/take_shot.h"
-#include "ui/game_over.h"
 #include "ui/sound.h"
 
 namespace game {
 
 void GamePlay::CheckForRestObjectPlacing() {
   std::vector<engine::GameObject*> pieces;
+  std::vector<const rules::PieceShape*> shapes;
   if (engine::GameObject* tray = nextHexs.get()) {
     for (int k = 0; k < tray->childCount(); ++k) {
-      if (engine::GameObject* piece = tray->GetChild(k)->GetChild(0)) pieces.push_back(piece);
+      engine::GameObject* piece = tray->GetChild(k)->GetChild(0);
+      Hex* hex = piece ? piece->GetComponent<Hex>() : nullptr;
+      if (!hex) continue;
+      pieces.push_back(piece);
+      shapes.push_back(&ShapeOf(*hex));
     }
   }
-  if (pieces.empty()) return;
-  if (!HexManager::instance) return;
+  if (pieces.empty() || !HexManager::instance) return;
   const rules::Position& position = BoardPosition();
-  // The piece tried last stays selected, as the walk over the tray leaves it.
-  for (engine::GameObject* piece : pieces) {
-    SelectedObject = piece;
-    Hex* hex = piece->GetComponent<Hex>();
-    if (hex && rules::FitsAnywhere(position, ShapeOf(*hex))) return;
+  // The walk over the tray leaves the first piece that fits selected, or the last one tried.
+  SelectedObject = pieces.back();
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    if (!rules::FitsAnywhere(position, *shapes[k])) continue;
+    SelectedObject = pieces[k];
+    break;
   }
-  StartGameOver("TipsNoPlace");
+  if (!rules::AnyFits(position, shapes)) StartGameOver("TipsNoPlace");
 }
 
 void GamePlay::StartGameOver(std::string_view reasonKey) {
@@ -64,10 +68,7 @@ engine::Routine GamePlay::LoadGameOver(std::string reason) {
   co_await engine::WaitForSeconds(2.f);
   if (panel) engine::Tweens::Scale(panel.get(), {0.f, 0.f, 0.f}, 0.7f);
   co_await engine::WaitForSeconds(0.4f);
-  if (GameOver* screen = GameOver::instance) {
-    screen->setScore(GamePlayMode, Score, BestScore, reason);
-    screen->UIShow();
-  }
+  OnGameOverShown.Invoke(GamePlayMode, Score, BestScore, reason);
   if (GamePlayMode == GameMode::timer) ResetTime();
 }
 

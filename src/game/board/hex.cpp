@@ -21,6 +21,11 @@ void Hex::OnEnable() {
 }
 
 void Hex::Start() {
+  started_ = true;
+  ApplyCurrentTheme();
+}
+
+void Hex::ApplyCurrentTheme() {
   ThemeManager* theme = ThemeManager::instance();
   ThemeManager_OnThemeChangedEvent(theme ? theme->isDarkTheme : true);
 }
@@ -52,17 +57,28 @@ void Hex::DrawColor() {
 void Hex::TakeDealtColour() {
   if (dealtColour < 0) return;
   DrawColor();
-  ThemeManager* theme = ThemeManager::instance();
-  ThemeManager_OnThemeChangedEvent(theme ? theme->isDarkTheme : true);
+  ApplyCurrentTheme();
 }
 
-std::int32_t Hex::ColourIndex() const {
+void Hex::ShowColour(std::int32_t colour) {
+  dealtColour = colour;
+  DrawColor();
+  ApplyCurrentTheme();
+}
+
+namespace {
+std::int32_t IndexOfColour(HexColorName name) {
   const GameHexColors* colors = GameHexColors::instance;
   if (!colors) return -1;
   for (std::size_t i = 0; i < colors->DarkThemeHexColorData.size(); ++i) {
-    if (colors->DarkThemeHexColorData[i].hexColorName == thisBlockColorName) return static_cast<std::int32_t>(i);
+    if (colors->DarkThemeHexColorData[i].hexColorName == name) return static_cast<std::int32_t>(i);
   }
   return -1;
+}
+}  // namespace
+
+std::int32_t Hex::ColourIndex() const {
+  return started_ && shownColour_ >= 0 ? shownColour_ : IndexOfColour(thisBlockColorName);
 }
 
 const rules::PieceShape& Hex::RulesShape() {
@@ -98,6 +114,7 @@ void Hex::ThemeManager_OnThemeChangedEvent(bool isDarkTheme) {
   ObjectDetails.hexSpriteColor = entry.SpriteColor;
   ObjectDetails.hexSprite = entry.Sprite;
   ObjectDetails.hexPS = entry.Particle;
+  shownColour_ = IndexOfColour(entry.hexColorName);
 }
 
 }  // namespace game

@@ -38,7 +38,12 @@ class Hex : public engine::Component {
   std::int32_t dealtColour = -1;
   /// Shows the dealt colour now, for a piece that was already shown when it was dealt.
   void TakeDealtColour();
-  /// The index of `thisBlockColorName`'s entry in the dark colour table, or −1.
+  /// Takes this colour (an index into the dark colour table) and shows it now: a piece put
+  /// back as a record stored it looks as it did then.
+  void ShowColour(std::int32_t colour);
+  /// The index in the dark colour table of the colour the piece shows (a pooled piece shown
+  /// again keeps its old look until the theme is next applied; one not started yet takes
+  /// its drawn colour when it starts), or −1.
   [[nodiscard]] std::int32_t ColourIndex() const;
   /// The piece's cells as the rules see them, rebuilt only when `objectBlocksids` changes.
   [[nodiscard]] const rules::PieceShape& RulesShape();
@@ -50,6 +55,9 @@ class Hex : public engine::Component {
 
  private:
   void DrawColor();
+  void ApplyCurrentTheme();
+  std::int32_t shownColour_ = -1;
+  bool started_ = false;
   rules::PieceShape shape_;
   std::vector<HexShapeDetails> shapeCells_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
@@ -22,5 +23,8 @@ struct HexData {
   HexData(std::int32_t id, std::int32_t row, std::int32_t column, bool filled, engine::Image* image)
       : hexId(id), rowId(row), columnId(column), isFilled(filled), hexImg(image) {}
 };
+
+// The board's list grows by moving its records, which keeps each flag on its cell.
+static_assert(std::is_nothrow_move_constructible_v<HexData>);
 
 }  // namespace game

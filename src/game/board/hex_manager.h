@@ -24,7 +24,7 @@ class HexManager : public engine::Component {
   /// view reads it (`HexList`'s flags, `GamePlay::Score`, the bomb records, the trash
   /// count); cells the board lacks count as filled, so nothing fits there.
   rules::Position position = EmptyBoard();
-  /// The existing cells in scan order (row, then column ascending), views of `board`.
+  /// The existing cells in scan order (row, then column ascending), views of `position`.
   std::vector<HexData> HexList;
   /// Empty tint: [0] dark theme, [1] light theme.
   std::array<engine::Color, 2> ThemeColors{};

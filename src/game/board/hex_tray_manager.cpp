@@ -64,13 +64,17 @@ engine::GameObject* HexTrayManager::TemplateNamed(std::string name) const {
 }
 
 void HexTrayManager::FillProbabilityPool() {
-  for (std::size_t i = 0; i < hexList.size(); ++i) {
-    const Hex* piece = hexList[i] ? hexList[i]->GetComponent<Hex>() : nullptr;
-    const int weight = piece ? piece->blockProbability : 0;
-    for (int n = 0; n < weight; ++n) ProbabilityPool.push_back(static_cast<std::int32_t>(i));
+  std::vector<int> weights;
+  for (const auto& entry : hexList) {
+    const Hex* piece = entry ? entry->GetComponent<Hex>() : nullptr;
+    weights.push_back(piece ? piece->blockProbability : 0);
   }
-  ShuffleGenericList(ProbabilityPool);
+  // Callers empty the pool first: the pool the rules make is the whole pool.
+  const std::vector<std::int32_t> pool = rules::MakeDrawPool(weights, GameRandom());
+  ProbabilityPool.insert(ProbabilityPool.end(), pool.begin(), pool.end());
 }
+
+void HexTrayManager::ShuffleGenericList(std::vector<std::int32_t>& list) { rules::Shuffle(list, GameRandom()); }
 
 engine::GameObject* HexTrayManager::DrawTemplate() const {
   if (ProbabilityPool.empty()) {
@@ -94,7 +98,7 @@ engine::GameObject* HexTrayManager::DealNewPiece(engine::GameObject* slot) {
 }
 
 engine::GameObject* HexTrayManager::PutNewPiece(engine::GameObject* slot, engine::GameObject* original,
-                                                std::int32_t colour) {
+                                                std::int32_t colour, bool restored) {
   if (!slot || !original) return nullptr;
   Recover* pools = Recover::Instance;
   engine::GameObject* piece = Recover::Take(pools ? pools->HexsPool.get() : nullptr, original->name, original, slot);
@@ -108,8 +112,12 @@ engine::GameObject* HexTrayManager::PutNewPiece(engine::GameObject* slot, engine
   Hex* hex = piece->GetComponent<Hex>();
   if (hex) hex->dealtColour = colour;
   piece->SetActive(true);
-  // A copy made just now was shown as it was made, before it had its colour.
-  if (hex) hex->TakeDealtColour();
+  if (hex && restored && colour >= 0) {
+    hex->ShowColour(colour);
+  } else if (hex) {
+    // A copy made just now was shown as it was made, before it had its colour.
+    hex->TakeDealtColour();
+  }
   return piece;
 }
 
@@ -129,54 +137,60 @@ void HexTrayManager::SlideTrayIn() {
 }
 
 void HexTrayManager::OnPlacingHex() {
-  int occupied = 0;
-  for (int k = 0; k < 3; ++k) occupied += PieceIn(k) ? 1 : 0;
-  const UpcomingHexFillModeHex mode = FillMode();
-  if (mode == UpcomingHexFillModeHex::AddNewOnAnyUse && occupied == 2) {
-    for (int k = 0; k < 3; ++k) {
-      if (PieceIn(k)) continue;
-      if (k == 0) {
-        if (engine::GameObject* second = PieceIn(1)) {
-          swapObject(Slot(0), second);
-          if (engine::GameObject* third = PieceIn(2)) swapObject(Slot(1), third);
-        }
-      } else if (k == 1) {
-        if (engine::GameObject* third = PieceIn(2)) swapObject(Slot(1), third);
-      } else if (engine::GameObject* piece = DealNewPiece(Slot(2))) {
-        engine::Tweens::Kill(piece);
-        const float restX = piece->transform().localPosition().x;
-        engine::Vector3 p = piece->transform().localPosition();
-        p.x = 50.f;
-        piece->transform().SetLocalPosition(p);
-        engine::Tweens::MoveLocalX(piece, restX, hexTransitionTime);
-      }
-    }
-  } else if (occupied == 0) {
-    GameDataManager* document = GameDataManager::instance;
-    const bool resuming = document && document->PlayFromLastStatus;
-    // A resumed tray shows the stored pieces in their slots and an emptied slot stays empty;
-    // a name no template has is drawn anew, and so is a record without any piece.
-    std::array<std::string, 3> names;
-    for (int k = 0; k < 3 && resuming; ++k) {
-      names[static_cast<std::size_t>(k)] =
-          game_document::FixedElement(document->GameDoc, rules::document::TrayElement(k))
-              .attribute("objectName")
-              .value();
-    }
-    const bool anyStored = !names[0].empty() || !names[1].empty() || !names[2].empty();
-    for (int k = 0; k < 3; ++k) {
-      const std::string& name = names[static_cast<std::size_t>(k)];
-      engine::GameObject* original = anyStored && !name.empty() ? TemplateNamed(name) : nullptr;
-      if (original) {
-        const pugi::xml_node record = game_document::FixedElement(document->GameDoc, rules::document::TrayElement(k));
-        PutNewPiece(Slot(k), original, rules::document::TraySlotColour(record));
-      } else if (!anyStored || !name.empty()) {
-        DealNewPiece(Slot(k));
-      }
-    }
-    SlideTrayIn();
+  const std::array<bool, 3> occupied{PieceIn(0) != nullptr, PieceIn(1) != nullptr, PieceIn(2) != nullptr};
+  switch (rules::RefillFor(occupied, FillMode())) {
+    case rules::Refill::None: break;
+    case rules::Refill::CloseUpAndDealLast: CloseUpAndDealLast(); break;
+    case rules::Refill::DealAll: DealAll(); break;
   }
   WriteTrayRecord();
+}
+
+void HexTrayManager::CloseUpAndDealLast() {
+  // Moves take effect at once, so the slot just emptied is visited as empty: the pieces left
+  // end in slots 0 and 1 in their old order and a new piece slides into slot 2.
+  for (int k = 0; k < 3; ++k) {
+    if (PieceIn(k)) continue;
+    if (k == 0) {
+      if (engine::GameObject* second = PieceIn(1)) {
+        swapObject(Slot(0), second);
+        if (engine::GameObject* third = PieceIn(2)) swapObject(Slot(1), third);
+      }
+    } else if (k == 1) {
+      if (engine::GameObject* third = PieceIn(2)) swapObject(Slot(1), third);
+    } else if (engine::GameObject* piece = DealNewPiece(Slot(2))) {
+      engine::Tweens::Kill(piece);
+      const float restX = piece->transform().localPosition().x;
+      engine::Vector3 p = piece->transform().localPosition();
+      p.x = 50.f;
+      piece->transform().SetLocalPosition(p);
+      engine::Tweens::MoveLocalX(piece, restX, hexTransitionTime);
+    }
+  }
+}
+
+void HexTrayManager::DealAll() {
+  GameDataManager* document = GameDataManager::instance;
+  const bool resuming = document && document->PlayFromLastStatus;
+  // A resumed tray shows the stored pieces in their slots and an emptied slot stays empty;
+  // a name no template has is drawn anew, and so is a record without any piece.
+  std::array<std::string, 3> names;
+  for (int k = 0; k < 3 && resuming; ++k) {
+    names[static_cast<std::size_t>(k)] =
+        game_document::FixedElement(document->GameDoc, rules::document::TrayElement(k)).attribute("objectName").value();
+  }
+  const bool anyStored = !names[0].empty() || !names[1].empty() || !names[2].empty();
+  for (int k = 0; k < 3; ++k) {
+    const std::string& name = names[static_cast<std::size_t>(k)];
+    engine::GameObject* original = anyStored && !name.empty() ? TemplateNamed(name) : nullptr;
+    if (original) {
+      const pugi::xml_node record = game_document::FixedElement(document->GameDoc, rules::document::TrayElement(k));
+      PutNewPiece(Slot(k), original, rules::document::TraySlotColour(record), true);
+    } else if (!anyStored || !name.empty()) {
+      DealNewPiece(Slot(k));
+    }
+  }
+  SlideTrayIn();
 }
 
 void HexTrayManager::WriteTrayRecord() {
@@ -221,7 +235,7 @@ void HexTrayManager::SpawnSuggetedHexs() {
   for (int k = 0; k < 3; ++k) {
     const pugi::xml_node record = game_document::FixedElement(snapshot, rules::document::TrayElement(k));
     if (engine::GameObject* original = TemplateNamed(record.attribute("objectName").value())) {
-      PutNewPiece(Slot(k), original, rules::document::TraySlotColour(record));
+      PutNewPiece(Slot(k), original, rules::document::TraySlotColour(record), true);
     }
   }
   SlideTrayIn();
@@ -250,7 +264,7 @@ void HexTrayManager::startGame() {
     const pugi::xml_node record = game_document::FixedElement(document->GameDoc, rules::document::TrayElement(k));
     engine::GameObject* original = TemplateNamed(record.attribute("objectName").value());
     if (!original) continue;
-    PutNewPiece(Slot(k), original, rules::document::TraySlotColour(record));
+    PutNewPiece(Slot(k), original, rules::document::TraySlotColour(record), true);
     SlideTrayIn();
     ++counted;
   }

@@ -36,16 +36,7 @@ class HexTrayManager : public engine::Component {
   /// Appends every template index by its weight and shuffles the pool.
   void FillProbabilityPool();
   /// Shuffles in place, drawing from the rules' seeded source.
-  template <class T>
-  static void ShuffleGenericList(std::vector<T>& list) {
-    rules::RandomSource& random = GameRandom();
-    std::size_t n = list.size();
-    while (n > 1) {
-      const std::size_t k = random.Index(n);
-      n -= 1;
-      std::swap(list[k], list[n]);
-    }
-  }
+  static void ShuffleGenericList(std::vector<std::int32_t>& list);
   /// Refills the tray after a piece left it, or fills it when a game starts.
   void OnPlacingHex();
   /// Moves a piece into another slot, keeping it on screen, and slides it to rest.
@@ -72,15 +63,21 @@ class HexTrayManager : public engine::Component {
   /// Writes the three slot contents (names and colours) into the document's tray record.
   void WriteTrayRecord();
   /// Puts a piece of the template (from the pool, or a new copy) into the slot at its rest
-  /// place, scaled for the tray, shown in the colour given (an index into the dark colour
-  /// table; −1 draws one).
-  engine::GameObject* PutNewPiece(engine::GameObject* slot, engine::GameObject* original, std::int32_t colour = -1);
+  /// place, scaled for the tray, in the colour given (an index into the dark colour table;
+  /// −1 draws one). A colour a record stored (`restored`) shows at once, also on a pooled
+  /// piece, so the tray looks as it did when the record was written.
+  engine::GameObject* PutNewPiece(engine::GameObject* slot, engine::GameObject* original, std::int32_t colour = -1,
+                                  bool restored = false);
   /// Deals a template drawn from the pool, in a drawn colour, into the slot.
   engine::GameObject* DealNewPiece(engine::GameObject* slot);
 
  private:
   // Sets the tray's local x to 50 and slides it back to its rest x.
   void SlideTrayIn();
+  // The two refills: the pieces left close up and one new piece enters the last slot; or
+  // three new pieces (the stored ones when a game is resumed) and the tray slides in.
+  void CloseUpAndDealLast();
+  void DealAll();
   // Discards the piece of every slot into the piece pool.
   void PoolAllPieces();
 

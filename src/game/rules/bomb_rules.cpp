@@ -41,11 +41,4 @@ void PlaceDueBombs(Position& position, RandomSource& random, BombStepOutcome& ou
   }
 }
 
-BombStepOutcome StepBombs(Position& position, RandomSource& random) {
-  BombStepOutcome outcome;
-  CountDownBombs(position, outcome);
-  if (outcome.wentOff < 0) PlaceDueBombs(position, random, outcome);
-  return outcome;
-}
-
 }  // namespace rules

@@ -40,10 +40,4 @@ void CountDownBombs(Position& position, BombStepOutcome& outcome);
 /// countdown of 6 to 9. Fills `placed`.
 void PlaceDueBombs(Position& position, RandomSource& random, BombStepOutcome& outcome);
 
-/// The bomb step, run after the tray's refill with `position.moves` already counting the
-/// placement: every bomb counts down; one that reaches 0 ends the game (the bombs are gone,
-/// their cells stay filled); otherwise the bombs due appear on random filled cells, each with
-/// a countdown of 6 to 9.
-BombStepOutcome StepBombs(Position& position, RandomSource& random);
-
 }  // namespace rules

@@ -8,11 +8,15 @@
 
 namespace game {
 
-void TrushManager::Awake() { instance = this; }
+void TrushManager::Awake() {
+  instance = this;
+  rewardListener_ = RAD::OnUserEarnedReward.AddListener([this] { EmptyAfterReward(); });
+}
 
 void TrushManager::Start() { SetSlider(trashNum); }
 
 void TrushManager::OnDestroy() {
+  RAD::OnUserEarnedReward.RemoveListener(rewardListener_);
   if (instance == this) instance = nullptr;
 }
 
@@ -43,6 +47,12 @@ void TrushManager::Aniplay() {
   if (trashImg) trashImg->SetActive(!offer);
   if (trashvideoImg) trashvideoImg->SetActive(offer);
   if (colorImage) colorImage->color = offer ? colorBlue : colorRed;
+}
+
+void TrushManager::EmptyAfterReward() {
+  if (GameDataManager* document = GameDataManager::instance) document->SetFixedValue("trashNum", "trashNum", "0");
+  trashNum = 0;
+  SetSlider(0);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/ui/event.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "game/board/board_views.h"
@@ -42,6 +43,11 @@ class TrushManager : public engine::Component {
   void TrashClear();
   /// Chooses the button's look.
   void Aniplay();
+  /// A watched reward: the count is 0 again, in the document and on the gauge.
+  void EmptyAfterReward();
+
+ private:
+  engine::ListenerId rewardListener_ = 0;
 };
 
 }  // namespace game

@@ -3,8 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/platform/player_prefs.h"
-#include "game/state/game_data_manager.h"
-#include "game/state/trush_manager.h"
 #include "services/ads/bad.h"
 #include "services/analytics/data_manager.h"
 
@@ -100,11 +98,7 @@ bool RAD::readyToShow() const { return Loaded(AdToShow); }
 void RAD::HandleRewardedAdLoaded() { SetAds(); }
 
 void RAD::HandleUserEarnedReward() {
-  if (GameDataManager::instance) GameDataManager::instance->SetFixedValue("trashNum", "trashNum", "0");
-  if (TrushManager* trash = TrushManager::instance) {
-    trash->trashNum = 0;
-    trash->SetSlider(0);
-  }
+  OnUserEarnedReward.Invoke();
   RequestAds();
   NewEvent();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/ui/event.h"
 #include "services/ads/rewarded_ad.h"
 
 namespace game {
@@ -14,6 +15,9 @@ namespace game {
 /// emptied trash. Loads nothing before the SDK has started (`BAD`).
 class RAD : public engine::Component {
  public:
+  /// Told when the player has watched a rewarded advertisement to its end; the trash listens
+  /// and empties its gauge.
+  static inline engine::Event<> OnUserEarnedReward;
   static inline RAD* RADs = nullptr;
 
   /// The rewarded ad units, highest priority first.

@@ -7,28 +7,12 @@
 #include <set>
 #include <utility>
 
+#include "rules/board_geometry.h"
+
 namespace app {
 namespace {
 
 using Address = std::pair<int, int>;
-
-// Walks a record exactly as the line check does: stop once a bound is passed, skip
-// addresses without a cell. The step cap catches a record that would never end.
-std::vector<Address> Walk(const LineRecord& record) {
-  std::vector<Address> cells;
-  int r = record.RowStartIndex;
-  int c = record.columnStartIndex;
-  for (int steps = 0; r <= record.rowLastElement && c <= record.columnLastElement; ++steps) {
-    if (steps > 100) {
-      ADD_FAILURE() << "the walk does not end";
-      break;
-    }
-    if (BoardLayout::Exists(r, c)) cells.emplace_back(r, c);
-    r += record.AddtoRow;
-    c += record.AddtoColumn;
-  }
-  return cells;
-}
 
 TEST(BoardLayoutTest, HexagonOfSixtyOneCellsInScanOrder) {
   const auto cells = BoardLayout::Cells();
@@ -73,25 +57,26 @@ TEST(BoardLayoutTest, CellsTileWithoutOverlapAndFitTheCanvas) {
 
 struct Direction {
   const char* name;
-  std::vector<LineRecord> (*lines)();
+  // The direction's lines among the rules' 27, which the line check clears.
+  int firstLine;
   int rowStep;
   int columnStep;
 };
 
-class LineRecordsTest : public ::testing::TestWithParam<Direction> {};
+class DiagonalLinesTest : public ::testing::TestWithParam<Direction> {};
 
-TEST_P(LineRecordsTest, EachRecordWalksOneWholeStraightLineInOrder) {
+// The lines the rules clear are the straight lines the player sees on the drawn board.
+TEST_P(DiagonalLinesTest, EachLineIsOneWholeStraightLineOnScreenInOrder) {
   const Direction& dir = GetParam();
-  const auto records = dir.lines();
-  ASSERT_EQ(records.size(), 9u);
   std::set<Address> covered;
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    SCOPED_TRACE(::testing::Message() << dir.name << " record " << i);
-    const LineRecord& rec = records[i];
-    EXPECT_TRUE(rec.AddtoRow > 0 || rec.AddtoColumn > 0);
-    const auto cells = Walk(rec);
+  for (int i = 0; i < 9; ++i) {
+    SCOPED_TRACE(::testing::Message() << dir.name << " line " << i);
+    std::vector<Address> cells;
+    for (const std::uint8_t cell : rules::geometry::Lines()[static_cast<std::size_t>(dir.firstLine + i)].Cells()) {
+      const rules::Address a = rules::geometry::AddressOf(cell);
+      cells.emplace_back(a.row, a.column);
+    }
     ASSERT_FALSE(cells.empty());
-    EXPECT_EQ(cells.front(), (Address{rec.RowStartIndex, rec.columnStartIndex})) << "starts on a cell";
     for (std::size_t k = 1; k < cells.size(); ++k) {
       EXPECT_EQ(cells[k].first - cells[k - 1].first, dir.rowStep);
       EXPECT_EQ(cells[k].second - cells[k - 1].second, dir.columnStep);
@@ -113,9 +98,8 @@ TEST_P(LineRecordsTest, EachRecordWalksOneWholeStraightLineInOrder) {
   EXPECT_EQ(covered.size(), 61u) << "the lines of one direction cover the board";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothDiagonals, LineRecordsTest,
-                         ::testing::Values(Direction{"DownRight", &BoardLayout::DownRightLines, 1, 0},
-                                           Direction{"DownLeft", &BoardLayout::DownLeftLines, 1, -1}),
+INSTANTIATE_TEST_SUITE_P(BothDiagonals, DiagonalLinesTest,
+                         ::testing::Values(Direction{"DownRight", 0, 1, 0}, Direction{"DownLeft", 9, 1, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -104,10 +104,6 @@ TEST_F(GameSceneTest, TheBoardHasItsSixtyOneCellsWithImagesAndTouchingColliders)
       EXPECT_EQ(hit.gameObject, cell) << a.row << "," << a.column;
     }
   }
-  // The walks of the two diagonal directions are the board's.
-  ASSERT_EQ(controller->column1List.size(), 9u);
-  ASSERT_EQ(controller->column2List.size(), 9u);
-  EXPECT_EQ(controller->column2List[0].AddtoColumn, -1);
 }
 
 TEST_F(GameSceneTest, TheTrayKeepsEveryTemplateWithItsMarkerOnTheAnchorCell) {

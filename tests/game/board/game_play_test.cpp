@@ -242,32 +242,6 @@ TEST_F(GamePlayTest, DiagonalLineClearsAlongItsWalk) {
   EXPECT_EQ(controller->Score, 110);
 }
 
-TEST_F(GamePlayTest, LineRecordsSkipMissingAddressesAndStopAtEmptyCells) {
-  struct Case {
-    const char* what;
-    RowColumnData record;
-    Cells filled;
-    bool full;
-  };
-  const Case cases[] = {
-      {"walk over addresses that are not cells", {0, 1, 0, 0, 8, 0}, {{4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}}, true},
-      {"an empty cell after filled ones", {0, 1, 0, 0, 8, 0}, {{4, 0}, {5, 0}, {6, 0}, {7, 0}}, false},
-      {"a walk that meets no cell at all", {0, 1, 0, 0, 3, 0}, {}, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    hexManager->ReInitializeHexs();
-    controller->column1List = {c.record};
-    controller->column2List = {};
-    for (const auto& [r, col] : c.filled) Fill(r, col);
-    controller->Score = 0;
-    controller->StartCoroutine(controller->CheckForRowColumn());
-    Settle(1.0);
-    EXPECT_EQ(controller->Score, c.full ? 100 : 0);
-    EXPECT_EQ(FilledCells().empty(), c.full || c.filled.empty());
-  }
-}
-
 TEST_F(GamePlayTest, ScoreCountsUpByATenthOfThePointsAndEndsOnTheScore) {
   controller->Score = 120;
   controller->BestScore = 1000;

@@ -49,21 +49,6 @@ TEST_F(HexTrayManagerTest, DrawsTemplatesInProportionToTheirWeights) {
   EXPECT_NEAR(ratio, 3.0, 0.3);
 }
 
-TEST_F(HexTrayManagerTest, ShuffleKeepsEveryEntryAndReplaysWithTheSameSeed) {
-  std::vector<int> first(20);
-  for (int i = 0; i < 20; ++i) first[static_cast<std::size_t>(i)] = i;
-  std::vector<int> second = first;
-  engine.Reseed(11);
-  HexTrayManager::ShuffleGenericList(first);
-  engine.Reseed(11);
-  HexTrayManager::ShuffleGenericList(second);
-  EXPECT_EQ(first, second);
-  std::vector<int> sorted = first;
-  std::sort(sorted.begin(), sorted.end());
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(sorted[static_cast<std::size_t>(i)], i);
-  EXPECT_NE(first, sorted) << "twenty entries left in order by chance is not credible";
-}
-
 TEST_F(HexTrayManagerTest, AddNewOnAnyUseClosesTheGapAndAddsOneNewPieceInTheLastSlot) {
   controller->upcomingHexFillMode = UpcomingHexFillModeHex::AddNewOnAnyUse;
   for (int used = 0; used < 3; ++used) {

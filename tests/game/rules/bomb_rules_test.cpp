@@ -5,6 +5,14 @@
 namespace rules {
 namespace {
 
+// The bomb step as a game runs it: the countdown, then new bombs unless one went off.
+BombStepOutcome StepBombs(Position& position, RandomSource& random) {
+  BombStepOutcome outcome;
+  CountDownBombs(position, outcome);
+  if (outcome.wentOff < 0) PlaceDueBombs(position, random, outcome);
+  return outcome;
+}
+
 TEST(BombsDue, OneEveryFifthPlacementMoreLaterNeverPastTen) {
   struct Case {
     std::int32_t moves;

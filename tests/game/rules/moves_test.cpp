@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 namespace rules {
 namespace {
@@ -121,6 +122,24 @@ TEST(Place, LeavesTheLookOfFilledCellsAndNoLineWhenNoneIsFull) {
   EXPECT_TRUE(outcome.clearedLines.empty());
   EXPECT_EQ(p.looks[static_cast<std::size_t>(IndexOf(4, 5))], 5);
   EXPECT_EQ(p.score, 30);
+}
+
+// Every one of the 27 lines is found full on its own, the last one too, and a full board
+// has all of them, in clearing order.
+TEST(FullLines, FindsEachLineAloneAndAllOfThemOnAFullBoard) {
+  for (int line = 0; line < geometry::kLineCount; ++line) {
+    SCOPED_TRACE(line);
+    Position p;
+    FillLine(p, line);
+    EXPECT_EQ(FullLines(p), std::vector<int>{line});
+    p.filled &= ~geometry::Bit(geometry::Lines()[static_cast<std::size_t>(line)].Cells().back());
+    EXPECT_TRUE(FullLines(p).empty());
+  }
+  Position full;
+  full.filled = geometry::kAllCells;
+  std::vector<int> all(geometry::kLineCount);
+  for (int line = 0; line < geometry::kLineCount; ++line) all[static_cast<std::size_t>(line)] = line;
+  EXPECT_EQ(FullLines(full), all);
 }
 
 TEST(AnyFits, FindsTheOnlyPlaceAndKnowsWhenNothingFits) {

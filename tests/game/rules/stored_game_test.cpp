@@ -128,5 +128,24 @@ TEST(StoredGame, ReadsOldTrayRecordsWithoutColoursAndOddCells) {
   EXPECT_EQ(game.position.score, 40);
 }
 
+// A stored sprite number is a look only inside the table: with 7 looks, 6 is the last one
+// and 7 is none of them (the cell stays filled, without a look).
+TEST(StoredGame, ReadsALookNumberOnlyInsideTheTable) {
+  struct Case {
+    int spriteNumber;
+    Look look;
+  };
+  const Case cases[] = {{0, 0}, {6, 6}, {7, kNoLook}, {-1, kNoLook}, {99, kNoLook}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spriteNumber);
+    pugi::xml_document doc;
+    MakeNew(doc);
+    WriteCell(doc, 4, 4, Tint{0.5f, 0.5f, 0.25f}, c.spriteNumber);
+    const StoredGame game = ReadGame(doc, Looks());
+    EXPECT_EQ(game.position.filled, geometry::Bit(IndexOf(4, 4)));
+    EXPECT_EQ(game.position.looks[static_cast<std::size_t>(IndexOf(4, 4))], c.look);
+  }
+}
+
 }  // namespace
 }  // namespace rules::document
