@@ -2,7 +2,7 @@
 # The long reliability runs, far beyond what CI does, on an optimised sanitizer build
 # (preset "soak": ASan + UBSan at -O2) and the clang fuzz build:
 #
-#   tools/long_runs.sh [fuzz] [crash] [soak] [exits] [agree]     (all five when none is named)
+#   tools/long_runs.sh [fuzz] [crash] [soak] [exits] [agree] [replays]   (all six when none is named)
 #
 #   fuzz   every libFuzzer harness for FUZZ_RUNS executions (10 million) over FUZZ_JOBS processes
 #   crash  CRASH_KILLS (1000) SIGKILLs of the store writer and the game, each followed by checks
@@ -14,13 +14,15 @@
 #   agree  the bot through the screen and the bot on the rules alone print the same games for
 #          AGREE_SEEDS (500) seeds x 3 games in each of hex, bomb and timer (release build),
 #          AGREE_JOBS (8) ranges of seeds at a time
+#   replays  the bot's games of REPLAY_SEEDS (200) seeds in each mode, each replay through its
+#          file played back on the rules, must reach the game's score, lines and moves
 #
 # Each part logs to build/long-runs/<part>*.log (or to $LONG_RUNS_LOGS) and prints its
 # summary; the status is 1 when any part found a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 parts=("$@")
-[ ${#parts[@]} -gt 0 ] || parts=(fuzz crash soak exits agree)
+[ ${#parts[@]} -gt 0 ] || parts=(fuzz crash soak exits agree replays)
 logs="${LONG_RUNS_LOGS:-$PWD/build/long-runs}"
 mkdir -p "$logs"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
@@ -107,8 +109,17 @@ for part in "${parts[@]}"; do
       grep -c '^PASS' "$logs/agree.log" | sed 's/^/agree: ranges passed: /'
       grep '^FAIL' "$logs/agree.log" | head -n 5 || true
       ;;
+    replays)
+      [ -f build/release/build.ninja ] || cmake --preset release >/dev/null
+      cmake --build build/release -j "${JOBS:-6}" --target tessaro-bot >/dev/null
+      for mode in hex bomb timer; do
+        build/release/tools/bot/tessaro-bot --mode "$mode" --games "${REPLAY_SEEDS:-200}" --seed 1 --rules-only \
+          --check-replays >"$logs/replays-$mode.log" 2>&1 || { status=1; tail -n 2 "$logs/replays-$mode.log"; }
+        echo "replays $mode: $(grep -c ' replay ok$' "$logs/replays-$mode.log") games checked out"
+      done
+      ;;
     *)
-      echo "unknown part: $part (fuzz, crash, soak, exits or agree)" >&2
+      echo "unknown part: $part (fuzz, crash, soak, exits, agree or replays)" >&2
       exit 2
       ;;
   esac

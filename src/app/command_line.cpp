@@ -2,10 +2,14 @@
 
 #include <charconv>
 
+#include "app/script.h"
+#include "localization/language.h"
+#include "rules/calendar_date.h"
+
 namespace app {
 namespace {
 // Options a later layer reads; each takes one value.
-constexpr const char* kValueOptions[] = {"--mode", "--lang", "--size"};
+constexpr const char* kValueOptions[] = {"--mode", "--lang", "--size", "--date", "--replay"};
 
 bool ParseInt(const std::string& text, long long& out) {
   const char* end = text.data() + text.size();
@@ -22,6 +26,20 @@ bool ParseSize(const std::string& text, int& w, int& h) {
   h = static_cast<int>(b);
   return true;
 }
+// A mode or a language the game does not know is a bad command line, like any other.
+bool KnownValue(const std::string& option, const std::string& value, std::string& error) {
+  if (option == "--mode" && value != "hex" && value != "bomb" && value != "timer" && value != "daily") {
+    error = "--mode takes hex, bomb, timer or daily, got '" + ShortPrintableText(value) + "'";
+    return false;
+  }
+  if (option == "--lang" && !omu::ParseLanguage(value, true)) {
+    error = "--lang takes a language name, got '" + ShortPrintableText(value) + "'; the languages are";
+    for (const omu::Language each : omu::AllLanguages()) error += " " + omu::LanguageName(each);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -87,6 +105,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             error = "--size takes WIDTHxHEIGHT in pixels, got '" + v + "'";
             return std::nullopt;
           }
+        } else if (a == "--date" && !rules::ParseDate(v)) {
+          error = "--date takes a calendar date YYYY-MM-DD, got '" + ShortPrintableText(v) + "'";
+          return std::nullopt;
+        } else if (!KnownValue(a, v, error)) {
+          return std::nullopt;
         } else {
           cl.extra.emplace_back(a, v);
         }
@@ -119,7 +142,10 @@ std::string CommandLine::Usage() {
          "  --seed N               seed of the random source\n"
          "  --renderer software|auto\n"
          "  --size WxH             window or surface size in pixels\n"
-         "  --mode hex|bomb|timer  open a game of that mode at start-up, unless a saved game resumes\n"
+         "  --mode hex|bomb|timer|daily\n"
+         "                         open a game of that mode at start-up, unless a saved game resumes\n"
+         "  --date YYYY-MM-DD      take this date for today's daily game\n"
+         "  --replay FILE          play back a replay file\n"
          "  --lang NAME            switch to that interface language (kept for later launches)\n"
          "  --print-prefs          print every stored setting and exit\n"
          "  --framework-demo       show the ZarnithEngine framework's demo scene\n"

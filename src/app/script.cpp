@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -80,6 +81,11 @@ std::string PrintableText(std::string_view text) {
   return out;
 }
 
+std::string ShortPrintableText(std::string_view text, std::size_t keep) {
+  if (text.size() <= keep) return PrintableText(text);
+  return PrintableText(text.substr(0, keep)) + "... (" + std::to_string(text.size()) + " bytes in all)";
+}
+
 float ScriptCommand::Number(std::size_t index) const {
   float value = 0;
   if (index < args.size()) std::from_chars(args[index].data(), args[index].data() + args[index].size(), value);
@@ -125,7 +131,7 @@ std::optional<Script> Script::Parse(const std::string& text, const ScriptGrammar
     for (std::string w; words >> w;) cmd.args.push_back(w);
     auto fail = [&](const std::string& why) {
       // The line's own words are echoed: no control byte of theirs reaches the terminal.
-      error = "script line " + std::to_string(lineNumber) + ": " + PrintableText(why);
+      error = "script line " + std::to_string(lineNumber) + ": " + ShortPrintableText(why);
       return std::nullopt;
     };
     const ScriptGrammar::Verb* shape = grammar.Find(cmd.verb);
@@ -175,14 +181,25 @@ std::optional<Script> Script::Parse(const std::string& text, const ScriptGrammar
 }
 
 std::optional<Script> Script::Load(const std::string& path, const ScriptGrammar& grammar, std::string& error) {
-  std::ifstream file(path);
-  if (!file) {
-    error = "cannot read script '" + PrintableText(path) + "'";
+  // Only a regular file: a folder reads as an empty script, a device never ends.
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  std::ifstream file;
+  if (!ec && std::filesystem::is_regular_file(status)) file.open(path, std::ios::binary);
+  if (!file.is_open()) {
+    error = "cannot read script '" + ShortPrintableText(path) + "'" +
+            (ec || std::filesystem::is_regular_file(status) ? "" : ": not a regular file");
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return Parse(text.str(), grammar, error);
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size > kMaxBytes) {
+    error = "script '" + ShortPrintableText(path) + "' is larger than " + std::to_string(kMaxBytes) + " bytes";
+    return std::nullopt;
+  }
+  std::string text(static_cast<std::size_t>(size), '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  return Parse(text, grammar, error);
 }
 
 }  // namespace app

@@ -44,11 +44,18 @@ struct Script {
   std::vector<ScriptCommand> commands;
 
   static std::optional<Script> Parse(const std::string& text, const ScriptGrammar& grammar, std::string& error);
+  /// The script file, a regular file of at most `kMaxBytes`; none, with the reason, otherwise.
   static std::optional<Script> Load(const std::string& path, const ScriptGrammar& grammar, std::string& error);
+
+  /// Far above any script a person or a tool writes.
+  static constexpr std::size_t kMaxBytes = 64u << 20;
 };
 
 /// The text with every byte that could steer a terminal written as "\\xNN" (controls,
 /// broken or C1 UTF-8) and a backslash doubled; printable UTF-8 stays as it is.
 [[nodiscard]] std::string PrintableText(std::string_view text);
+/// `PrintableText` of at most the first `keep` bytes, saying how long the whole was when it
+/// is cut: for echoing outside input of any size in one readable line.
+[[nodiscard]] std::string ShortPrintableText(std::string_view text, std::size_t keep = 200);
 
 }  // namespace app

@@ -20,6 +20,13 @@ constexpr float kDefaultDragSeconds = 0.3f;
 
 ScriptRunner::ScriptRunner(engine::Engine& engine, engine::VirtualBackend& backend)
     : engine_(engine), backend_(backend) {
+  RegisterPointerWords();
+  RegisterDeviceWords();
+  RegisterOutputWords();
+}
+
+// Time and the pointer, at canvas points or at objects' centres.
+void ScriptRunner::RegisterPointerWords() {
   auto point = [](const ScriptCommand& c, std::size_t i) { return Vector2{c.Number(i), c.Number(i + 1)}; };
   SetHandler("wait", [](const ScriptCommand& c, ScriptRunner& r, std::string&) {
     r.Wait(c.Number(0));
@@ -67,6 +74,10 @@ ScriptRunner::ScriptRunner(engine::Engine& engine, engine::VirtualBackend& backe
     r.Drag(r.CanvasPointOf(*from), r.CanvasPointOf(*to), c.args.size() > 2 ? c.Number(2) : kDefaultDragSeconds);
     return true;
   });
+}
+
+// Keys, gamepad buttons and the window's focus.
+void ScriptRunner::RegisterDeviceWords() {
   SetHandler("key", [](const ScriptCommand& c, ScriptRunner& r, std::string&) {
     PlatformEvent down;
     down.kind = PlatformEvent::Kind::KeyDown;
@@ -104,6 +115,10 @@ ScriptRunner::ScriptRunner(engine::Engine& engine, engine::VirtualBackend& backe
     r.Frame();
     return true;
   });
+}
+
+// Leaving (the normal way or as a crash) and what the run writes out.
+void ScriptRunner::RegisterOutputWords() {
   SetHandler("quit", [](const ScriptCommand&, ScriptRunner& r, std::string&) {
     r.engine_.RequestQuit();
     return true;
@@ -139,7 +154,7 @@ bool ScriptRunner::Run(const Script& script, std::string& error) {
     } else if (it->second(cmd, *this, why)) {
       continue;
     }
-    error = "script line " + std::to_string(cmd.line) + ": " + PrintableText(why);
+    error = "script line " + std::to_string(cmd.line) + ": " + ShortPrintableText(why);
     return false;
   }
   return true;

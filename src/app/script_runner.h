@@ -45,6 +45,9 @@ class ScriptRunner {
   std::function<bool(const std::string& path)> screenshot;
 
  private:
+  void RegisterPointerWords();
+  void RegisterDeviceWords();
+  void RegisterOutputWords();
   void Pointer(engine::PointerEvent::Phase phase, engine::Vector2 canvasPoint);
   [[nodiscard]] engine::Vector2 CanvasSize() const;
 

@@ -7,10 +7,15 @@
 #include "app/scene/language_picker_screen.h"
 #include "app/scene/start_up_game.h"
 #include "engine/core/log.h"
+#include "rules/calendar_date.h"
+#include "ui/daily_challenge.h"
 
 namespace app {
 
 void BuildShellScene(engine::Scene& scene, const CommandLine& commandLine) {
+  // `--date` stands in for the clock's date before anything asks for today's daily game.
+  if (const std::string* date = commandLine.Extra("--date"))
+    game::DailyChallenge::dateOverride = rules::ParseDate(*date);
   BuildGameScene(scene);
   // `--lang` chooses a language as the player would in the picker.
   if (const std::string* language = commandLine.Extra("--lang")) {

@@ -3,8 +3,8 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -42,16 +42,30 @@ void AddEntry(LocalizationTable::Entries& entries, const pugi::xml_node& node, s
 }  // namespace
 
 std::optional<LocalizationTable> LocalizationTable::Read(const std::string& path) {
+  // Only a regular file: a folder, a pipe or a device would throw, hang or never end.
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (error || !std::filesystem::is_regular_file(status)) {
+    engine::LogError(kLog, "{}: cannot be read ({})", path,
+                     error ? error.message() : std::string("not a regular file"));
+    return std::nullopt;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     engine::LogError(kLog, "{}: cannot be read", path);
     return std::nullopt;
   }
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string text(kMaxBytes + 1, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(file.gcount()));
   return Parse(text, path);
 }
 
 std::optional<LocalizationTable> LocalizationTable::Parse(std::string_view text, std::string_view source) {
+  if (text.size() > kMaxBytes) {
+    engine::LogError(kLog, "{}: not a table (larger than {} bytes)", source, kMaxBytes);
+    return std::nullopt;
+  }
   pugi::xml_document document;
   const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
   if (!result) {

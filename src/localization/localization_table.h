@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,10 +33,16 @@ struct LocalizationTable {
   Entries sprites;
   Entries audios;
 
-  /// Reads a table file. None, with a logged error, when the file cannot be read or does not
-  /// parse; entries that make no sense are logged and skipped, the rest is kept.
+  /// The largest table read, far above any real one (ours are under 10 KB): a larger file is
+  /// damaged, and its texts would take minutes to lay out.
+  static constexpr std::size_t kMaxBytes = 256 * 1024;
+
+  /// Reads a table file. None, with a logged error, when it is not a regular file, cannot be
+  /// read, is larger than `kMaxBytes` or does not parse; entries that make no sense are
+  /// logged and skipped, the rest is kept.
   [[nodiscard]] static std::optional<LocalizationTable> Read(const std::string& path);
-  /// The same on the file's text; `source` names it in the log lines.
+  /// The same on the file's text (none when larger than `kMaxBytes`); `source` names it in
+  /// the log lines.
   [[nodiscard]] static std::optional<LocalizationTable> Parse(std::string_view text, std::string_view source);
 
   /// The first text of that key; null when the table has none.

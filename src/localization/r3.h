@@ -31,6 +31,7 @@ struct R3 {
     static inline const OmuString BtnShare{"BtnShare"};
     static inline const OmuString BtnSkip{"BtnSkip"};
     static inline const OmuString BtnStartTutorials{"BtnStartTutorials"};
+    static inline const OmuString BtnWatchAgain{"BtnWatchAgain"};
     static inline const OmuString Mode01{"Mode01"};
     static inline const OmuString Mode02{"Mode02"};
     static inline const OmuString Mode03{"Mode03"};
@@ -53,6 +54,8 @@ struct R3 {
     static inline const OmuString TxtComboAmazing{"TxtComboAmazing"};
     static inline const OmuString TxtComboDouble{"TxtComboDouble"};
     static inline const OmuString TxtComboTriple{"TxtComboTriple"};
+    static inline const OmuString TxtDaily{"TxtDaily"};
+    static inline const OmuString TxtDailyShare{"TxtDailyShare"};
     static inline const OmuString TxtDarkTheme{"TxtDarkTheme"};
     static inline const OmuString TxtDelete{"TxtDelete"};
     static inline const OmuString TxtGameOver{"TxtGameOver"};
@@ -82,6 +85,7 @@ struct R3 {
     static inline const OmuString TxtMusic{"TxtMusic"};
     static inline const OmuString TxtNewBest{"TxtNewBest"};
     static inline const OmuString TxtNewGameAsk{"TxtNewGameAsk"};
+    static inline const OmuString TxtNoRecords{"TxtNoRecords"};
     static inline const OmuString TxtOpenLink{"TxtOpenLink"};
     static inline const OmuString TxtPauseHint{"TxtPauseHint"};
     static inline const OmuString TxtPaused{"TxtPaused"};
@@ -90,6 +94,10 @@ struct R3 {
     static inline const OmuString TxtQuitGame{"TxtQuitGame"};
     static inline const OmuString TxtRate{"TxtRate"};
     static inline const OmuString TxtRateDetail{"TxtRateDetail"};
+    static inline const OmuString TxtRecordDetail{"TxtRecordDetail"};
+    static inline const OmuString TxtRecords{"TxtRecords"};
+    static inline const OmuString TxtReplay{"TxtReplay"};
+    static inline const OmuString TxtSaveFailed{"TxtSaveFailed"};
     static inline const OmuString TxtSettings{"TxtSettings"};
     static inline const OmuString TxtSound{"TxtSound"};
     static inline const OmuString TxtStatAverage{"TxtStatAverage"};
@@ -103,6 +111,7 @@ struct R3 {
     static inline const OmuString TxtStatSinceReset{"TxtStatSinceReset"};
     static inline const OmuString TxtStatTime{"TxtStatTime"};
     static inline const OmuString TxtStatistics{"TxtStatistics"};
+    static inline const OmuString TxtStreakNum{"TxtStreakNum"};
     static inline const OmuString TxtThemes{"TxtThemes"};
     static inline const OmuString TxtTimeMode{"TxtTimeMode"};
     static inline const OmuString TxtTimeModeIntro1{"TxtTimeModeIntro1"};
@@ -112,9 +121,9 @@ struct R3 {
     static inline const OmuString TxtWarning{"TxtWarning"};
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
-    /// All the text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 96>& All() {
-      static const std::array<const OmuString*, 96> all = {
+    /// All text keys in the table's order.
+    [[nodiscard]] static const std::array<const OmuString*, 105>& All() {
+      static const std::array<const OmuString*, 105> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -131,6 +140,7 @@ struct R3 {
           &BtnShare,
           &BtnSkip,
           &BtnStartTutorials,
+          &BtnWatchAgain,
           &Mode01,
           &Mode02,
           &Mode03,
@@ -153,6 +163,8 @@ struct R3 {
           &TxtComboAmazing,
           &TxtComboDouble,
           &TxtComboTriple,
+          &TxtDaily,
+          &TxtDailyShare,
           &TxtDarkTheme,
           &TxtDelete,
           &TxtGameOver,
@@ -182,6 +194,7 @@ struct R3 {
           &TxtMusic,
           &TxtNewBest,
           &TxtNewGameAsk,
+          &TxtNoRecords,
           &TxtOpenLink,
           &TxtPauseHint,
           &TxtPaused,
@@ -190,6 +203,10 @@ struct R3 {
           &TxtQuitGame,
           &TxtRate,
           &TxtRateDetail,
+          &TxtRecordDetail,
+          &TxtRecords,
+          &TxtReplay,
+          &TxtSaveFailed,
           &TxtSettings,
           &TxtSound,
           &TxtStatAverage,
@@ -203,6 +220,7 @@ struct R3 {
           &TxtStatSinceReset,
           &TxtStatTime,
           &TxtStatistics,
+          &TxtStreakNum,
           &TxtThemes,
           &TxtTimeMode,
           &TxtTimeModeIntro1,

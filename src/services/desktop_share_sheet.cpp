@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -47,6 +48,40 @@ std::string DesktopShareSheet::PictureFolder() {
   return (base / "Tessaro").string();
 }
 
+std::string DesktopShareSheet::DocumentFolder() {
+  std::filesystem::path base;
+  if (const char* documents = std::getenv("XDG_DOCUMENTS_DIR"); documents && *documents) {
+    base = documents;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = std::filesystem::path(home) / "Documents";
+  } else {
+    base = std::filesystem::temp_directory_path();
+  }
+  return (base / "Tessaro").string();
+}
+
+void DesktopShareSheet::ShareFile(const std::string& name, const std::string& contents) {
+  const std::filesystem::path folder = DocumentFolder();
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  // The name is ours, but only its last part is taken: it never climbs out of the folder.
+  const std::filesystem::path given = std::filesystem::path(name).filename();
+  std::filesystem::path path = folder / given;
+  for (int n = 2; std::filesystem::exists(path); ++n)
+    path = folder / (given.stem().string() + "-" + std::to_string(n) + given.extension().string());
+  std::ofstream out(path, std::ios::binary);
+  out << contents;
+  out.close();
+  if (error || !out) {
+    engine::LogError("services", "cannot save {}", path.string());
+    ShareConfirmation::Show("The file could not be saved");
+    return;
+  }
+  lastSavedPath_ = path.string();
+  SetClipboard(lastSavedPath_);
+  ShareConfirmation::Show("Replay saved, its path is on the clipboard");
+}
+
 void DesktopShareSheet::ShareImage(const engine::Texture2D* image) {
   if (!image || image->width <= 0 || image->height <= 0) {
     ShareConfirmation::Show("No picture to share yet");
@@ -79,7 +114,7 @@ void DesktopShareSheet::ShareImage(const engine::Texture2D* image) {
 
 void DesktopShareSheet::ShareText(const std::string& text) {
   SetClipboard(text);
-  ShareConfirmation::Show("Invitation copied to the clipboard");
+  ShareConfirmation::Show("Copied to the clipboard");
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "ui/game_controller.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
@@ -63,7 +64,9 @@ engine::GameObject* GameController::TopWindow() const {
 }
 
 void GameController::UpdateLaunchFrequency() {
-  engine::PlayerPrefs::SetInt(kLaunchCountKey, engine::PlayerPrefs::GetInt(kLaunchCountKey, 0) + 1);
+  // A count at the top of its range (only a hand-edited store holds one) stays there.
+  const int count = engine::PlayerPrefs::GetInt(kLaunchCountKey, 0);
+  if (count < std::numeric_limits<int>::max()) engine::PlayerPrefs::SetInt(kLaunchCountKey, count + 1);
 }
 
 int GameController::getLaunchCount() { return engine::PlayerPrefs::GetInt(kLaunchCountKey, 1); }

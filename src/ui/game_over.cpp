@@ -4,9 +4,11 @@
 #include "game/board/hex_tray_manager.h"
 #include "game/common/localized_text.h"
 #include "game/state/game_data_manager.h"
+#include "ui/game_recorder.h"
 #include "ui/input_manager.h"
 #include "ui/main_screen.h"
 #include "ui/rate_us_manger.h"
+#include "ui/replay_viewer.h"
 #include "ui/settings_manager.h"
 #include "ui/sound.h"
 #include "ui/window_anime_manager.h"
@@ -56,6 +58,7 @@ void GameOver::UIShow() {
   ResetDocument();
   gameObject()->SetAsLastSibling();
   if (GameOverUI) GameOverUI->SetActive(true);
+  if (btnWatchAgain) btnWatchAgain->SetActive(GameRecorder::instance && GameRecorder::instance->lastKept());
   if (WindowAnimeManager* anime = Anime()) anime->ShowWindowAnime();
   if (SettingsManager* settings = SettingsManager::instance) settings->HideSettingBtn();
   if (RateUsManger* rating = RateUsManger::instance) rating->RateUIShow();
@@ -102,6 +105,16 @@ void GameOver::OnRetryButtonPressed() {
 void GameOver::OnShareButtonPressed() {
   if (!PassesInputGate()) return;
   Click();
+}
+
+void GameOver::OnWatchAgainPressed() {
+  if (!PassesInputGate()) return;
+  Click();
+  const GameRecorder* recorder = GameRecorder::instance;
+  ReplayViewer* viewer = ReplayViewer::instance;
+  if (!recorder || !viewer || !recorder->lastKept()) return;
+  std::string problem;
+  (void)viewer->Show(*recorder->lastKept(), problem);
 }
 
 void GameOver::RateBtnPressed() {

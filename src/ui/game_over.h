@@ -24,6 +24,8 @@ class GameOver : public engine::Component {
   engine::Ref<engine::Text> txtScore;
   engine::Ref<engine::Text> txtBestScore;
   engine::Ref<engine::Text> txtGameOverReason;
+  /// The "Watch again" button, shown when the game that ended was kept as a replay.
+  engine::Ref<engine::GameObject> btnWatchAgain;
   /// The screen's root object.
   engine::Ref<engine::GameObject> GameOverUI;
   /// The mode of the finished game.
@@ -47,6 +49,8 @@ class GameOver : public engine::Component {
   void OnRetryButtonPressed();
   /// Gated: clicks only; the share control also calls the sharing service.
   void OnShareButtonPressed();
+  /// Gated: plays the game that just ended back on the replay screen (once it is kept).
+  void OnWatchAgainPressed();
   /// Opens the rating prompt. Not gated.
   void RateBtnPressed();
 

@@ -4,6 +4,7 @@
 #include "game/board/game_play.h"
 #include "localization/trans_manager.h"
 #include "services/analytics/data_manager.h"
+#include "ui/daily_challenge.h"
 #include "ui/game_controller.h"
 #include "ui/input_manager.h"
 #include "ui/rate_us_manger.h"
@@ -43,10 +44,12 @@ std::string MainScreen::TourKey(GameMode mode) {
 void MainScreen::OnPlayHexButtonPressed() { StartMode(GameMode::hex); }
 void MainScreen::OnPlayBombPressed() { StartMode(GameMode::bomb); }
 void MainScreen::OnPlayTimerButtonPressed() { StartMode(GameMode::timer); }
+void MainScreen::OnPlayDailyPressed() { StartMode(GameMode::hex, true); }
 
-void MainScreen::StartMode(GameMode mode) {
+void MainScreen::StartMode(GameMode mode, bool daily) {
   if (!PassesInputGate()) return;
   Click();
+  if (DailyChallenge* challenge = DailyChallenge::instance) daily ? challenge->Arm() : challenge->Disarm();
   if (SettingsManager* settings = SettingsManager::instance) settings->HideSettingBtn();
   GamePlay::GamePlayMode = mode;
   const std::string key = TourKey(mode);

@@ -34,6 +34,8 @@ class MainScreen : public engine::Component {
   void OnPlayBombPressed();
   /// Gated: start the timer mode (its tour the first time).
   void OnPlayTimerButtonPressed();
+  /// Gated: start today's daily game, a plain game (the plain tour the first time).
+  void OnPlayDailyPressed();
   /// Opens the rating dialog, then clicks. Not gated.
   void BtnRate();
   /// Opens the language picker, then clicks. Not gated.
@@ -48,7 +50,7 @@ class MainScreen : public engine::Component {
   [[nodiscard]] static std::string TourKey(GameMode mode);
 
  private:
-  void StartMode(GameMode mode);
+  void StartMode(GameMode mode, bool daily = false);
 };
 
 }  // namespace game

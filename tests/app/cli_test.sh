@@ -67,6 +67,26 @@ if grep -qvP '^[^\t]+\t(int|float|string)\t' "$work/out"; then
   failures=$((failures + 1))
 fi
 check "an unknown option" 2 "$bin" --frobnicate
+# Values the game does not know, and inputs that are no script: exit 2 at once, with one
+# readable line that never echoes a control byte or a whole megabyte.
+no_escape() {  # what
+  if grep -q "$(printf '\033')" "$work/err"; then echo "FAIL: $1: a raw escape was written"; failures=$((failures + 1)); fi
+}
+check "an unknown mode" 2 "$bin" --headless --frames 1 --mode nonsense --data-dir "$work/v"
+grep -q "\-\-mode takes hex, bomb or timer, got 'nonsense'" "$work/err" || { echo "FAIL: mode message: $(cat "$work/err")"; failures=$((failures + 1)); }
+check "an unknown language" 2 "$bin" --headless --frames 1 --lang Klingon --data-dir "$work/v"
+grep -q "got 'Klingon'; the languages are English" "$work/err" || { echo "FAIL: language message: $(cat "$work/err")"; failures=$((failures + 1)); }
+check "a language with an escape" 2 "$bin" --headless --frames 1 --lang "$(printf 'En\033[2Jglish')" --data-dir "$work/v"
+no_escape "--lang"
+grep -qF "got 'En\x1b[2Jglish'" "$work/err" || { echo "FAIL: escaped language: $(cat "$work/err")"; failures=$((failures + 1)); }
+[ ! -e "$work/v" ] || { echo "FAIL: a bad command line touched the data folder"; failures=$((failures + 1)); }
+check "a folder as the script" 2 "$bin" --script "$work" --data-dir "$work/v"
+grep -q "not a regular file" "$work/err" || { echo "FAIL: folder script message: $(cat "$work/err")"; failures=$((failures + 1)); }
+check "a device as the script" 2 "$bin" --script /dev/zero --data-dir "$work/v"
+head -c 10485760 /dev/zero | tr '\0' 'x' >"$work/long.txt"
+check "a 10 MB bad line" 2 "$bin" --script "$work/long.txt" --data-dir "$work/v"
+[ "$(wc -c <"$work/err")" -lt 1000 ] || { echo "FAIL: the long line was echoed whole"; failures=$((failures + 1)); }
+grep -q "[.][.][.] (104857[0-9][0-9] bytes in all)" "$work/err" || { echo "FAIL: long line message: $(head -c 300 "$work/err")"; failures=$((failures + 1)); }
 check "help" 0 "$bin" --help
 grep -q "Usage: tessaro" "$work/out" || { echo "FAIL: --help prints no usage"; failures=$((failures + 1)); }
 

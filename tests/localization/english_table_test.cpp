@@ -56,14 +56,16 @@ TEST(EnglishTableTest, HoldsEveryKeyOnceInOrderWithARealText) {
 }
 
 TEST(EnglishTableTest, PlaceholdersAreTheOnesTheCallersFill) {
-  // Callers format only the best score; every other text is shown as it stands.
-  const std::map<std::string, std::set<int>> expected = {{"TxtBestNum", {0}}};
+  // Callers format the best score, the daily streak, the daily's share line (its date and
+  // score) and a record's lines and moves; every other text is shown as it stands.
+  const std::map<std::string, std::set<int>> expected = {
+      {"TxtBestNum", {0}}, {"TxtStreakNum", {0}}, {"TxtDailyShare", {0, 1}}, {"TxtRecordDetail", {0, 1}}};
   const LocalizationTable table = ShippedEnglish();
   for (const auto& [key, text] : table.strings) {
     SCOPED_TRACE(key);
     const auto it = expected.find(key);
     EXPECT_EQ(Placeholders(text), it == expected.end() ? std::set<int>{} : it->second);
-    EXPECT_TRUE(FormatComposite(text, FormatArguments(1520)).has_value());
+    EXPECT_TRUE(FormatComposite(text, FormatArguments(1520, 1520)).has_value());
   }
   ASSERT_NE(table.FindString("TxtBestNum"), nullptr);
   EXPECT_EQ(FormatComposite(*table.FindString("TxtBestNum"), FormatArguments(1520)), "Best: 1520");
@@ -85,7 +87,7 @@ TEST(EnglishTableTest, TheLoaderBuildsAManagerFromTheShippedTables) {
   auto* manager = object->GetComponent<OmuLocalization>();
   ASSERT_NE(manager, nullptr);
   ASSERT_TRUE(manager->HasLanguage(Language::English));
-  EXPECT_EQ(manager->StringKeys().size(), 96u);
+  EXPECT_EQ(manager->StringKeys().size(), 105u);
   const LocalizedLanguage& english = manager->LocalizedLanguages().front();
   EXPECT_EQ(english.Language(), Language::English);
   for (const OmuString* key : R3::strings::All()) {

@@ -1,7 +1,12 @@
 #include "localization/localization_table.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,6 +110,46 @@ TEST_F(LocalizationTableTest, TextsThatAreNoTableGiveNoneAndAnError) {
 TEST_F(LocalizationTableTest, AFileThatIsNotThereGivesNoneAndAnError) {
   EXPECT_FALSE(LocalizationTable::Read("/nonexistent/Klingon/strings.xml").has_value());
   EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 1);
+}
+
+// Files no table is: each gives none and one error, promptly, as a missing table does.
+TEST_F(LocalizationTableTest, OnlyARegularFileOfATablesSizeIsRead) {
+  std::string folder = ::testing::TempDir() + "tables-XXXXXX";
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::string table = "<localization><string key=\"BtnOk\">OK</string></localization>";
+  auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(folder + "/" + name, std::ios::binary) << text;
+    return folder + "/" + name;
+  };
+  const std::string fifo = folder + "/fifo.xml";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(folder + "/folder.xml");
+  struct Case {
+    const char* name;
+    std::string path;
+    bool reads;
+  };
+  const Case cases[] = {
+      {"a table", write("table.xml", table), true},
+      {"a table at the size limit",
+       write("full.xml", table + std::string(LocalizationTable::kMaxBytes - table.size(), '\n')), true},
+      {"one byte larger", write("over.xml", table + std::string(LocalizationTable::kMaxBytes - table.size() + 1, '\n')),
+       false},
+      {"a folder", folder + "/folder.xml", false},
+      {"a named pipe nobody writes", fifo, false},
+      {"an endless device", "/dev/zero", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Log::ResetCounts();
+    const std::optional<LocalizationTable> read = LocalizationTable::Read(c.path);
+    EXPECT_EQ(read.has_value(), c.reads);
+    if (read) {
+      EXPECT_EQ(*read->FindString("BtnOk"), "OK");
+    }
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), c.reads ? 0 : 1);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ const std::vector<std::string> kKeysInOrder = {
     "BtnShare",
     "BtnSkip",
     "BtnStartTutorials",
+    "BtnWatchAgain",
     "Mode01",
     "Mode02",
     "Mode03",
@@ -56,6 +57,8 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtComboAmazing",
     "TxtComboDouble",
     "TxtComboTriple",
+    "TxtDaily",
+    "TxtDailyShare",
     "TxtDarkTheme",
     "TxtDelete",
     "TxtGameOver",
@@ -85,6 +88,7 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtMusic",
     "TxtNewBest",
     "TxtNewGameAsk",
+    "TxtNoRecords",
     "TxtOpenLink",
     "TxtPauseHint",
     "TxtPaused",
@@ -93,6 +97,10 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtQuitGame",
     "TxtRate",
     "TxtRateDetail",
+    "TxtRecordDetail",
+    "TxtRecords",
+    "TxtReplay",
+    "TxtSaveFailed",
     "TxtSettings",
     "TxtSound",
     "TxtStatAverage",
@@ -106,6 +114,7 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtStatSinceReset",
     "TxtStatTime",
     "TxtStatistics",
+    "TxtStreakNum",
     "TxtThemes",
     "TxtTimeMode",
     "TxtTimeModeIntro1",
@@ -135,7 +144,7 @@ TEST(R3Test, EachMemberNamesItsOwnKey) {
     EXPECT_EQ(member->key, name);
   }
   std::set<const OmuString*> distinct(R3::strings::All().begin(), R3::strings::All().end());
-  EXPECT_EQ(distinct.size(), 96u);
+  EXPECT_EQ(distinct.size(), 105u);
   EXPECT_EQ(std::vector<std::string>(R3::audios::All().begin(), R3::audios::All().end()),
             (std::vector<std::string>{"Hello"}));
   EXPECT_EQ(std::vector<std::string>(R3::sprites::All().begin(), R3::sprites::All().end()),

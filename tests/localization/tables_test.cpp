@@ -85,7 +85,8 @@ TEST_P(TablesTest, HoldsEveryKeyOnceWithARealTextAndTheEnglishPlaceholders) {
 
   std::set<std::string> known;
   for (const OmuString* key : R3::strings::All()) known.insert(key->key);
-  const std::vector<std::string> arguments = FormatArguments(1520);
+  // As many arguments as the most any caller passes (the daily's share line takes two).
+  const std::vector<std::string> arguments = FormatArguments(1520, 1520);
 
   std::map<std::string, int> seen;
   for (const auto& [key, text] : table->strings) {

@@ -14,6 +14,7 @@
 #include "game_harness.h"
 #include "ui/focus_ring.h"
 #include "ui/game_over.h"
+#include "ui/help_overlay.h"
 #include "ui/keyboard_play.h"
 #include "ui/quitconfirm_game.h"
 #include "ui/rules_reading.h"
@@ -272,6 +273,34 @@ TEST_F(KeyboardPlayTest, EscapeWithNothingHeldIsStillTheBackKey) {
   Key("Escape");
   engine.Advance(0.2);
   EXPECT_TRUE(QuitShown());
+}
+
+TEST_F(KeyboardPlayTest, F1OpensTheHelpAndF1OrEscapeClosesIt) {
+  game::HelpOverlay& help = *game::HelpOverlay::instance;
+  const game::Sound& sound = *game::Sound::instance;
+  Key("F1");
+  EXPECT_TRUE(help.shown());
+  engine.Advance(0.6);
+  Key("F1");
+  engine.Advance(0.6);
+  EXPECT_FALSE(help.shown());
+  Key("F1");
+  engine.Advance(0.6);
+  ASSERT_TRUE(help.shown());
+  const int clicks = sound.audioSource->playCount();
+  Key("Escape");
+  engine.Advance(0.6);
+  EXPECT_FALSE(help.shown());
+  EXPECT_FALSE(QuitShown()) << "the key closed the help, and asked nothing more";
+  EXPECT_EQ(sound.audioSource->playCount() - clicks, 1) << "the close click";
+
+  // With the help closed, Escape is the back key: the help plays nothing.
+  const int before = sound.audioSource->playCount();
+  Key("Escape");
+  engine.Advance(0.2);
+  EXPECT_TRUE(QuitShown());
+  EXPECT_FALSE(help.shown());
+  EXPECT_EQ(sound.audioSource->playCount(), before);
 }
 
 TEST_F(KeyboardPlayTest, UndoByKeyTakesBackThePlacement) {

@@ -301,6 +301,8 @@ TEST_F(LanguagesTest, EveryLabelsTextFitsItsPlaceInEveryLanguage) {
              {"Canvas/GameOver/GameOverUI/Panel/txtGameOverReason", *omu::OmuLocalization::GetValueOf("TipsBombOver")},
              {"Canvas/GamePlay/GamePlay-Content/ReasonPanel/txtGameOverReason",
               *omu::OmuLocalization::GetValueOf("TipsTimeOut")},
+             {"Canvas/Records-Screen/MainUI/WindowUI/Row-1/Detail",
+              *omu::OmuLocalization::GetFormatedValueOf("TxtRecordDetail", "999", "9999")},
          }) {
       SCOPED_TRACE(path);
       engine::GameObject* object = Find(path);

@@ -128,8 +128,9 @@ TEST_F(NewBestTest, AFirstGameHasNoBestToBeat) {
 }
 
 TEST(TimerClockTest, SecondsReadAsMinutesAndSeconds) {
-  const std::vector<std::pair<int, std::string>> cases = {{120, "2:00"}, {119, "1:59"}, {67, "1:07"}, {60, "1:00"},
-                                                          {9, "0:09"},   {0, "0:00"},   {-3, "0:00"}};
+  const std::vector<std::pair<int, std::string>> cases = {{120, "2:00"}, {119, "1:59"}, {67, "1:07"},
+                                                          {60, "1:00"},  {9, "0:09"},   {0, "0:00"},
+                                                          {-3, "0:00"},  {10, "0:10"},  {70, "1:10"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(game::TimerClock::MinutesSeconds(seconds), text) << seconds;
 }
 

@@ -75,7 +75,8 @@ TEST_F(SavingScenario, FocusLostInAGameThenARelaunchResumesTheSameGame) {
     ASSERT_EQ(before.bombs.empty(), c.expected != game::GameMode::bomb);
     ASSERT_EQ(before.trashNum, 5);
     Quit();
-    ASSERT_FALSE(engine::PlayerPrefs::GetString("TessaroGameData", "").empty());
+    const std::string storedGame = engine::PlayerPrefs::GetString("TessaroGameData", "");
+    ASSERT_FALSE(storedGame.empty());
 
     // No mode is asked for: only the resume check opens a game.
     Launch(std::nullopt);
@@ -97,7 +98,8 @@ TEST_F(SavingScenario, FocusLostInAGameThenARelaunchResumesTheSameGame) {
       EXPECT_FLOAT_EQ(controller().Timer->transform().sizeDelta.x, 555.f * static_cast<float>(before.seconds) / 120.f);
     }
     EXPECT_TRUE(document().ActivingLastSession);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("TessaroGameData", "absent"), "") << "held until the next focus save";
+    EXPECT_EQ(engine::PlayerPrefs::GetString("TessaroGameData", "absent"), storedGame)
+        << "kept until a newer save, so a session that dies first resumes it again";
     // The resumed game plays on.
     PlaceDot(cells[6].first, cells[6].second);
     EXPECT_EQ(controller().TotalMoves, 1) << "the move count starts again";

@@ -132,6 +132,32 @@ INSTANTIATE_TEST_SUITE_P(Modes, StatisticsPerModeTest,
                          ::testing::Values(GameMode::hex, GameMode::bomb, GameMode::timer),
                          [](const auto& info) { return game::GameModeName(info.param); });
 
+// Only a finished game is a game played: one left for the main screen through the menu's
+// home button is not counted, and its moves do not pass to the next game.
+TEST_F(StatisticsTest, AGameLeftWithHomeIsNotCountedAsPlayed) {
+  constexpr const char* kDrop = "Canvas/SettingsManager/Settings-Screen-GamePlay/DropDown";
+  Open("hex");
+  PutPiece(0, "Piece-Dot");
+  ASSERT_EQ(Place(0, 4, 4), DropResult::Placed);
+  engine.Advance(1.0);
+  Tap("Canvas/SettingsManager/Settings-Screen-GamePlay/MenuBtn");
+  engine.Advance(1.1);
+  Tap(std::string(kDrop) + "/HomeBtn");
+  engine.Advance(0.6);
+  Tap("Canvas/Quit-Confirm-Play/MainUI/WindowUI/OkBtn");
+  engine.Advance(1.0);
+  ASSERT_FALSE(controller().IsGameInPlay()) << "the game was left";
+  EXPECT_EQ(ModeStatistics::Read(GameMode::hex).played, 0);
+  EXPECT_EQ(ModeStatistics::Read(GameMode::hex).longestGameInMoves, 0);
+
+  Open("hex");
+  const Played next = PlayToTheEnd();
+  ASSERT_GT(next.moves, 1);
+  const ModeStatistics s = ModeStatistics::Read(GameMode::hex);
+  EXPECT_EQ(s.played, 1);
+  EXPECT_EQ(s.longestGameInMoves, next.moves) << "the left game's move is not in the next one";
+}
+
 TEST_F(StatisticsTest, AGameResumedAfterARelaunchCountsOnceWithTheMovesOfBothRuns) {
   Open("hex");
   for (int k = 0; k < 3; ++k) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/scene/game_commands.h"
+#include "game/records/records_store.h"
 #include "game_harness.h"
 #include "localization/language.h"
 #include "localization/omu_localization.h"
@@ -20,6 +21,8 @@
 #include "ui/quitconfirm_game.h"
 #include "ui/quitconfirm_play.h"
 #include "ui/rate_us_manger.h"
+#include "ui/records_screen.h"
+#include "ui/replay_viewer.h"
 #include "ui/tour_manager.h"
 
 namespace app::testing {
@@ -81,6 +84,8 @@ std::vector<ScreenCase> Screens() {
                         OpenMode(h, "bomb");
                         ShowGameOver(reasonKey);
                         game::GameOver::instance->UIShow();
+                        // As after a game that was kept, so that it can be watched again.
+                        game::GameOver::instance->btnWatchAgain->SetActive(true);
                         static_cast<TextFitHarness&>(h).engine.Advance(0.8);
                         // The rating prompt comes up over it; it is looked at on its own.
                         game::RateUsManger::instance->RateUIHide();
@@ -153,6 +158,23 @@ std::vector<ScreenCase> Screens() {
          game::MainScreen::instance->BtnTrans();
          static_cast<TextFitHarness&>(h).engine.Advance(0.6);
        }},
+      {"Records",
+       [](GameHarness& h) {
+         rules::Replay game;
+         game.kind = rules::ReplayKind::Hex;
+         game.result = {1234567, 1234, 12345};
+         game.steps = {{rules::ReplayStep::Kind::Place, 0, 30, -1}};
+         game::RecordsStore::Keep(game);
+         game::GamePlay::GamePlayMode = game::GameMode::hex;
+         game::RecordsScreen::instance->UIShow();
+         static_cast<TextFitHarness&>(h).engine.Advance(0.8);
+       },
+       [] { game::RecordsScreen::instance->NextPage(0); }},
+      {"Replay",
+       [](GameHarness& h) {
+         game::ReplayViewer::instance->MainUI->SetActive(true);
+         static_cast<TextFitHarness&>(h).engine.Advance(0.6);
+       }},
       {"HouseAd",
        [](GameHarness& h) {
          OpenMode(h, "hex");
@@ -174,6 +196,21 @@ TEST_P(TextFitTest, EveryLabelShowsItsWholeTextInsideItsBoxClearOfItsNeighbours)
     if (GetParam().rewrite) GetParam().rewrite();
     h.engine.Step();
     for (const std::string& fault : TextFitProbe::Faults(*h.engine.scene().Find("Canvas"))) ADD_FAILURE() << fault;
+  }
+}
+
+// The banner saying progress cannot be saved lies above every screen, on a canvas of its own.
+TEST(SaveNoticeFitTest, TheBannerShowsItsWholeTextInEveryLanguage) {
+  TextFitHarness h;
+  engine::GameObject* notice = h.engine.scene().Find("NoticeCanvas");
+  ASSERT_NE(notice, nullptr);
+  notice->Find("SaveNotice")->SetActive(true);
+  for (const Language language : omu::AllLanguages()) {
+    SCOPED_TRACE(omu::LanguageName(language));
+    omu::TransManager::instance->Changelanguage(omu::LanguageName(language));
+    h.engine.Step();
+    EXPECT_NE(notice->Find("SaveNotice/Text")->GetComponent<engine::Text>()->text, "TxtSaveFailed");
+    for (const std::string& fault : TextFitProbe::Faults(*notice)) ADD_FAILURE() << fault;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/game_controller.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/application.h"
@@ -49,6 +51,9 @@ TEST_F(GameControllerTest, EveryLaunchIsCountedAndTheFrameRateCapped) {
   GameController::UpdateLaunchFrequency();
   GameController::UpdateLaunchFrequency();
   EXPECT_EQ(GameController::getLaunchCount(), 2);
+  engine::PlayerPrefs::SetInt("LaunchCount", std::numeric_limits<int>::max());
+  GameController::UpdateLaunchFrequency();
+  EXPECT_EQ(GameController::getLaunchCount(), std::numeric_limits<int>::max()) << "the count saturates";
 }
 
 TEST_F(GameControllerTest, TheBackKeyOpensTheQuitDialogThroughTheGate) {
@@ -80,6 +85,38 @@ TEST_F(GameControllerTest, ABackKeyInAFrameWithoutAFixedStepIsNotLost) {
     EXPECT_TRUE(dialog->MainUI->activeSelf());
     for (int i = 0; i < 5; ++i) engine->Step();
   }
+}
+
+// Counts the fixed steps run, to tell a frame that ran none.
+class FixedStepCount : public engine::Component {
+ public:
+  void FixedUpdate() override { ++steps; }
+  int steps = 0;
+};
+
+TEST_F(GameControllerTest, APadBackButtonInAFrameWithoutAFixedStepOpensTheDialogOnce) {
+  auto* count = engine->scene().CreateRoot("Steps")->AddComponent<FixedStepCount>();
+  engine->Advance(0.6);
+  // A frame far shorter than a fixed step runs none.
+  for (int i = 0; i < 3; ++i) {
+    const int before = count->steps;
+    engine->Step(0.004);
+    if (count->steps == before) break;
+  }
+  engine::PlatformEvent press;
+  press.kind = engine::PlatformEvent::Kind::KeyDown;
+  press.key = "Pad b";
+  backend->Inject(press);
+  const int stepsBefore = count->steps;
+  engine->Step(0.004);
+  ASSERT_EQ(count->steps, stepsBefore) << "the press lands in a frame without a fixed step";
+  press.kind = engine::PlatformEvent::Kind::KeyUp;
+  backend->Inject(press);
+  engine->Step();
+  EXPECT_TRUE(dialog->MainUI->activeSelf());
+  dialog->MainUI->SetActive(false);
+  engine->Advance(1.0);
+  EXPECT_FALSE(dialog->MainUI->activeSelf()) << "one press opens it once";
 }
 
 TEST_F(GameControllerTest, ASecondControllerRemovesItsOwnObject) {

@@ -13,6 +13,7 @@
 
 #include "bot_player.h"
 #include "engine/platform/player_prefs.h"
+#include "rules/replay_player.h"
 #include "rules/timer_rules.h"
 #include "rules_player.h"
 
@@ -24,6 +25,8 @@ struct Options {
   std::uint64_t seed = 1;
   std::string dataDir;
   bool rulesOnly = false;
+  bool checkReplays = false;
+  std::string replaysDir;
   int moveSeconds = bot::kDefaultMoveSeconds;
   bot::ChooserKind chooser = bot::ChooserKind::Quick;
   std::string weightsFile;
@@ -32,13 +35,13 @@ struct Options {
 
 const char* kUsage =
     "usage: tessaro-bot --mode hex|bomb|timer --games N --seed S [--move-seconds T] [--data-dir DIR] "
-    "[--rules-only] [--chooser quick|strong] [--weights FILE] [--nodes N]\n";
+    "[--rules-only [--check-replays] [--write-replays DIR]] [--chooser quick|strong] [--weights FILE] [--nodes N]\n";
 
 bool Parse(const std::vector<std::string>& args, Options& options, std::string& error) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& name = args[i];
-    if (name == "--rules-only") {
-      options.rulesOnly = true;
+    if (name == "--rules-only" || name == "--check-replays") {
+      (name == "--rules-only" ? options.rulesOnly : options.checkReplays) = true;
       continue;
     }
     if (i + 1 >= args.size()) {
@@ -71,6 +74,8 @@ bool Parse(const std::vector<std::string>& args, Options& options, std::string& 
         if (used != value.size() || options.nodes < 1) throw std::invalid_argument("nodes");
       } else if (name == "--data-dir") {
         options.dataDir = value;
+      } else if (name == "--write-replays") {
+        options.replaysDir = value;
       } else {
         error = "unknown option '" + name + "'";
         return false;
@@ -80,7 +85,34 @@ bool Parse(const std::vector<std::string>& args, Options& options, std::string& 
       return false;
     }
   }
+  if (!options.replaysDir.empty()) options.checkReplays = true;
+  if (options.checkReplays && !options.rulesOnly) {
+    error = "--check-replays plays on the rules alone: add --rules-only";
+    return false;
+  }
   return true;
+}
+
+// The last game's replay, through its file text, played back on a session of its own must
+// reach the bot's score, lines and moves. Empty when it does, else what differs.
+std::string CheckLastReplay(const bot::RulesPlayer& player, const bot::GameResult& game) {
+  const rules::ReplayReading reading = rules::ReadReplay(rules::WriteReplay(player.lastReplay()));
+  if (!reading.replay) return "its replay file is refused: " + reading.error;
+  const rules::ReplayCheck check = rules::CheckReplay(bot::RulesPlayer::AuthoredSetup(), *reading.replay);
+  if (!check.valid) return "its replay does not check: " + check.problem;
+  if (!(check.played == rules::ReplayResult{game.score, game.lines, game.moves}))
+    return "its replay plays to another end";
+  return "";
+}
+
+// Writes the last game's replay file as DIR/game-K.replay; empty when it was written.
+std::string WriteLastReplay(const bot::RulesPlayer& player, const std::string& dir, int k) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  const std::string path = dir + "/game-" + std::to_string(k) + ".replay";
+  std::ofstream out(path, std::ios::binary);
+  out << rules::WriteReplay(player.lastReplay());
+  return out.good() ? "" : "cannot write " + path;
 }
 
 // The strong chooser's weights from a file of "name value" lines over the mode's tuned ones.
@@ -140,7 +172,7 @@ int main(int argc, char** argv) {
   std::vector<int> scores;
   long totalMoves = 0;
   int status = 0;
-  auto playAll = [&](auto& player) {
+  auto playAll = [&](auto& player, auto&& afterGame) {
     if (!player.ready(error)) {
       std::cerr << "tessaro-bot: " << error << "\n";
       status = 2;
@@ -155,17 +187,30 @@ int main(int argc, char** argv) {
         status = 1;
         return;
       }
-      std::printf("game %d score %d moves %d lines %d reason %s\n", k, game.score, game.moves, game.lines,
-                  game.reason.c_str());
+      const std::string problem = afterGame(game);
+      if (!problem.empty()) {
+        std::cerr << "tessaro-bot: game " << k << ": " << problem << "\n";
+        status = 1;
+        return;
+      }
+      std::printf("game %d score %d moves %d lines %d reason %s%s\n", k, game.score, game.moves, game.lines,
+                  game.reason.c_str(), options.checkReplays ? " replay ok" : "");
       std::fflush(stdout);
     }
   };
   if (options.rulesOnly) {
     bot::RulesPlayer player(options.mode, options.seed, options.moveSeconds, chooser);
-    playAll(player);
+    if (options.checkReplays) player.RecordReplays();
+    int written = 0;
+    playAll(player, [&](const bot::GameResult& game) {
+      std::string problem = options.checkReplays ? CheckLastReplay(player, game) : std::string();
+      if (problem.empty() && !options.replaysDir.empty())
+        problem = WriteLastReplay(player, options.replaysDir, ++written);
+      return problem;
+    });
   } else {
     bot::BotPlayer player(options.mode, options.seed, options.moveSeconds, chooser);
-    playAll(player);
+    playAll(player, [](const bot::GameResult&) { return std::string(); });
   }
   if (status != 0) return status;
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

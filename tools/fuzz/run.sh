@@ -21,7 +21,7 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -gt 0 ] || targets=(game_document undo_snapshot localization_table cross_promotion script)
+[ ${#targets[@]} -gt 0 ] || targets=(game_document stored_document undo_snapshot localization_table cross_promotion script replay_file)
 
 if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
   if [ "$(id -u)" -eq 0 ]; then

@@ -5,6 +5,7 @@
 #include "game/board/game_mode.h"
 #include "game/board/game_play.h"
 #include "localization/trans_manager.h"
+#include "ui/daily_challenge.h"
 
 namespace app {
 
@@ -50,12 +51,13 @@ void RegisterGameScriptCommands(ScriptGrammar& grammar, ScriptRunner& runner) {
 
 bool StartModeFromCommandLine(const std::string& mode, std::string& error) {
   game::GameMode chosen = game::GameMode::hex;
-  bool known = false;
+  const bool daily = mode == "daily";
+  bool known = daily;
   for (game::GameMode m : {game::GameMode::hex, game::GameMode::bomb, game::GameMode::timer}) {
     if (game::GameModeName(m) == mode) chosen = m, known = true;
   }
   if (!known) {
-    error = "unknown mode '" + mode + "' (hex, bomb or timer)";
+    error = "unknown mode '" + mode + "' (hex, bomb, timer or daily)";
     return false;
   }
   game::GamePlay* controller = game::GamePlay::instance;
@@ -64,6 +66,7 @@ bool StartModeFromCommandLine(const std::string& mode, std::string& error) {
     return false;
   }
   game::GamePlay::GamePlayMode = chosen;
+  if (game::DailyChallenge* challenge = game::DailyChallenge::instance) daily ? challenge->Arm() : challenge->Disarm();
   // The game-play screen writes its texts as it opens; before the first frame the picker
   // has not yet restored the player's language.
   if (omu::TransManager* picker = omu::TransManager::instance) picker->RestoreLanguage();

@@ -11,8 +11,11 @@
 #include "app/scene/ui_builder.h"
 #include "game/common/find_object.h"
 #include "services/share_manager.h"
+#include "ui/daily_challenge.h"
 #include "ui/focus_ring.h"
 #include "ui/game_over.h"
+#include "ui/input_manager.h"
+#include "ui/records_screen.h"
 #include "ui/window_anime_manager.h"
 
 namespace app {
@@ -91,7 +94,13 @@ game::GameOver* GameOverScreen::Build(engine::GameObject* canvas, ThemedLook& lo
   RoundButton(p, "ShareBtn", names::kShareIcon, "BtnShare", {270.f, -190.f}, 170.f, dark.background, dark.text, look,
               [] {
                 WithGameOver(&game::GameOver::OnShareButtonPressed);
-                if (auto* share = game::FindObjectOfType<game::ShareManager>()) share->ShareImg();
+                auto* share = game::FindObjectOfType<game::ShareManager>();
+                if (!share) return;
+                share->ShareImg();
+                // A daily game's result goes with its picture as one line of text.
+                const game::DailyChallenge* daily = game::DailyChallenge::instance;
+                if (daily && daily->armed() && daily->lastGame() && share->shareSheet)
+                  share->shareSheet->ShareText(game::DailyChallenge::ShareText(*daily->lastGame()));
               });
   // The home and share backdrops and icons follow the theme.
   for (const char* name : {"HomeBtn", "ShareBtn"}) {
@@ -100,14 +109,25 @@ game::GameOver* GameOverScreen::Build(engine::GameObject* canvas, ThemedLook& lo
     look.Add(button->Find("Icon")->GetComponent<engine::Image>(), dark.text, light.text);
   }
 
+  // Rating and watching the game again share the bottom row.
   engine::Button* rate =
-      UiBuilder::Button(p, "RateBtn", GameAssets::Sprite(names::kButton), PieceColours()[4].base, {0.f, -500.f},
-                        {440.f, 120.f}, nullptr, Color::white(), [] { WithGameOver(&game::GameOver::RateBtnPressed); });
-  UiBuilder::Image(rate->gameObject(), "Icon", GameAssets::Sprite(names::kStarIcon), Color::white(), {-140.f, 4.f},
-                   {60.f, 60.f});
-  engine::Text* rateText = UiBuilder::Label(rate->gameObject(), "txtRate", "", 46, Color::white(), {50.f, 4.f},
-                                            {300.f, 76.f}, engine::TextAnchor::MiddleCenter, true);
+      UiBuilder::Button(p, "RateBtn", GameAssets::Sprite(names::kButton), PieceColours()[4].base, {214.f, -500.f},
+                        {420.f, 120.f}, nullptr, Color::white(), [] { WithGameOver(&game::GameOver::RateBtnPressed); });
+  UiBuilder::Image(rate->gameObject(), "Icon", GameAssets::Sprite(names::kStarIcon), Color::white(), {-166.f, 4.f},
+                   {48.f, 48.f});
+  engine::Text* rateText = UiBuilder::Label(rate->gameObject(), "txtRate", "", 44, Color::white(), {30.f, 4.f},
+                                            {320.f, 76.f}, engine::TextAnchor::MiddleCenter, true);
   Localize(rateText, "TxtRate");
+  engine::Button* watch = UiBuilder::Button(p, "WatchBtn", GameAssets::Sprite(names::kButton), dark.accent,
+                                            {-214.f, -500.f}, {420.f, 120.f}, nullptr, Color::white(), [] {
+                                              if (game::GameOver* over = game::GameOver::instance)
+                                                over->OnWatchAgainPressed();
+                                            });
+  UiBuilder::Image(watch->gameObject(), "Icon", GameAssets::Sprite(names::kPlayIcon), Color::white(), {-166.f, 4.f},
+                   {48.f, 48.f});
+  engine::Text* watchText = UiBuilder::Label(watch->gameObject(), "txtWatch", "", 44, Color::white(), {30.f, 4.f},
+                                             {320.f, 76.f}, engine::TextAnchor::MiddleCenter, true);
+  Localize(watchText, "BtnWatchAgain");
 
   engine::Button* close = UiBuilder::Button(p, "CloseBtn", GameAssets::Sprite(names::kCircle), dark.background,
                                             {kPanelSize.x / 2.f - 80.f, kPanelSize.y / 2.f - 80.f}, {96.f, 96.f},
@@ -115,12 +135,21 @@ game::GameOver* GameOverScreen::Build(engine::GameObject* canvas, ThemedLook& lo
                                             [] { WithGameOver(&game::GameOver::OnCloseButtonPressed); });
   look.Add(close->targetGraphic.get(), dark.background, light.background);
   look.Add(close->gameObject()->Find("Icon")->GetComponent<engine::Image>(), dark.textMuted, light.textMuted);
+  // The records, in the other top corner.
+  engine::Button* records = UiBuilder::Button(p, "RecordsBtn", GameAssets::Sprite(names::kCircle), dark.background,
+                                              {-kPanelSize.x / 2.f + 80.f, kPanelSize.y / 2.f - 80.f}, {96.f, 96.f},
+                                              GameAssets::Sprite(names::kCrownIcon), PieceColours()[4].base, [] {
+                                                game::RecordsScreen* screen = game::RecordsScreen::instance;
+                                                if (screen && game::PassesInputGate(0.5f)) screen->UIShow();
+                                              });
+  look.Add(records->targetGraphic.get(), dark.background, light.background);
 
   auto* gameOver = screen->AddComponent<game::GameOver>();
   gameOver->GameOverUI = ui;
   gameOver->txtScore = score;
   gameOver->txtBestScore = best;
   gameOver->txtGameOverReason = reason;
+  gameOver->btnWatchAgain = watch->gameObject();
   auto* anime = screen->AddComponent<game::WindowAnimeManager>();
   anime->MainUI = ui;
   anime->WindowUI = p;

@@ -16,6 +16,9 @@
 #include "app/scene/piece_factory.h"
 #include "app/scene/quit_dialogs.h"
 #include "app/scene/rate_us_window.h"
+#include "app/scene/records_window.h"
+#include "app/scene/replay_screen.h"
+#include "app/scene/save_notice_banner.h"
 #include "app/scene/service_objects.h"
 #include "app/scene/settings_screen.h"
 #include "app/scene/statistics_window.h"
@@ -199,12 +202,15 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   StatisticsWindow::Build(canvasObject.get(), *look);
   HelpWindow::Build(canvasObject.get(), *look);
   PauseScreen::Build(canvasObject.get(), *look);
+  RecordsWindow::Build(canvasObject.get(), *look);
+  ReplayScreen::Build(canvasObject.get(), *look);
   // The screen the game opens on is drawn over the other screens.
   MainScreenLayout::Build(canvasObject.get(), *look);
   ServiceObjects::Build(scene, canvasObject.get());
   GameObject* canvas = scene.AddRoot(std::move(canvasObject));
   shell->UICanvas = canvas->GetComponent<engine::Canvas>();
 
+  SaveNoticeBanner::Build(scene);
   BuildKeyboardPlay(scene);
 
   scene.CreateRoot("TakeShot")->AddComponent<game::TakeShot>();

@@ -9,6 +9,7 @@
 namespace app {
 namespace {
 bool KnownMode(const std::string& mode) {
+  if (mode == "daily") return true;
   for (game::GameMode m : {game::GameMode::hex, game::GameMode::bomb, game::GameMode::timer}) {
     if (game::GameModeName(m) == mode) return true;
   }
@@ -41,7 +42,7 @@ engine::Routine StartUpGame::OpenUnlessResumed() {
 
 bool OpenStartUpGame(engine::Scene& scene, const std::string& mode, std::string& error) {
   if (!KnownMode(mode)) {
-    error = "unknown mode '" + mode + "' (hex, bomb or timer)";
+    error = "unknown mode '" + mode + "' (hex, bomb, timer or daily)";
     return false;
   }
   if (!game::GamePlay::instance) {

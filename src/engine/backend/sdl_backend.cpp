@@ -3,6 +3,7 @@
 #include "engine/backend/video_drivers.h"
 #include "engine/backend/x11_window.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/child_process.h"
@@ -71,6 +72,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, ScreenSiz
     LogError("engine", "cannot open a window: {}", SDL_GetError());
     return nullptr;
   }
+  // A lost X server: the game is saved before the process ends.
+  X11Window::OnDisplayLoss(backend->window_, &Engine::LeaveWithoutDisplay);
   backend->NoteWindowedPlace();
   if (place && place->fullscreen) backend->SetFullscreen(true);
   backend->frameFitted_ = backend->KeepFrameOnDisplay();
@@ -92,6 +95,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, ScreenSiz
   backend->counterFrequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
   return backend;
 }
+
+std::string SdlBackend::WindowAddress() const { return X11Window::Address(window_); }
 
 void SdlBackend::SkipComposeTable() {
   // xkbcommon, which reads the table under Wayland, refuses an empty file with an error line;

@@ -64,6 +64,8 @@ class SdlBackend : public Backend, public RenderSurface {
   /// The desktop's clipboard.
   void SetClipboardText(const std::string& text) override;
   [[nodiscard]] std::string GetClipboardText() override;
+  /// The window's X11 address; empty on another windowing system.
+  [[nodiscard]] std::string WindowAddress() const override;
 
   [[nodiscard]] SDL_Renderer* renderer() override { return renderer_; }
   [[nodiscard]] ScreenSize outputSize() const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/core/backend.h"
 
@@ -17,6 +18,16 @@ struct X11Window {
   [[nodiscard]] static std::optional<bool> HasWindowManager(SDL_Window* window);
   /// The window's size as the X server has it.
   [[nodiscard]] static std::optional<ScreenSize> Size(SDL_Window* window);
+  /// For a window on X11: should the connection to the X server break (the server ended),
+  /// `leave` runs before Xlib ends the process (it may end it itself).
+  static void OnDisplayLoss(SDL_Window* window, void (*leave)());
+  /// "x11 DISPLAY WINDOW": the display's name and the window's id, for `BringForward`;
+  /// empty for a window that is not on X11.
+  [[nodiscard]] static std::string Address(SDL_Window* window);
+  /// Brings the window at `address` forward (raised, and activated through the window
+  /// manager), from any process on the same display as ours ($DISPLAY). False when the
+  /// address names no window there.
+  static bool BringForward(const std::string& address);
 };
 
 }  // namespace engine

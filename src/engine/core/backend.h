@@ -48,6 +48,9 @@ class Backend {
   /// headless run has; a windowed backend hands it to the desktop as well.
   virtual void SetClipboardText(const std::string& text) { clipboard_ = text; }
   [[nodiscard]] virtual std::string GetClipboardText() { return clipboard_; }
+  /// How another process finds this window to bring it forward (see
+  /// `X11Window::BringForward`); empty without a window it can reach.
+  [[nodiscard]] virtual std::string WindowAddress() const { return {}; }
 
  protected:
   std::string clipboard_;

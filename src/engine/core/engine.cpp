@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
+#include "engine/platform/player_prefs.h"
 
 namespace engine {
 namespace {
@@ -210,6 +212,13 @@ void Engine::RequestQuit() {
   SendFocus(false);
   ForEachLive([](Component& c) { c.OnApplicationQuit(); });
   quit_ = true;
+}
+
+void Engine::LeaveWithoutDisplay() {
+  LogError("engine", "the connection to the display is lost; the game is saved and ends");
+  if (Engine* engine = current()) engine->RequestQuit();
+  PlayerPrefs::Close();
+  std::_Exit(1);
 }
 
 void Engine::LoadScene(const std::string& sceneName) { pendingScene_ = sceneName; }

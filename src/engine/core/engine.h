@@ -108,6 +108,10 @@ class Engine {
   /// The normal way out, as a phone leaves an app: focus lost, then quit, then the loop stops.
   void RequestQuit();
   [[nodiscard]] bool quitting() const { return quit_; }
+  /// The display is gone and the windowing library would end the process: the current
+  /// engine leaves the normal way (focus lost, quit: the game saves), the settings store is
+  /// closed, and the process ends with status 1. Main thread only.
+  [[noreturn]] static void LeaveWithoutDisplay();
 
   /// Replaces the scene's roots (except those kept across loads) by the registered scene
   /// of that name, at the end of the current frame.

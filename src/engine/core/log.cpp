@@ -98,7 +98,8 @@ void Log::Write(LogLevel level, std::string_view category, std::string_view mess
   if (level < Level()) return;
   const std::string line = Line(level, category, message);
   const std::lock_guard lock(g_mutex);
-  std::fprintf(stderr, "%s\n", line.c_str());
+  // A closed or full stderr (a reader that went away) costs the line and nothing more.
+  if (std::fprintf(stderr, "%s\n", line.c_str()) < 0) std::clearerr(stderr);
   if (g_file.is_open()) {
     g_file << line << '\n';
     g_file.flush();

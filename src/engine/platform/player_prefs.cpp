@@ -1,19 +1,36 @@
 #include "engine/platform/player_prefs.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
+#include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
+#include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/prefs_database.h"
 
 namespace engine {
 namespace {
 
+// A change made while the file could not be opened: a deletion when `value` is empty.
+struct HeldChange {
+  std::optional<PrefsValue> value;
+  bool keepLarger = false;
+};
+
 // Reads come from `values`, which mirrors the file; every change goes to both.
 struct Store {
   PrefsValues values;
   std::unique_ptr<PrefsDatabase> database;
+  // The file asked for when it could not be opened, with what changed since.
+  std::string unopenedPath;
+  std::map<std::string, HeldChange, std::less<>> held;
+  bool heldEraseAll = false;
+  std::function<void()> savingFailsListener;
+  bool toldFailing = false;
 };
 
 Store& TheStore() {
@@ -30,12 +47,69 @@ bool SameValue(const PrefsValue& a, const PrefsValue& b) {
   return a == b;
 }
 
+// Tells the listener once each time changes stop reaching the file.
+void NoteSaving() {
+  Store& store = TheStore();
+  const bool failing = PlayerPrefs::savingFails();
+  if (failing && !store.toldFailing && store.savingFailsListener) store.savingFailsListener();
+  store.toldFailing = failing;
+}
+
+// Sends a change to the file, or keeps it for when the file opens.
+void Write(const std::string& key, const HeldChange& change) {
+  Store& store = TheStore();
+  if (store.database) {
+    if (!change.value) {
+      store.database->Erase(key);
+    } else if (change.keepLarger) {
+      store.database->PutLarger(key, std::get<int>(*change.value));
+    } else {
+      store.database->Put(key, *change.value);
+    }
+  } else if (!store.unopenedPath.empty()) {
+    store.held.insert_or_assign(key, change);
+  }
+  NoteSaving();
+}
+
 void Set(const std::string& key, PrefsValue value) {
   Store& store = TheStore();
   const auto it = store.values.find(key);
   if (it != store.values.end() && SameValue(it->second, value)) return;
   store.values.insert_or_assign(key, value);
-  if (store.database) store.database->Put(key, value);
+  Write(key, {std::move(value)});
+}
+
+// Opens the file asked for earlier and writes this run's changes over what it holds.
+void Reopen() {
+  Store& store = TheStore();
+  PrefsValues fromFile;
+  store.database = PrefsDatabase::Open(store.unopenedPath, fromFile, true);
+  if (!store.database) return;
+  LogInfo("engine", "settings store: '{}' opened; the changes of this run are written", store.unopenedPath);
+  store.unopenedPath.clear();
+  store.database->Hold();
+  if (store.heldEraseAll) {
+    fromFile.clear();
+    store.database->EraseAll();
+  }
+  for (const auto& [key, change] : store.held) {
+    const auto there = fromFile.find(key);
+    if (!change.value) {
+      if (there != fromFile.end()) fromFile.erase(there);
+    } else if (const int* held = std::get_if<int>(&*change.value);
+               held && change.keepLarger && there != fromFile.end() && std::holds_alternative<int>(there->second)) {
+      there->second = std::max(*held, std::get<int>(there->second));
+    } else {
+      fromFile.insert_or_assign(key, *change.value);
+    }
+  }
+  store.values = std::move(fromFile);
+  auto held = std::move(store.held);
+  store.held.clear();
+  store.heldEraseAll = false;
+  for (const auto& [key, change] : held) Write(key, change);
+  store.database->Release();
 }
 
 template <class T>
@@ -54,10 +128,11 @@ std::string FloatText(float value) {
 }  // namespace
 
 bool PlayerPrefs::Open(const std::string& path) {
+  UseMemory();
   Store& store = TheStore();
-  store.database.reset();
-  store.values.clear();
   store.database = PrefsDatabase::Open(path, store.values);
+  if (!store.database) store.unopenedPath = path;
+  NoteSaving();
   return store.database != nullptr;
 }
 
@@ -65,6 +140,29 @@ void PlayerPrefs::UseMemory() {
   Store& store = TheStore();
   store.database.reset();
   store.values.clear();
+  store.unopenedPath.clear();
+  store.held.clear();
+  store.heldEraseAll = false;
+  store.toldFailing = false;
+}
+
+void PlayerPrefs::Save() {
+  Store& store = TheStore();
+  if (store.database) {
+    store.database->Retry();
+  } else if (!store.unopenedPath.empty()) {
+    Reopen();
+  }
+  NoteSaving();
+}
+
+bool PlayerPrefs::savingFails() {
+  const Store& store = TheStore();
+  return store.database ? store.database->failing() : !store.unopenedPath.empty();
+}
+
+void PlayerPrefs::SetSavingFailsListener(std::function<void()> listener) {
+  TheStore().savingFailsListener = std::move(listener);
 }
 
 void PlayerPrefs::Close() { UseMemory(); }
@@ -94,6 +192,13 @@ void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
 void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
+void PlayerPrefs::RaiseInt(const std::string& key, int value) {
+  Store& store = TheStore();
+  if (const int* held = Get<int>(key); held && *held >= value) return;
+  store.values.insert_or_assign(key, value);
+  Write(key, {value, true});
+}
+
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
   const int* value = Get<int>(key);
   return value ? *value : defaultValue;
@@ -113,7 +218,8 @@ bool PlayerPrefs::HasKey(const std::string& key) { return TheStore().values.cont
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
   Store& store = TheStore();
-  if (store.values.erase(key) > 0 && store.database) store.database->Erase(key);
+  // A key this run never read may be in a file not opened yet.
+  if (store.values.erase(key) > 0 || !store.unopenedPath.empty()) Write(key, {});
 }
 
 void PlayerPrefs::DeleteAll() {
@@ -121,6 +227,11 @@ void PlayerPrefs::DeleteAll() {
   store.values.clear();
   // Also clears rows this version could not read.
   if (store.database) store.database->EraseAll();
+  if (!store.unopenedPath.empty()) {
+    store.held.clear();
+    store.heldEraseAll = true;
+  }
+  NoteSaving();
 }
 
 std::vector<PlayerPrefs::Entry> PlayerPrefs::All() {

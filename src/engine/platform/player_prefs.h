@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ class PlayerPrefs {
 
   /// Opens (or creates) the store file. A file that is not a readable store is moved aside
   /// as `<path>.corrupt-<time>`, logged, and replaced by a fresh store. False only when no
-  /// store could be opened at all; the store then lives in memory for this run.
+  /// store could be opened at all (locked by another program, a folder in its way): the
+  /// store then serves from memory, keeps this run's changes and tries the file again at
+  /// each `Save`.
   static bool Open(const std::string& path);
   /// Drops any file and starts an empty in-memory store (tests).
   static void UseMemory();
@@ -41,6 +44,9 @@ class PlayerPrefs {
   static void SetInt(const std::string& key, int value);
   static void SetFloat(const std::string& key, float value);
   static void SetString(const std::string& key, const std::string& value);
+  /// Stores `value` unless `key` holds a larger integer, here or in the file (another copy
+  /// of the game may have written it): the file decides in the statement that writes.
+  static void RaiseInt(const std::string& key, int value);
   /// The stored value, or `defaultValue` when the key is absent or holds another type.
   [[nodiscard]] static int GetInt(const std::string& key, int defaultValue = 0);
   [[nodiscard]] static float GetFloat(const std::string& key, float defaultValue = 0.f);
@@ -51,8 +57,16 @@ class PlayerPrefs {
   static void DeleteKey(const std::string& key);
   /// Removes every key, from the file too.
   static void DeleteAll();
-  /// Kept for callers that save explicitly; every change is already on disk.
-  static void Save() {}
+  /// Every change is written as it is made; for the game's own saves this tries again
+  /// what could not be written: the changes still pending, or opening a store that could
+  /// not be opened (its changes since then are written over what the file holds).
+  static void Save();
+  /// Whether changes are not reaching the file now: a store that could not be opened, or
+  /// one whose writes fail. False in memory (tests).
+  [[nodiscard]] static bool savingFails();
+  /// Called (main thread) each time changes stop reaching the file; one listener, none to
+  /// stop listening.
+  static void SetSavingFailsListener(std::function<void()> listener);
 
   /// While one is alive, changes are held and written to the file together, in one
   /// transaction, when the last one ends: for a run of changes that belong together (each

@@ -125,16 +125,40 @@ std::string MoveAside(const std::string& path) {
   return aside;
 }
 
+// Whether the store is a link to a file outside its own folder: SQLite would follow it and
+// create or write its target there (a dangling link makes a file anywhere).
+bool LinksOutOfItsFolder(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_symlink(fs::symlink_status(path, ec))) return false;
+  const fs::path folder = fs::weakly_canonical(fs::path(path).parent_path(), ec);
+  fs::path target = fs::read_symlink(path, ec);
+  if (ec) return true;
+  if (target.is_relative()) target = fs::path(path).parent_path() / target;
+  target = fs::weakly_canonical(target, ec);
+  return ec || target.parent_path() != folder;
+}
+
 }  // namespace
 
-std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, PrefsValues& values) {
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, PrefsValues& values, bool retry) {
   std::error_code ec;
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   if (ec) {
-    LogWarning(kCategory, "settings store: cannot create '{}': {}; settings are kept in memory for this run",
-               parent.string(), ec.message());
+    if (!retry) {
+      LogWarning(
+          kCategory,
+          "settings store: cannot create '{}': {}; settings are kept in memory and it is tried again at each save",
+          parent.string(), ec.message());
+    }
     return nullptr;
+  }
+  if (LinksOutOfItsFolder(path)) {
+    const std::string aside = MoveAside(path);
+    if (aside.empty()) return nullptr;
+    LogWarning(kCategory, "settings store: '{}' links out of its folder; moved the link to '{}' and started afresh",
+               path, aside);
   }
   for (int attempt = 0; attempt < 2; ++attempt) {
     std::unique_ptr<PrefsDatabase> store(new PrefsDatabase(path));
@@ -147,8 +171,12 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Pref
     }
     store->CloseConnection();
     if (verdict == Verdict::Unusable || attempt > 0) {
-      LogWarning(kCategory, "settings store: cannot open '{}': {}; settings are kept in memory for this run", path,
-                 reason);
+      if (!retry) {
+        LogWarning(
+            kCategory,
+            "settings store: cannot open '{}': {}; settings are kept in memory and it is tried again at each save",
+            path, reason);
+      }
       return nullptr;
     }
     const std::string aside = MoveAside(path);
@@ -168,7 +196,7 @@ PrefsDatabase::~PrefsDatabase() {
 }
 
 void PrefsDatabase::CloseConnection() {
-  for (sqlite3_stmt** stmt : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &eraseAll_}) {
+  for (sqlite3_stmt** stmt : {&begin_, &commit_, &rollback_, &upsert_, &raise_, &erase_, &eraseAll_}) {
     sqlite3_finalize(*stmt);
     *stmt = nullptr;
   }
@@ -223,9 +251,16 @@ PrefsDatabase::Verdict PrefsDatabase::Attach(PrefsValues& values, std::string& r
                     "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
                     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
                     SQLITE_PREPARE_PERSISTENT);
+  // The SET expressions all read the row as it was, so `type` is the stored one.
+  raise_ = Prepare(db_,
+                   "INSERT INTO prefs(key, type, value) VALUES(?1, 0, ?2) "
+                   "ON CONFLICT(key) DO UPDATE SET type = 0, value = CASE "
+                   "WHEN type = 0 AND typeof(value) = 'integer' AND value > excluded.value THEN value "
+                   "ELSE excluded.value END",
+                   SQLITE_PREPARE_PERSISTENT);
   erase_ = Prepare(db_, "DELETE FROM prefs WHERE key = ?1", SQLITE_PREPARE_PERSISTENT);
   eraseAll_ = Prepare(db_, "DELETE FROM prefs", SQLITE_PREPARE_PERSISTENT);
-  if (!begin_ || !commit_ || !rollback_ || !upsert_ || !erase_ || !eraseAll_) {
+  if (!begin_ || !commit_ || !rollback_ || !upsert_ || !raise_ || !erase_ || !eraseAll_) {
     reason = ErrorText();
     return Verdict::Unusable;
   }
@@ -299,10 +334,16 @@ PrefsDatabase::Verdict PrefsDatabase::Load(PrefsValues& values, std::string& rea
   return Verdict::Ok;
 }
 
-bool PrefsDatabase::WriteOne(const std::string& key, const std::optional<PrefsValue>& value) {
+bool PrefsDatabase::WriteOne(const std::string& key, const Change& change) {
+  const std::optional<PrefsValue>& value = change.value;
   if (!value) {
     BindText(erase_, 1, key);
     return Run(erase_) == SQLITE_DONE;
+  }
+  if (const int* i = std::get_if<int>(&*value); i && change.keepLarger) {
+    BindText(raise_, 1, key);
+    sqlite3_bind_int64(raise_, 2, *i);
+    return Run(raise_) == SQLITE_DONE;
   }
   BindText(upsert_, 1, key);
   sqlite3_bind_int(upsert_, 2, static_cast<int>(value->index()));
@@ -344,12 +385,17 @@ bool PrefsDatabase::Flush() {
 }
 
 bool PrefsDatabase::Put(const std::string& key, const PrefsValue& value) {
-  pending_.insert_or_assign(key, value);
+  pending_.insert_or_assign(key, Change{value});
+  return holds_ > 0 || Flush();
+}
+
+bool PrefsDatabase::PutLarger(const std::string& key, int value) {
+  pending_.insert_or_assign(key, Change{value, true});
   return holds_ > 0 || Flush();
 }
 
 bool PrefsDatabase::Erase(const std::string& key) {
-  pending_.insert_or_assign(key, std::nullopt);
+  pending_.insert_or_assign(key, Change{});
   return holds_ > 0 || Flush();
 }
 

@@ -31,15 +31,28 @@ class PrefsDatabase {
   /// `values`. A file that is not a readable store is renamed to `<path>.corrupt-<unix time>`
   /// with a warning and a fresh store takes its place. Null, with a warning, when no store
   /// can be opened there.
-  [[nodiscard]] static std::unique_ptr<PrefsDatabase> Open(const std::string& path, PrefsValues& values);
+  /// A store tried again (`retry`) says nothing when it still cannot be opened: that was
+  /// logged at the first try.
+  [[nodiscard]] static std::unique_ptr<PrefsDatabase> Open(const std::string& path, PrefsValues& values,
+                                                           bool retry = false);
 
   /// Each writes its change, plus any earlier change that could not be written, in one
   /// transaction. False when it could not be written now (it stays pending).
   bool Put(const std::string& key, const PrefsValue& value);
+  /// Writes `value` unless the file holds a larger integer under `key`, deciding in the same
+  /// statement that writes, so a copy of the game working from an older reading never
+  /// lowers what another one wrote.
+  bool PutLarger(const std::string& key, int value);
   bool Erase(const std::string& key);
   bool EraseAll();
 
+  /// Writes the changes still pending, if any; false when they could not be written.
+  bool Retry() { return holds_ > 0 || pendingCount() == 0 || Flush(); }
+
   [[nodiscard]] const std::string& path() const { return path_; }
+  /// Whether the file is not being written now (read-only, full disk, gone): from the
+  /// failed write until one succeeds again.
+  [[nodiscard]] bool failing() const { return failing_; }
   /// Changes not on disk yet.
   [[nodiscard]] std::size_t pendingCount() const { return pending_.size() + (eraseAllPending_ ? 1 : 0); }
   /// Between the two, changes are kept and then written together in one transaction (the
@@ -55,7 +68,13 @@ class PrefsDatabase {
   Verdict CheckSchema(std::string& reason);
   Verdict Load(PrefsValues& values, std::string& reason);
   bool Flush();
-  bool WriteOne(const std::string& key, const std::optional<PrefsValue>& value);
+  // A change waiting to be written: a deletion when `value` is empty; `keepLarger` keeps a
+  // larger integer the file already holds.
+  struct Change {
+    std::optional<PrefsValue> value;
+    bool keepLarger = false;
+  };
+  bool WriteOne(const std::string& key, const Change& change);
   [[nodiscard]] std::string ErrorText() const;
   void CloseConnection();
 
@@ -65,10 +84,11 @@ class PrefsDatabase {
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* raise_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
   sqlite3_stmt* eraseAll_ = nullptr;
-  // Changes waiting for a successful write; an empty optional is a deletion.
-  std::map<std::string, std::optional<PrefsValue>, std::less<>> pending_;
+  // Changes waiting for a successful write.
+  std::map<std::string, Change, std::less<>> pending_;
   bool eraseAllPending_ = false;
   bool failing_ = false;
   int holds_ = 0;

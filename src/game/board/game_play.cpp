@@ -111,7 +111,9 @@ void GamePlay::Release() {
   if (!hexSelected || !SelectedObject) return;
   const engine::RaycastHit2D hit = engine::Physics2D::Raycast(MarkerPosition(), {0.f, -1.f}, 1.f);
   TrushManager* trash = TrushManager::instance;
+  const int slot = SelectedObject->parent() ? SelectedObject->parent()->GetSiblingIndex() : -1;
   if (hit && hit.gameObject->name == "TrashBtn" && trash && trash->trashNum <= 9) {
+    OnStepTaken.Invoke({rules::ReplayStep::Kind::Trash, slot, -1, -1});
     ThrowSelectedIntoTrash();
     ReturnSelectedToSlot();
     hexSelected = false;
@@ -119,6 +121,7 @@ void GamePlay::Release() {
     return;
   }
   if (hit && NameContains(hit.gameObject, "Hex_") && CheckForEmptyHexs(hit.gameObject)) {
+    OnStepTaken.Invoke({rules::ReplayStep::Kind::Place, slot, AnchorOf(hit.gameObject), -1});
     ForgetFinishedPlacements();
     placements_.push_back(StartCoroutine("PlaceObject", PlaceObject(hit.gameObject)));
     return;
@@ -281,6 +284,7 @@ void GamePlay::OnUndoButtonPressed() {
   placements_.clear();
   StopCoroutine("UpdateScore");
   if (HexManager* board = HexManager::instance) board->ProcessUndo();
+  OnStepTaken.Invoke({rules::ReplayStep::Kind::Undo, -1, -1, -1});
   if (Sound* sound = Sound::instance) sound->PlayButtonSound();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/board/bomb_modedetails.h"
 #include "game/board/game_mode.h"
 #include "game/board/upcoming_hex_fill_mode_hex.h"
+#include "rules/replay.h"
 #include "rules/timer_rules.h"
 
 namespace game {
@@ -83,6 +85,14 @@ class GamePlay : public engine::Component,
   engine::Event<std::int32_t, engine::Vector2> OnLinesFound;
   /// Told once when a game ends (no move left, a bomb, the time), as its presentation starts.
   engine::Event<> OnGameEnded;
+  /// Told of each step the player takes, as a replay records it: a drop that places (slot
+  /// and anchor cell), a piece into the trash, an undo, the trash emptied by a reward.
+  engine::Event<rules::ReplayStep> OnStepTaken;
+  /// Told when the screen opens a game (new, retried or resumed), before its tray is dealt.
+  engine::Event<> OnGameOpened;
+  /// While set, every new game the screen opens deals from this seed as a fresh game of it
+  /// (the daily game); a resumed game deals on from where it was.
+  static inline std::optional<std::uint32_t> dealSeed;
   /// Told when the game-over presentation hands over to the game-over screen: the mode, the
   /// score, the best score and the reason. The game-over screen listens and shows them.
   static inline engine::Event<GameMode, std::int32_t, std::int32_t, std::string> OnGameOverShown;

@@ -32,6 +32,11 @@ engine::Vector2 CentreOf(const std::vector<std::vector<rules::Address>>& lines) 
   }
   return count > 0 ? sum * (1.f / static_cast<float>(count)) : sum;
 }
+// A game a hint helped keeps no best score.
+bool BestScoreCounts() {
+  const GameStatistics* records = GameStatistics::instance;
+  return !(records && records->coached());
+}
 }  // namespace
 
 engine::Routine GamePlay::CheckForRowColumn() {
@@ -126,6 +131,11 @@ engine::Routine GamePlay::UpdateScore(std::int32_t ScoreToUpdate) {
   const std::int32_t from = Score;
   Score += points;
   engine::PlayerPrefs::SetInt("lastscore_" + GameModeName(GamePlayMode), Score);
+  // A beaten best is stored with the move that earned it; the label catches up when the
+  // count-up ends.
+  if (Score > BestScore && BestScoreCounts()) {
+    engine::PlayerPrefs::RaiseInt("bestscore_" + GameModeName(GamePlayMode), Score);
+  }
   engine::Ref<engine::Text> label = txtScore;
   if (label) label->gameObject()->transform().SetLocalScale({1.2f, 1.2f, 1.2f});
   // Fewer than 10 points never happen; the step of 1 only keeps such a count finite.
@@ -142,11 +152,9 @@ void GamePlay::ShowFinalScore() {
     txtScore->text = std::to_string(Score);
     txtScore->gameObject()->transform().SetLocalScale({1.f, 1.f, 1.f});
   }
-  // A game a hint helped keeps no best score.
-  const GameStatistics* records = GameStatistics::instance;
-  if (Score > BestScore && !(records && records->coached())) {
+  if (Score > BestScore && BestScoreCounts()) {
     BestScore = Score;
-    engine::PlayerPrefs::SetInt("bestscore_" + GameModeName(GamePlayMode), BestScore);
+    engine::PlayerPrefs::RaiseInt("bestscore_" + GameModeName(GamePlayMode), BestScore);
     if (txtBestScore) txtBestScore->text = LocalizedFormat("TxtBestNum", BestScore);
   }
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/player_prefs.h"
 #include "engine/tween/tweens.h"
 #include "game/board/game_play.h"
+#include "game/board/game_rules.h"
 #include "game/board/hex_tray_manager.h"
 #include "game/board/recover.h"
 #include "game/common/localized_text.h"
@@ -10,6 +11,11 @@
 namespace game {
 
 void GamePlay::UIShow() {
+  if (const GameDataManager* document = GameDataManager::instance;
+      dealSeed && !(document && document->PlayFromLastStatus)) {
+    GameRandom().Reseed(*dealSeed);
+  }
+  OnGameOpened.Invoke();
   gameInPlay_ = true;
   gameEnded_ = false;
   gameObject()->SetAsLastSibling();

@@ -3,7 +3,6 @@
 #include <pugixml.hpp>
 
 #include "engine/core/engine.h"
-#include "engine/platform/player_prefs.h"
 #include "engine/ui/text.h"
 #include "game/board/cell_address.h"
 #include "game/board/game_play.h"
@@ -95,12 +94,16 @@ void HexManager::InitializeHexs() {
       controller->Score = game_document::ParseInt(document->FixedValue("currentScore", "score"));
       if (controller->txtScore) controller->txtScore->text = std::to_string(controller->Score);
     }
-    engine::PlayerPrefs::SetString("TessaroGameData", "");
+    // The stored game stays until a newer save replaces it or the game ends: a session that
+    // dies before its next save resumes it again rather than losing it.
     if (controller && GamePlay::GamePlayMode == GameMode::timer) {
       if (pugi::xml_node timer = game_document::FixedElement(document->GameDoc, "timerValue")) {
         controller->RestartTimer(game_document::ParseInt(timer.attribute("time").value()));
       }
     }
+    // A stored board where no tray piece fits (only a damaged or forged store holds one)
+    // ends as a game would, not sit there with nothing to do.
+    if (controller) controller->CheckForRestObjectPlacing();
   } else if (document) {
     document->currentMoveData = document->DocumentText();
   }

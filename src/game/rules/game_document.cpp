@@ -46,9 +46,34 @@ std::string Text(const pugi::xml_document& document) {
   return out.str();
 }
 
+namespace {
+// Walks the tree without recursion, so no depth can exhaust the stack.
+bool DeeperThan(const pugi::xml_node& top, int limit) {
+  int depth = 0;
+  pugi::xml_node node = top.first_child();
+  while (node && node != top) {
+    if (pugi::xml_node child = node.first_child()) {
+      if (++depth > limit) return true;
+      node = child;
+      continue;
+    }
+    while (node != top && !node.next_sibling()) {
+      node = node.parent();
+      --depth;
+    }
+    if (node != top) node = node.next_sibling();
+  }
+  return false;
+}
+}  // namespace
+
 bool Parse(pugi::xml_document& document, std::string_view text) {
+  if (text.size() > kMaxDocumentBytes) {
+    document.reset();
+    return false;
+  }
   const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
-  if (!result) {
+  if (!result || DeeperThan(document, kMaxDocumentDepth)) {
     document.reset();
     return false;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,8 +22,14 @@ void MakeNew(pugi::xml_document& document);
 /// document.
 [[nodiscard]] std::string Text(const pugi::xml_document& document);
 
+/// The most a stored document may be: ours are a few kilobytes and three levels deep, and
+/// one far past these (a damaged or forged store) would cost memory with the square of its
+/// depth once printed back indented.
+inline constexpr std::size_t kMaxDocumentBytes = 128 * 1024;
+inline constexpr int kMaxDocumentDepth = 16;
+
 /// Parses text into the document (white space between elements dropped). False, with the
-/// document emptied, when the text does not parse.
+/// document emptied, when the text does not parse or exceeds the limits above.
 bool Parse(pugi::xml_document& document, std::string_view text);
 
 /// The first direct child of the root with this name (null node when absent).

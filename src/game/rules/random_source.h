@@ -20,7 +20,20 @@ class RandomSource {
   explicit RandomSource(std::uint64_t seed = 1) { Reseed(seed); }
 
   /// Seeds are taken modulo 2^32, as the generator's state is seeded.
-  void Reseed(std::uint64_t seed) { engine_.seed(static_cast<std::uint32_t>(seed)); }
+  void Reseed(std::uint64_t seed) {
+    seed_ = static_cast<std::uint32_t>(seed);
+    engine_.seed(seed_);
+    draws_ = 0;
+  }
+  /// The seed last given, and the generator's outputs drawn since: together they say where
+  /// the source stands, so a replay can start a game where the game started.
+  [[nodiscard]] std::uint32_t seed() const { return seed_; }
+  [[nodiscard]] std::uint64_t draws() const { return draws_; }
+  /// Moves on by `count` outputs, as that many draws would.
+  void Skip(std::uint64_t count) {
+    engine_.discard(count);
+    draws_ += count;
+  }
   /// A whole number in [low, high], both included; `low` must not exceed `high`.
   [[nodiscard]] int Between(int low, int high) {
     const std::uint32_t span = static_cast<std::uint32_t>(high) - static_cast<std::uint32_t>(low);
@@ -31,7 +44,10 @@ class RandomSource {
   [[nodiscard]] std::size_t Index(std::size_t count) { return Below(static_cast<std::uint32_t>(count)); }
 
  private:
-  [[nodiscard]] std::uint32_t Next() { return static_cast<std::uint32_t>(engine_()); }
+  [[nodiscard]] std::uint32_t Next() {
+    ++draws_;
+    return static_cast<std::uint32_t>(engine_());
+  }
   // A number in [0, bound): the high half of a 64-bit product, redrawn while the low half
   // falls in the few values that would favour some results.
   [[nodiscard]] std::uint32_t Below(std::uint32_t bound) {
@@ -48,6 +64,8 @@ class RandomSource {
   }
 
   std::mt19937 engine_;
+  std::uint32_t seed_ = 0;
+  std::uint64_t draws_ = 0;
 };
 
 }  // namespace rules

@@ -84,6 +84,9 @@ class Session {
 
   /// Opens a new game of `mode`: the first after launch, or one after a restart.
   void Open(Mode mode, bool restart);
+  /// Moves the seeded source on by `count` draws, to open a game where a longer run of
+  /// games stood (a replay of a game that was not the first of its seed).
+  void SkipDraws(std::uint64_t count) { random_.Skip(count); }
   /// Places the piece of `slot` with its anchor on `anchor`, its cells taking `look`.
   MoveOutcome Move(int slot, int anchor, Look look = kNoLook);
   /// Throws the piece of `slot` away while the trash takes one (count at most 9): the count

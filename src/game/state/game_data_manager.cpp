@@ -41,12 +41,18 @@ void GameDataManager::OnDestroy() {
 }
 
 void GameDataManager::OnApplicationFocus(bool hasFocus) {
-  if (!hasFocus) SaveOnFocusLost();
+  if (hasFocus) return;
+  SaveOnFocusLost();
+  // A store that could not be written is tried again at each of these saves.
+  engine::PlayerPrefs::Save();
 }
 
 void GameDataManager::SaveOnFocusLost() {
   static constexpr std::array<std::string_view, 3> kGameWindows{"GamePlay", "Settings-Screen-GamePlay",
                                                                 "Quit-Confirm-Play"};
+  // Resumed but not restored yet (the board starts a frame later): the score and cells are
+  // not in play yet, and the store still holds this very game.
+  if (PlayFromLastStatus) return;
   GameController* shell = GameController::instance;
   GamePlay* controller = GamePlay::instance;
   if (!shell || shell->WindowStack.empty() || !controller) return;

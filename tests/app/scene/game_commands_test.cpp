@@ -47,7 +47,7 @@ TEST_F(GameCommandsTest, StartingAModeOpensTheGameScreenWithAFullTray) {
   EXPECT_FALSE(controller->GameUI->activeSelf()) << "hidden until a game opens";
   std::string error;
   EXPECT_FALSE(StartModeFromCommandLine("chess", error));
-  EXPECT_EQ(error, "unknown mode 'chess' (hex, bomb or timer)");
+  EXPECT_EQ(error, "unknown mode 'chess' (hex, bomb, timer or daily)");
   ASSERT_TRUE(StartModeFromCommandLine("timer", error)) << error;
   EXPECT_EQ(game::GamePlay::GamePlayMode, game::GameMode::timer);
   EXPECT_TRUE(controller->GameUI->activeInHierarchy());

@@ -173,6 +173,7 @@ TEST_F(ApplicationTest, SystemLanguageFollowsTheLocaleVariablesInOrder) {
       {"de_DE:en_US", "it_IT", "ja_JP", "fr_FR", "German"},
       {":uk_UA:en", nullptr, nullptr, "fr_FR", "Ukrainian"},
       {"", "es_ES.UTF-8", "it_IT", "fr_FR", "Spanish"},
+      {nullptr, "it_IT.UTF-8", "ja_JP.UTF-8", "fr_FR.UTF-8", "Italian"},  // LC_ALL alone decides
       {nullptr, nullptr, "ja_JP.UTF-8", "fr_FR", "Japanese"},
       {nullptr, "", "ko_KR", "fr_FR", "Korean"},
   };

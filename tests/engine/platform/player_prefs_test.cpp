@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,64 @@ TEST_F(PlayerPrefsFileTest, DeletesReachTheFile) {
   EXPECT_EQ(PlayerPrefs::GetInt("a"), 4);
 }
 
+// Two copies of the game on one store, each working from what it read when it opened: the
+// one that read less must not lower a larger value the other wrote since.
+TEST_F(PlayerPrefsFileTest, RaisingAnIntegerNeverLowersWhatTheFileHolds) {
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  PlayerPrefs::SetInt("best", 100);
+  PlayerPrefs::SetString("text", "not a number");
+  PrefsValues otherRead;
+  std::unique_ptr<PrefsDatabase> other = PrefsDatabase::Open(path, otherRead);
+  ASSERT_NE(other, nullptr);
+
+  PlayerPrefs::RaiseInt("best", 11390);
+  ASSERT_TRUE(other->PutLarger("best", 1480));
+  PlayerPrefs::RaiseInt("best", 50);
+  EXPECT_EQ(PlayerPrefs::GetInt("best"), 11390) << "nor in memory";
+  ASSERT_TRUE(other->PutLarger("text", 7));
+  ASSERT_TRUE(other->PutLarger("new", -3));
+  other.reset();
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("best"), 11390);
+  EXPECT_EQ(PlayerPrefs::GetInt("text", -1), 7) << "a value of another type is replaced";
+  EXPECT_EQ(PlayerPrefs::GetInt("new"), -3);
+  PlayerPrefs::RaiseInt("best", 20000);
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("best"), 20000);
+}
+
+TEST_F(PlayerPrefsFileTest, AStoreLinkingOutOfItsFolderIsMovedAsideNotFollowed) {
+  fs::create_directories(dir);
+  fs::create_directories(root + "/elsewhere");
+  WriteBytes(dir + "/inside.db", "");
+  struct Case {
+    const char* name;
+    std::string target;
+    bool followed;
+  };
+  const Case cases[] = {
+      {"a dangling link out", root + "/elsewhere/made.db", false},
+      {"a link to a file out", root + "/elsewhere/there.db", false},
+      {"a relative link climbing out", "../../elsewhere/up.db", false},
+      {"a link within the folder", "inside.db", true},
+  };
+  WriteBytes(root + "/elsewhere/there.db", "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& aside : CorruptCopies(dir)) fs::remove(aside);
+    fs::remove(path);
+    fs::create_symlink(c.target, path);
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::Close();
+    EXPECT_EQ(fs::is_symlink(path), c.followed);
+    EXPECT_EQ(CorruptCopies(dir).size(), c.followed ? 0u : 1u) << "the link itself is kept aside";
+  }
+  EXPECT_FALSE(fs::exists(root + "/elsewhere/made.db"));
+  EXPECT_FALSE(fs::exists(root + "/elsewhere/up.db"));
+  EXPECT_EQ(fs::file_size(root + "/elsewhere/there.db"), 0u) << "never written";
+}
+
 struct CorruptCase {
   const char* name;
   void (*make)(const std::string& path);
@@ -335,6 +394,67 @@ TEST_F(PlayerPrefsFileTest, AStoreThatCannotBeOpenedLivesInMemory) {
   PlayerPrefs::SetString("b", "kept");
   EXPECT_EQ(PlayerPrefs::GetInt("a"), 3);
   EXPECT_EQ(PlayerPrefs::GetString("b"), "kept");
+}
+
+// A folder in the store's way at launch: the run plays from memory, keeps its changes, says
+// so, and writes them over what the file holds once the file opens at a later save.
+TEST_F(PlayerPrefsFileTest, AStoreThatCouldNotOpenIsTriedAgainAtEachSave) {
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  PlayerPrefs::SetInt("kept", 7);
+  PlayerPrefs::SetInt("best", 900);
+  PlayerPrefs::SetString("gone", "soon");
+  PlayerPrefs::SetInt("changed", 1);
+  PlayerPrefs::Close();
+  fs::rename(dir, dir + ".away");
+  WriteBytes(dir, "in the way");
+
+  int told = 0;
+  PlayerPrefs::SetSavingFailsListener([&] { ++told; });
+  EXPECT_FALSE(PlayerPrefs::Open(path));
+  EXPECT_TRUE(PlayerPrefs::savingFails());
+  EXPECT_EQ(told, 1);
+  PlayerPrefs::SetInt("changed", 2);
+  PlayerPrefs::SetString("new", "x");
+  PlayerPrefs::RaiseInt("best", 300);
+  PlayerPrefs::DeleteKey("gone");
+  PlayerPrefs::Save();
+  EXPECT_TRUE(PlayerPrefs::savingFails()) << "still in the way";
+  EXPECT_EQ(told, 1) << "told once, not at every change or save";
+
+  fs::remove(dir);
+  fs::rename(dir + ".away", dir);
+  PlayerPrefs::Save();
+  EXPECT_FALSE(PlayerPrefs::savingFails());
+  EXPECT_EQ(PlayerPrefs::path(), path);
+  EXPECT_EQ(PlayerPrefs::GetInt("kept"), 7) << "what the file held is read";
+  EXPECT_EQ(PlayerPrefs::GetInt("best"), 900);
+  PlayerPrefs::SetSavingFailsListener(nullptr);
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("kept"), 7);
+  EXPECT_EQ(PlayerPrefs::GetInt("changed"), 2);
+  EXPECT_EQ(PlayerPrefs::GetString("new"), "x");
+  EXPECT_EQ(PlayerPrefs::GetInt("best"), 900) << "a raise never lowers what the file held";
+  EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+}
+
+TEST_F(PlayerPrefsFileTest, FailingWritesAreToldOnceAndRetriedAtASave) {
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  int told = 0;
+  PlayerPrefs::SetSavingFailsListener([&] { ++told; });
+  fs::rename(dir, dir + ".away");
+  WriteBytes(dir, "in the way");
+  PlayerPrefs::SetInt("a", 1);
+  PlayerPrefs::SetInt("b", 2);
+  EXPECT_TRUE(PlayerPrefs::savingFails());
+  EXPECT_EQ(told, 1);
+  fs::remove(dir);
+  fs::rename(dir + ".away", dir);
+  PlayerPrefs::Save();
+  EXPECT_FALSE(PlayerPrefs::savingFails());
+  EXPECT_EQ(PlayerPrefs::unsavedChanges(), 0);
+  PlayerPrefs::SetSavingFailsListener(nullptr);
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("b"), 2);
 }
 
 // The folder vanishes under the running game (the same failure a read-only folder or a full

@@ -106,6 +106,15 @@ INSTANTIATE_TEST_SUITE_P(
              {kB},
              1,
              100},
+        // A half-clear picture drawn twice over itself is darker than once: the second
+        // draw gone from the same place is a change there, though its key stays.
+        Case{"APictureDrawnTwiceNowOnce",
+             {Call(1, kBack), Call(2, kA), Call(2, kA), Call(4, kB)},
+             {Call(1, kBack), Call(2, kA), Call(4, kB)},
+             {kA},
+             {kB},
+             1,
+             100},
         // Near changes are joined: one box costs less than many.
         Case{"NearChangesJoined",
              {Call(1, kBack)},

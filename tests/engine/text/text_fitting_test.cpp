@@ -77,18 +77,59 @@ TEST_F(TextFittingTest, TextShrinksToItsFloorBeforeAnEllipsisAndNeverCutsAWord) 
   }
 }
 
+// Boxes cut to the pixel: a box exactly as tall or as wide as the text holds it whole.
+TEST_F(TextFittingTest, ABoxOfExactlyTheTextsSizeHoldsItAndACutLineEndsAtALetter) {
+  Text text;
+  text.fontSize = 30;
+  text.bestFit = false;
+  text.wrap = true;
+  const TextRasterizer raster(text.font, 30);
+  const int twoLines = raster.Height(2, 1.f);
+  const int oneWord = std::max(raster.Measure(U"one"), raster.Measure(U"two")) + 1;
+  ASSERT_GT(raster.Measure(U"one two"), oneWord);
+  struct Case {
+    const char* name;
+    const char32_t* chars;
+    int width, height;
+    std::vector<std::u32string> lines;
+    bool shortened;
+  };
+  const Case cases[] = {
+      {"two lines in a box two lines tall", U"one two", oneWord, twoLines, {U"one", U"two"}, false},
+      {"a third line is dropped, the second ends in an ellipsis",
+       U"one two three",
+       raster.Measure(U"two\u2026"),
+       twoLines,
+       {U"one", U"two\u2026"},
+       true},
+      {"the space before the ellipsis goes", U"ab cd", raster.Measure(U"ab\u2026"), twoLines / 2, {U"ab\u2026"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    text.wrap = std::u32string_view(c.chars) != U"ab cd";
+    const FittedText fitted = FitText(text, c.chars, c.width, c.height, 1.f);
+    EXPECT_EQ(fitted.lines, c.lines);
+    EXPECT_EQ(fitted.shortened, c.shortened);
+  }
+}
+
 TEST_F(TextFittingTest, TheDrawnRectangleFollowsTheAlignmentInsideTheLabel) {
   const struct {
     TextAnchor alignment;
-    float left;  // share of the spare width on the left
-  } cases[] = {{TextAnchor::MiddleLeft, 0.f}, {TextAnchor::MiddleCenter, 0.5f}, {TextAnchor::UpperRight, 1.f}};
+    float left;    // share of the spare width on the left
+    float bottom;  // share of the spare height below (y grows upwards)
+  } cases[] = {{TextAnchor::MiddleLeft, 0.f, 0.5f},  {TextAnchor::MiddleCenter, 0.5f, 0.5f},
+               {TextAnchor::UpperRight, 1.f, 1.f},   {TextAnchor::UpperLeft, 0.f, 1.f},
+               {TextAnchor::LowerCenter, 0.5f, 0.f}, {TextAnchor::LowerRight, 1.f, 0.f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.alignment));
     Text text;
     text.alignment = c.alignment;
     const Rect block = PlaceTextBlock(text, {-100.f, -50.f, 200.f, 100.f}, {60.f, 20.f});
     EXPECT_FLOAT_EQ(block.x, -100.f + 140.f * c.left);
+    EXPECT_FLOAT_EQ(block.y, -50.f + 80.f * c.bottom);
     EXPECT_FLOAT_EQ(block.width, 60.f);
+    EXPECT_FLOAT_EQ(block.height, 20.f);
   }
 }
 

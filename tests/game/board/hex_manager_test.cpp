@@ -110,7 +110,7 @@ TEST_P(BoardStartTest, ResumedGameRestoresCellsBombsAndScoreFromTheDocument) {
 
   EXPECT_EQ(controller->Score, 250);
   EXPECT_EQ(scoreText->text, "250");
-  EXPECT_EQ(engine::PlayerPrefs::GetString("TessaroGameData", "absent"), "");
+  EXPECT_FALSE(engine::PlayerPrefs::GetString("TessaroGameData", "").empty()) << "kept until a newer save";
   EXPECT_FALSE(document->PlayFromLastStatus);
 }
 

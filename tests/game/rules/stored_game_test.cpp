@@ -107,6 +107,42 @@ TEST(StoredGame, TellsWhatNotToResume) {
   }
 }
 
+// A game document with `depth` levels of nesting inside its first cell entry, and `padding`
+// bytes of white space after it.
+std::string Nested(int depth, std::size_t padding = 0) {
+  pugi::xml_document written;
+  WriteGame(written, AGame(), Looks(), 0);
+  std::string text = Text(written);
+  std::string nest;
+  for (int i = 0; i < depth; ++i) nest += "<n>";
+  for (int i = 0; i < depth; ++i) nest += "</n>";
+  text.insert(text.find("<color"), nest);
+  return text + std::string(padding, ' ');
+}
+
+TEST(StoredGame, RefusesDocumentsFarDeeperOrLargerThanOurs) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool parses;
+  };
+  // The root's children are at level 1, so a nest of n inside a cell entry reaches n + 1.
+  const Case cases[] = {
+      {"as written", Nested(0), true},
+      {"up to the depth limit", Nested(kMaxDocumentDepth - 1), true},
+      {"one level past it", Nested(kMaxDocumentDepth), false},
+      {"ten thousand levels", Nested(10000), false},
+      {"at the size limit", Nested(0, kMaxDocumentBytes - Nested(0).size()), true},
+      {"one byte past it", Nested(0, kMaxDocumentBytes - Nested(0).size() + 1), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pugi::xml_document read;
+    EXPECT_EQ(Parse(read, c.text), c.parses);
+    EXPECT_EQ(static_cast<bool>(read.document_element()), c.parses) << "a refused text leaves the document empty";
+  }
+}
+
 TEST(StoredGame, ReadsOldTrayRecordsWithoutColoursAndOddCells) {
   pugi::xml_document doc;
   ASSERT_TRUE(Parse(doc,

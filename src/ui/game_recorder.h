@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
+#include "engine/ui/event.h"
+#include "rules/replay.h"
+#include "rules/session.h"
+
+namespace game {
+
+/// Records every game the screen opens as a replay: where the rules' seeded source stood as
+/// it opened (seed and draws), then each step the player takes. When the game ends, the rules
+/// play the replay on their own; it is kept in the records only when that reaches the
+/// screen's score, lines and moves, so no record shows a replay that plays out otherwise. A
+/// resumed game is not recorded: the draws before its first launch are not known.
+class GameRecorder : public engine::Component {
+ public:
+  static inline GameRecorder* instance = nullptr;
+
+  /// The rules as the scene's templates, colours and refill make them.
+  [[nodiscard]] static rules::Session::Setup SceneSetup();
+
+  void Awake() override;
+  void OnDestroy() override;
+  /// Listens to the game-play controller (a scene built in part may have none).
+  void Start() override;
+
+  /// The replay of the game on the screen once it ended and was kept; empty while it runs,
+  /// and for a game that was not kept.
+  [[nodiscard]] const std::optional<rules::Replay>& lastKept() const { return lastKept_; }
+
+ private:
+  void Record(rules::ReplayStep step);
+  void OnGameOpened();
+  // The game ends while its last move still counts itself; it is kept a frame later.
+  engine::Routine KeepWhenSettled();
+  void Keep();
+
+  bool recording_ = false;
+  rules::Replay game_;
+  std::int32_t lines_ = 0;
+  float openedAt_ = 0.f;
+  std::optional<rules::Replay> lastKept_;
+  engine::ListenerId opened_ = 0, step_ = 0, linesFound_ = 0, ended_ = 0, reward_ = 0;
+};
+
+}  // namespace game
