@@ -73,7 +73,7 @@ no_escape() {  # what
   if grep -q "$(printf '\033')" "$work/err"; then echo "FAIL: $1: a raw escape was written"; failures=$((failures + 1)); fi
 }
 check "an unknown mode" 2 "$bin" --headless --frames 1 --mode nonsense --data-dir "$work/v"
-grep -q "\-\-mode takes hex, bomb or timer, got 'nonsense'" "$work/err" || { echo "FAIL: mode message: $(cat "$work/err")"; failures=$((failures + 1)); }
+grep -q "\-\-mode takes hex, bomb, timer or daily, got 'nonsense'" "$work/err" || { echo "FAIL: mode message: $(cat "$work/err")"; failures=$((failures + 1)); }
 check "an unknown language" 2 "$bin" --headless --frames 1 --lang Klingon --data-dir "$work/v"
 grep -q "got 'Klingon'; the languages are English" "$work/err" || { echo "FAIL: language message: $(cat "$work/err")"; failures=$((failures + 1)); }
 check "a language with an escape" 2 "$bin" --headless --frames 1 --lang "$(printf 'En\033[2Jglish')" --data-dir "$work/v"
