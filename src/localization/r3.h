@@ -92,6 +92,8 @@ struct R3 {
     static inline const OmuString TxtKeyFocus{"TxtKeyFocus"};
     static inline const OmuString TxtKeyHelp{"TxtKeyHelp"};
     static inline const OmuString TxtKeyMove{"TxtKeyMove"};
+    static inline const OmuString TxtKeyNewGame{"TxtKeyNewGame"};
+    static inline const OmuString TxtKeyPause{"TxtKeyPause"};
     static inline const OmuString TxtKeyPick{"TxtKeyPick"};
     static inline const OmuString TxtKeyPlace{"TxtKeyPlace"};
     static inline const OmuString TxtKeySettings{"TxtKeySettings"};
@@ -101,8 +103,11 @@ struct R3 {
     static inline const OmuString TxtMoregame{"TxtMoregame"};
     static inline const OmuString TxtMusic{"TxtMusic"};
     static inline const OmuString TxtNewBest{"TxtNewBest"};
+    static inline const OmuString TxtNewGameAsk{"TxtNewGameAsk"};
     static inline const OmuString TxtNoRecords{"TxtNoRecords"};
     static inline const OmuString TxtOpenLink{"TxtOpenLink"};
+    static inline const OmuString TxtPauseHint{"TxtPauseHint"};
+    static inline const OmuString TxtPaused{"TxtPaused"};
     static inline const OmuString TxtPlusModeIntro{"TxtPlusModeIntro"};
     static inline const OmuString TxtPlusModeTitle{"TxtPlusModeTitle"};
     static inline const OmuString TxtQuitGame{"TxtQuitGame"};
@@ -122,6 +127,7 @@ struct R3 {
     static inline const OmuString TxtStatLongest{"TxtStatLongest"};
     static inline const OmuString TxtStatMostLines{"TxtStatMostLines"};
     static inline const OmuString TxtStatReset{"TxtStatReset"};
+    static inline const OmuString TxtStatSinceReset{"TxtStatSinceReset"};
     static inline const OmuString TxtStatTime{"TxtStatTime"};
     static inline const OmuString TxtStatistics{"TxtStatistics"};
     static inline const OmuString TxtStreakNum{"TxtStreakNum"};
@@ -135,8 +141,8 @@ struct R3 {
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
     /// All text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 116>& All() {
-      static const std::array<const OmuString*, 116> all = {
+    [[nodiscard]] static const std::array<const OmuString*, 122>& All() {
+      static const std::array<const OmuString*, 122> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -212,6 +218,8 @@ struct R3 {
           &TxtKeyFocus,
           &TxtKeyHelp,
           &TxtKeyMove,
+          &TxtKeyNewGame,
+          &TxtKeyPause,
           &TxtKeyPick,
           &TxtKeyPlace,
           &TxtKeySettings,
@@ -221,8 +229,11 @@ struct R3 {
           &TxtMoregame,
           &TxtMusic,
           &TxtNewBest,
+          &TxtNewGameAsk,
           &TxtNoRecords,
           &TxtOpenLink,
+          &TxtPauseHint,
+          &TxtPaused,
           &TxtPlusModeIntro,
           &TxtPlusModeTitle,
           &TxtQuitGame,
@@ -242,6 +253,7 @@ struct R3 {
           &TxtStatLongest,
           &TxtStatMostLines,
           &TxtStatReset,
+          &TxtStatSinceReset,
           &TxtStatTime,
           &TxtStatistics,
           &TxtStreakNum,

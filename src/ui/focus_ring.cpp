@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/input.h"
 #include "engine/ui/image.h"
 #include "game/board/game_play.h"
 #include "ui/keyboard_play.h"
+#include "ui/pause_overlay.h"
 #include "ui/play_keys.h"
 #include "ui/screen_controls.h"
 
@@ -12,6 +14,9 @@ namespace game {
 namespace {
 constexpr float kRingMargin = 18.f;
 }  // namespace
+
+void KeyDefault::OnEnable() { FocusRing::MainActionsChanged(); }
+void KeyDefault::OnDisable() { FocusRing::MainActionsChanged(); }
 
 void FocusRing::Awake() { instance = this; }
 
@@ -24,14 +29,40 @@ engine::GameObject* FocusRing::focused() const {
   return ring && ring->activeInHierarchy() ? focused_.get() : nullptr;
 }
 
+void FocusRing::NoteInputDevice() {
+  for (const engine::PointerEvent& e : engine::Input::pointerEvents()) {
+    if (e.phase == engine::PointerEvent::Phase::Down) keysInUse_ = false;
+  }
+  if (engine::Input::AnyKeyDown()) keysInUse_ = true;
+}
+
+void FocusRing::FocusMainAction() {
+  mainActionsChanged_ = false;
+  const ScreenControls front = FrontScreenControls();
+  for (engine::GameObject* control : front.controls) {
+    if (!control->GetComponent<KeyDefault>()) continue;
+    if (!front.screens.empty()) frontScreen_ = front.screens.front();
+    Show(control);
+    return;
+  }
+}
+
 void FocusRing::Update() {
   using namespace play_keys;
+  NoteInputDevice();
+  const KeyboardPlay* player = KeyboardPlay::instance;
+  if (!keysInUse_) {
+    mainActionsChanged_ = false;  // opened by the pointer: the keys find their own way in
+  } else if (mainActionsChanged_ && !(player && player->HoldsPiece())) {
+    FocusMainAction();
+  }
   const bool shiftTab = Down(kFocusPrevious);
   const bool tab = Down(kFocusNext) && !shiftTab;
   const bool back = Down(kLeft) || Down(kUp);
   const bool forth = Down(kRight) || Down(kDown);
   const bool press = Down(kConfirm);
   const KeyboardPlay* keys = KeyboardPlay::instance;
+  if (PauseOverlay::ClaimsKeys()) return;  // any key only ends the pause
   if (keys && keys->HoldsPiece()) {
     // A piece in hand owns the arrows and Return; the ring steps aside.
     if (focused()) Hide();

@@ -50,7 +50,10 @@ void ModeStatistics::Write(GameMode mode) const {
 
 void ModeStatistics::Reset(GameMode mode) {
   for (const Field& f : kFields) PlayerPrefs::DeleteKey(Key(mode, f.name));
+  PlayerPrefs::SetInt(Key(mode, "reset"), 1);
 }
+
+bool ModeStatistics::CountsSinceReset(GameMode mode) { return PlayerPrefs::GetInt(Key(mode, "reset"), 0) != 0; }
 
 void GameStatistics::Awake() { instance = this; }
 

@@ -29,8 +29,11 @@ struct ModeStatistics {
 
   [[nodiscard]] static ModeStatistics Read(GameMode mode);
   void Write(GameMode mode) const;
-  /// Forgets the record of the mode.
+  /// Forgets the record of the mode. The best score of the main and the game screens (the
+  /// game's own "bestscore_" keys) stays: from then on the record counts since the reset.
   static void Reset(GameMode mode);
+  /// Whether the mode's record was ever reset, so its figures count since then.
+  [[nodiscard]] static bool CountsSinceReset(GameMode mode);
   /// "stats_<mode>_<name>".
   [[nodiscard]] static std::string Key(GameMode mode, const std::string& name);
 };

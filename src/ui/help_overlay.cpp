@@ -1,6 +1,7 @@
 #include "ui/help_overlay.h"
 
 #include "engine/core/time.h"
+#include "ui/pause_overlay.h"
 #include "ui/play_keys.h"
 #include "ui/sound.h"
 #include "ui/window_anime_manager.h"
@@ -22,6 +23,7 @@ bool HelpOverlay::ClaimsBackKey() {
 
 void HelpOverlay::Update() {
   using namespace play_keys;
+  if (PauseOverlay::ClaimsKeys()) return;  // any key only ends the pause
   if (Down(kHelp)) {
     shown() ? UIHide() : UIShow();
   } else if (shown() && Down(kBack)) {

@@ -12,9 +12,12 @@
 #include "game/board/hex_manager.h"
 #include "game/board/hex_tray_manager.h"
 #include "ui/help_overlay.h"
+#include "ui/pause_overlay.h"
 #include "ui/play_keys.h"
+#include "ui/quitconfirm_restart.h"
 #include "ui/rules_reading.h"
 #include "ui/screen_controls.h"
+#include "ui/settings.h"
 #include "ui/sound.h"
 #include "ui/statistics_screen.h"
 
@@ -69,7 +72,7 @@ bool KeyboardPlay::ClaimsBackKey() {
 
 bool BackKeyDown() {
   return play_keys::Down(play_keys::kBack) && !KeyboardPlay::ClaimsBackKey() && !StatisticsScreen::ClaimsBackKey() &&
-         !HelpOverlay::ClaimsBackKey();
+         !HelpOverlay::ClaimsBackKey() && !PauseOverlay::ClaimsKeys();
 }
 
 void KeyboardPlay::Update() {
@@ -85,8 +88,8 @@ void KeyboardPlay::Update() {
   using namespace play_keys;
   const bool anyKey = Down(kSlot1) || Down(kSlot2) || Down(kSlot3) || Down(kLeft) || Down(kRight) || Down(kUp) ||
                       Down(kDown) || Down(kConfirm) || Down(kTrash) || Down(kUndo) || Down(kBack) || Down(kNextPiece) ||
-                      Down(kPreviousPiece) || Down(kSettings);
-  if (!anyKey) return;
+                      Down(kPreviousPiece) || Down(kSettings) || Down(kPause) || Down(kNewGame);
+  if (!anyKey || PauseOverlay::ClaimsKeys()) return;
   const ScreenControls front = FrontScreenControls();
   // Only on the game screen itself: a dialog, the open settings menu or the tour in front
   // take the keys (the focus ring), and the input gate holds keys as it holds the pointer.
@@ -114,6 +117,17 @@ void KeyboardPlay::Act(GamePlay& controller, const ScreenControls& front) {
   if (Down(kSettings)) {
     if (HoldsPiece()) PutBack(controller);
     PressControl(front.Named("MenuBtn"));
+    return;
+  }
+  if (Down(kPause) || Down(kNewGame)) {
+    if (HoldsPiece()) PutBack(controller);
+    if (Down(kPause)) {
+      if (PauseOverlay* pause = PauseOverlay::instance) pause->Pause();
+    } else if (QuitconfirmRestart* ask = QuitconfirmRestart::instance; ask && controller.TotalMoves > 0) {
+      ask->UIShow();  // a game with moves is not given up unasked
+    } else {
+      Settings::RestartGame();
+    }
     return;
   }
   if (Down(kUndo)) {
@@ -162,8 +176,10 @@ void KeyboardPlay::PickUp(GamePlay& controller, int slot) {
   if (!cursorPlaced_) {
     row_ = kStartRow;
     column_ = kStartColumn;
+    columnX_ = CellX(row_, column_);
     cursorPlaced_ = true;
   }
+  KeepOnBoard();
   ShowAtCursor(controller);
 }
 
@@ -212,29 +228,59 @@ void KeyboardPlay::ShowAtCursor(GamePlay& controller) {
 }
 
 void KeyboardPlay::MoveCursor(GamePlay& controller, int rows, int columns) {
-  HexManager* board = HexManager::instance;
-  if (!board) return;
-  if (rows == 0) {
-    if (!BoardCellObject(row_, column_ + columns)) return;
-    column_ += columns;
-  } else {
-    // Up and down go to the nearest cell of that row, as the eye sees it.
-    const engine::GameObject* from = BoardCellObject(row_, column_);
-    if (!from) return;
-    const float x = from->transform().position().x;
-    std::int32_t best = -1;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (const HexData& cell : board->HexList) {
-      if (cell.rowId != row_ + rows || !cell.hexImg) continue;
-      const float distance = std::abs(cell.hexImg->gameObject()->transform().position().x - x);
-      // Ties (a cell half way between two) go to the lower column, the same each time.
-      if (distance < bestDistance - 0.5f) best = cell.columnId, bestDistance = distance;
-    }
-    if (best < 0) return;
-    row_ += rows;
-    column_ = best;
+  std::int32_t row = row_, column = column_ + columns;
+  if (rows != 0 && !NearestInRow(row_ + rows, column)) return CannotPlace();
+  row += rows;
+  // Past the board's edge, or a step that would hang part of the piece off it: the piece
+  // stays and shakes, as a drop that cannot be made does.
+  if (!BoardCellObject(row, column) || (!SelectedPieceOnBoard(row, column) && SelectedPieceOnBoard(row_, column_))) {
+    return CannotPlace();
   }
+  row_ = row;
+  column_ = column;
+  if (rows == 0) columnX_ = CellX(row_, column_);
   ShowAtCursor(controller);
+}
+
+bool KeyboardPlay::NearestInRow(std::int32_t row, std::int32_t& column) const {
+  const HexManager* board = HexManager::instance;
+  if (!board) return false;
+  // Up and down keep to the column the cursor last took sideways, as the eye sees it: the
+  // row between lies half a cell off, so the cursor zigzags (up-left, then up-right) and
+  // Up then Down comes back to the very cell.
+  std::int32_t best = -1;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (const HexData& cell : board->HexList) {
+    if (cell.rowId != row || !cell.hexImg) continue;
+    const float distance = std::abs(cell.hexImg->gameObject()->transform().position().x - columnX_);
+    // Ties (a cell half way between two) go to the lower column, the same each time.
+    if (distance < bestDistance - 0.5f) best = cell.columnId, bestDistance = distance;
+  }
+  if (best < 0) return false;
+  column = best;
+  return true;
+}
+
+float KeyboardPlay::CellX(std::int32_t row, std::int32_t column) {
+  const engine::GameObject* cell = BoardCellObject(row, column);
+  return cell ? cell->transform().position().x : 0.f;
+}
+
+void KeyboardPlay::KeepOnBoard() {
+  if (SelectedPieceOnBoard(row_, column_)) return;
+  // The cursor the last piece left at an edge: the nearest cell that holds all of this one.
+  const engine::GameObject* from = BoardCellObject(row_, column_);
+  const HexManager* board = HexManager::instance;
+  if (!from || !board) return;
+  const engine::Vector2 at = from->transform().position().xy();
+  float bestDistance = std::numeric_limits<float>::max();
+  for (const HexData& cell : board->HexList) {
+    if (!cell.hexImg || !SelectedPieceOnBoard(cell.rowId, cell.columnId)) continue;
+    const engine::Vector2 d = cell.hexImg->gameObject()->transform().position().xy() - at;
+    const float distance = d.x * d.x + d.y * d.y;
+    if (distance < bestDistance - 0.5f) row_ = cell.rowId, column_ = cell.columnId, bestDistance = distance;
+  }
+  columnX_ = CellX(row_, column_);
 }
 
 void KeyboardPlay::Drop(GamePlay& controller) {

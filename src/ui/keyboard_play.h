@@ -47,6 +47,12 @@ class KeyboardPlay : public engine::Component {
   void PickUp(GamePlay& controller, int slot);
   void PutBack(GamePlay& controller);
   void MoveCursor(GamePlay& controller, int rows, int columns);
+  // The cell of a row nearest the cursor's column; false when the row has none.
+  bool NearestInRow(std::int32_t row, std::int32_t& column) const;
+  [[nodiscard]] static float CellX(std::int32_t row, std::int32_t column);
+  // Moves the cursor, if it must, to the nearest cell where the held piece lies wholly on
+  // the board.
+  void KeepOnBoard();
   void ShowAtCursor(GamePlay& controller);
   void Drop(GamePlay& controller);
   void Trash(GamePlay& controller);
@@ -59,6 +65,8 @@ class KeyboardPlay : public engine::Component {
   engine::Ref<engine::GameObject> held_;
   std::int32_t row_ = kStartRow;
   std::int32_t column_ = kStartColumn;
+  // Where up and down aim: the x of the cell last reached sideways.
+  float columnX_ = 0.f;
   bool cursorPlaced_ = false;
   int backClaimFrame_ = -1;
   int actedFrame_ = -1;

@@ -23,6 +23,16 @@ bool SelectedPieceFits(std::int32_t row, std::int32_t column) {
   return rules::Fits(BoardPosition(), ShapeOf(*piece), rules::geometry::IndexOf(row, column));
 }
 
+bool SelectedPieceOnBoard(std::int32_t row, std::int32_t column) {
+  const GamePlay* controller = GamePlay::instance;
+  const Hex* piece = controller ? controller->SelectedHex() : nullptr;
+  if (!piece) return false;
+  for (const HexShapeDetails& offset : piece->ObjectDetails.objectBlocksids) {
+    if (!rules::geometry::Exists(row + offset.rowID, column + offset.columnId)) return false;
+  }
+  return true;
+}
+
 std::int32_t LinePoints(std::int32_t lines) { return lines > 0 ? rules::LinePoints(lines) : 0; }
 
 }  // namespace game

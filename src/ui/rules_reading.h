@@ -17,6 +17,10 @@ namespace game {
 /// Whether the selected piece fits with its anchor on this cell (the drop's fit test).
 [[nodiscard]] bool SelectedPieceFits(std::int32_t row, std::int32_t column);
 
+/// Whether every cell of the selected piece lies on the board with its anchor on this cell,
+/// filled or not.
+[[nodiscard]] bool SelectedPieceOnBoard(std::int32_t row, std::int32_t column);
+
 /// The points a move's cleared lines score, for `lines` lines at once.
 [[nodiscard]] std::int32_t LinePoints(std::int32_t lines);
 

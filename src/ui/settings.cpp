@@ -5,6 +5,7 @@
 #include "engine/ui/animator.h"
 #include "game/board/game_play.h"
 #include "game/board/hex_tray_manager.h"
+#include "game/common/find_object.h"
 #include "game/state/game_data_manager.h"
 #include "services/random_apps_manager.h"
 #include "ui/game_controller.h"
@@ -120,10 +121,14 @@ void Settings::OnHomeButtonPressed() {
 void Settings::OnRestartButtonPressed() {
   if (!PassesInputGate()) return;
   Click();
+  RestartGame();
+}
+
+void Settings::RestartGame() {
   if (GameDataManager* document = GameDataManager::instance) document->ResetGameData();
   if (HexTrayManager* tray = HexTrayManager::instance) tray->ResetGame();
   if (SettingsManager* manager = SettingsManager::instance) manager->HideBG();
-  CloseMenu();
+  if (Settings* menu = FindObjectOfType<Settings>(); menu && menu->isMenuOpened) menu->CloseMenu();
   if (GamePlay* play = GamePlay::instance) play->UIShow();
 }
 

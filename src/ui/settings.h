@@ -55,6 +55,9 @@ class Settings : public engine::Component {
   void OnHomeButtonPressed();
   /// Gated: click, wipe the game and start a new one of the same mode.
   void OnRestartButtonPressed();
+  /// The restart itself, for the menu and for Ctrl+N's question: wipes the running game,
+  /// closes the menu if it is open and starts a new game of the same mode.
+  static void RestartGame();
 
  private:
   void OpenGated(const std::string& url);

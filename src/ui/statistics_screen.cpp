@@ -123,6 +123,7 @@ void StatisticsScreen::Refresh() {
   for (int i = 0; i < kRows; ++i) {
     if (engine::Text* text = values[static_cast<std::size_t>(i)].get()) text->text = texts[static_cast<std::size_t>(i)];
   }
+  if (engine::Text* note = sinceReset.get()) note->gameObject()->SetActive(ModeStatistics::CountsSinceReset(page_));
 }
 
 }  // namespace game

@@ -27,6 +27,9 @@ class StatisticsScreen : public engine::Component {
   /// Games played, best, average, lines, most lines in a move, longest game, time played,
   /// and the games a hint helped, which count in none of the others.
   std::array<engine::Ref<engine::Text>, kRows> values;
+  /// "Counted since the last reset", shown on a page that was reset: its best score is then
+  /// no longer the best score the main screen shows.
+  engine::Ref<engine::Text> sinceReset;
 
   void Awake() override;
   void OnDestroy() override;

@@ -1,6 +1,7 @@
 #include "ui/timer_clock.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/board/game_play.h"
 
@@ -12,12 +13,15 @@ std::string TimerClock::MinutesSeconds(std::int32_t seconds) {
   return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
 }
 
-void TimerClock::Update() {
+void TimerClock::LateUpdate() {
   const GamePlay* controller = GamePlay::instance;
   engine::Text* text = label.get();
   if (!controller || !text || GamePlay::GamePlayMode != GameMode::timer) return;
-  if (controller->TimerValue == shown_) return;
-  shown_ = controller->TimerValue;
+  // The seconds until the game ends, counted up to the next whole second as clocks count
+  // down: 2:00 at the start, 0:00 only when the time is up. The bar's own seconds ease.
+  const auto seconds = static_cast<std::int32_t>(std::ceil(controller->SecondsUntilTimeOut() - 1e-6));
+  if (seconds == shown_) return;
+  shown_ = seconds;
   text->text = MinutesSeconds(shown_);
 }
 

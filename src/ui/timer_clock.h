@@ -9,14 +9,15 @@
 
 namespace game {
 
-/// The timer mode's desktop manners: the seconds left as m:ss beside the time bar, and a
+/// The timer mode's desktop manners: the real seconds left as m:ss beside the time bar, and a
 /// running timer game held while the window is minimised or has lost focus (a phone
 /// suspends the app; a desktop does not), running on when the window is back.
 class TimerClock : public engine::Component {
  public:
   engine::Ref<engine::Text> label;
 
-  void Update() override;
+  /// After the frame's tweens: the clock reads 0:00 in the frame the time runs out.
+  void LateUpdate() override;
   void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationPause(bool paused) override;
 

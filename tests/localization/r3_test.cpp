@@ -93,6 +93,8 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtKeyFocus",
     "TxtKeyHelp",
     "TxtKeyMove",
+    "TxtKeyNewGame",
+    "TxtKeyPause",
     "TxtKeyPick",
     "TxtKeyPlace",
     "TxtKeySettings",
@@ -102,8 +104,11 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtMoregame",
     "TxtMusic",
     "TxtNewBest",
+    "TxtNewGameAsk",
     "TxtNoRecords",
     "TxtOpenLink",
+    "TxtPauseHint",
+    "TxtPaused",
     "TxtPlusModeIntro",
     "TxtPlusModeTitle",
     "TxtQuitGame",
@@ -123,6 +128,7 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtStatLongest",
     "TxtStatMostLines",
     "TxtStatReset",
+    "TxtStatSinceReset",
     "TxtStatTime",
     "TxtStatistics",
     "TxtStreakNum",
@@ -155,7 +161,7 @@ TEST(R3Test, EachMemberNamesItsOwnKey) {
     EXPECT_EQ(member->key, name);
   }
   std::set<const OmuString*> distinct(R3::strings::All().begin(), R3::strings::All().end());
-  EXPECT_EQ(distinct.size(), 116u);
+  EXPECT_EQ(distinct.size(), 122u);
   EXPECT_EQ(std::vector<std::string>(R3::audios::All().begin(), R3::audios::All().end()),
             (std::vector<std::string>{"Hello"}));
   EXPECT_EQ(std::vector<std::string>(R3::sprites::All().begin(), R3::sprites::All().end()),

@@ -89,13 +89,13 @@ TEST_F(HintCoachTest, TheKeyShowsAPulsingGhostOfAMoveThatFitsAndMovesNothing) {
   EXPECT_EQ(GhostsShown(), 0);
 }
 
-TEST_F(HintCoachTest, TheKeyAndTheControllersBackAskOnlyOnTheGameScreenItself) {
+TEST_F(HintCoachTest, TheKeyAndTheControllersRightStickAskOnlyOnTheGameScreenItself) {
   struct Case {
     const char* line;
     bool menuOpen;
     bool shows;
   };
-  const Case cases[] = {{"key h", false, true}, {"pad back", false, true}, {"key h", true, false}};
+  const Case cases[] = {{"key h", false, true}, {"pad rightstick", false, true}, {"key h", true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.line) + (c.menuOpen ? " over the settings menu" : ""));
     Launch({.openGame = false});

@@ -8,10 +8,12 @@
 
 #include "app/scene/language_picker_screen.h"
 #include "app/script.h"
+#include "engine/tween/tweens.h"
 #include "game/board/hex_data.h"
 #include "game/state/trush_manager.h"
 #include "game_harness.h"
 #include "ui/focus_ring.h"
+#include "ui/game_over.h"
 #include "ui/help_overlay.h"
 #include "ui/keyboard_play.h"
 #include "ui/quitconfirm_game.h"
@@ -46,10 +48,18 @@ class KeyboardPlayTest : public GameHarness {
   [[nodiscard]] engine::GameObject* Focused() const { return game::FocusRing::instance->focused(); }
 
   // Walks the cursor to a cell: rows first (Up/Down land on the nearest cell), then along it.
+  // A held piece never steps off the board: where a row's step is refused, a step sideways
+  // towards the cell comes first.
   void Walk(int row, int column, bool pad) {
-    for (int guard = 0; guard < 20 && keys().cursorRow() != row; ++guard) {
+    const auto x = [](int r, int c) { return game::BoardCellObject(r, c)->transform().position().x; };
+    const float targetX = x(row, column);
+    for (int guard = 0; guard < 40 && keys().cursorRow() != row; ++guard) {
       const bool up = keys().cursorRow() > row;
+      const int before = keys().cursorRow();
       pad ? Pad(up ? "dpup" : "dpdown") : Key(up ? "Up" : "Down");
+      if (keys().cursorRow() != before) continue;
+      const bool left = x(keys().cursorRow(), keys().cursorColumn()) > targetX;
+      pad ? Pad(left ? "dpleft" : "dpright") : Key(left ? "Left" : "Right");
     }
     for (int guard = 0; guard < 20 && keys().cursorColumn() != column; ++guard) {
       const bool left = keys().cursorColumn() > column;
@@ -136,6 +146,82 @@ TEST_F(KeyboardPlayTest, APieceThatDoesNotFitShowsNoHintAndReturnKeepsItInHand) 
   EXPECT_TRUE(Holding());
   EXPECT_EQ(FilledCells(), (Cells{{4, 5}}));
   EXPECT_EQ(controller().Score, 0);
+}
+
+// Up and Down undo each other wherever the cursor is: between two rows the cursor takes the
+// cell half a step to one side, and the next row brings it back to its column.
+TEST_F(KeyboardPlayTest, UpAndDownUndoEachOtherAndKeepTheColumn) {
+  struct Steps {
+    Cell start;
+    std::vector<std::string> keys;
+    // At the board's slanted edges the next row may hold no cell that close.
+    bool edge = false;
+  };
+  const std::vector<Steps> walks = {
+      {{4, 4}, {"Up", "Down"}},
+      {{4, 4}, {"Down", "Up"}},
+      {{4, 4}, {"Up", "Up", "Down", "Down"}},
+      {{4, 4}, {"Down", "Down", "Down", "Up", "Up", "Up"}},
+      {{3, 2}, {"Up", "Down", "Down", "Up"}},
+      {{4, 0}, {"Up", "Up", "Down", "Down"}, true},  // the rows above start further right
+      {{6, 0}, {"Down", "Down", "Up", "Up"}, true},
+      {{4, 8}, {"Down", "Up", "Up", "Down"}},
+      {{1, 7}, {"Up", "Down"}},
+  };
+  PutPiece(0, "Piece-Dot");
+  Key("1");
+  ASSERT_TRUE(Holding());
+  for (const Steps& walk : walks) {
+    SCOPED_TRACE(::testing::Message() << "from " << walk.start.first << "," << walk.start.second);
+    Walk(walk.start.first, walk.start.second, false);
+    ASSERT_EQ(keys().cursorRow(), walk.start.first);
+    ASSERT_EQ(keys().cursorColumn(), walk.start.second);
+    const float x = game::BoardCellObject(walk.start.first, walk.start.second)->transform().position().x;
+    int row = walk.start.first;
+    for (const std::string& key : walk.keys) {
+      Key(key);
+      row += key == "Up" ? -1 : 1;
+      ASSERT_EQ(keys().cursorRow(), row) << key;
+      // Never more than half a cell from the column it started in.
+      const float now = game::BoardCellObject(row, keys().cursorColumn())->transform().position().x;
+      if (!walk.edge) {
+        EXPECT_LE(std::abs(now - x), BoardLayout::kCellPitch / 2.f + 1.f) << "after " << key;
+      }
+    }
+    EXPECT_EQ(keys().cursorColumn(), walk.start.second) << "the walk drifted";
+  }
+}
+
+// A piece in hand stays wholly on the board: a step that would hang a cell off the edge is
+// refused with the shake and the sound of a drop that cannot be made.
+TEST_F(KeyboardPlayTest, AHeldPieceStaysOnTheBoardAndAStepOffItShakes) {
+  const engine::AudioSource* effects = game::Sound::instance->audioSource.get();
+  ASSERT_NE(effects, nullptr);
+  const auto onBoard = [this](int slot) {
+    for (const Cell& cell : Covered(*HexIn(slot), keys().cursorRow(), keys().cursorColumn())) {
+      if (!BoardLayout::Exists(cell.first, cell.second)) return false;
+    }
+    return true;
+  };
+  // Three cells in a row, held by the middle one: from the centre three steps left reach the
+  // edge with every cell on the board.
+  PutPiece(0, "Piece-Three-Row");
+  Key("1");
+  for (int i = 0; i < 3; ++i) Key("Left");
+  EXPECT_EQ(keys().cursorColumn(), 1);
+  EXPECT_TRUE(onBoard(0));
+  EXPECT_NE(effects->lastClipName(), "Sfx/CannotPlace");
+  EXPECT_FALSE(engine::Tweens::IsTweening(PieceIn(0)));
+  Key("Left");
+  EXPECT_EQ(keys().cursorColumn(), 1);
+  EXPECT_TRUE(engine::Tweens::IsTweening(PieceIn(0))) << "no shake";
+  EXPECT_EQ(effects->lastClipName(), "Sfx/CannotPlace");
+  // A longer piece picked up at that edge is moved in until it lies on the board.
+  Key("Escape");
+  PutPiece(1, "Piece-Four-Row");
+  Key("2");
+  EXPECT_TRUE(onBoard(1));
+  EXPECT_EQ(keys().cursorRow(), 4);
 }
 
 // Each key with a piece in hand and without: what it leaves behind.
@@ -280,6 +366,63 @@ TEST_F(KeyboardPlayTest, TheRingWalksADialogAndItsButtonAnswers) {
   Key("Return");
   engine.Advance(1.0);
   EXPECT_FALSE(QuitShown());
+}
+
+// A dialog opened from the keys comes up with the ring on its main action, so Return answers
+// it at once; opened by the pointer, it waits for a key to show the ring.
+TEST_F(KeyboardPlayTest, ADialogOpenedByKeysFocusesItsMainAction) {
+  Key("Escape");
+  engine.Advance(0.6);
+  ASSERT_TRUE(QuitShown());
+  ASSERT_NE(Focused(), nullptr);
+  EXPECT_EQ(Focused()->name, "OkBtn");
+  Key("Tab");
+  Key("Return");  // the other button: cancel
+  engine.Advance(1.0);
+  EXPECT_FALSE(QuitShown());
+
+  // The pointer opens the home question from the menu: nothing is focused.
+  Tap("Canvas/SettingsManager/Settings-Screen-GamePlay/MenuBtn");
+  engine.Advance(1.1);
+  Tap("Canvas/SettingsManager/Settings-Screen-GamePlay/DropDown/HomeBtn");
+  engine.Advance(0.6);
+  EXPECT_EQ(Focused(), nullptr);
+}
+
+// A first game by keys only: the tour's Play, then at the end the rating prompt's "later"
+// and the game over's Retry, each pressed with Return alone.
+TEST_F(KeyboardPlayTest, KeysAloneGoFromTheTourThroughGameOverToTheNextGame) {
+  Launch({.openGame = false});
+  for (int i = 0; i < 12 && !(Focused() && Focused()->name == "HexBtn"); ++i) Key("Tab");
+  ASSERT_NE(Focused(), nullptr);
+  ASSERT_EQ(Focused()->name, "HexBtn");
+  Key("Return");
+  engine.Advance(0.6);
+  ASSERT_NE(Focused(), nullptr);
+  EXPECT_EQ(Focused()->name, "PlayBtn");
+  Key("Return");
+  engine.Advance(1.0);
+  ASSERT_TRUE(controller().IsGameInPlay());
+
+  PrepareNearlyFullBoard();
+  DrawOnly({"Piece-Three-Row"});
+  Key("1");
+  Walk(pair_.first, pair_.second, false);
+  Key("Return");
+  engine.Advance(3.5);
+  ASSERT_TRUE(game::GameOver::instance->GameOverUI->activeSelf());
+  ASSERT_NE(Focused(), nullptr);
+  EXPECT_EQ(Focused()->parent()->name, "WindowUI") << "the rating prompt's own button";
+  EXPECT_EQ(Focused()->name, "CloseBtn");
+  Key("Return");
+  engine.Advance(0.6);
+  ASSERT_NE(Focused(), nullptr);
+  EXPECT_EQ(Focused()->name, "RetryBtn");
+  Key("Return");
+  engine.Advance(1.0);
+  EXPECT_FALSE(game::GameOver::instance->GameOverUI->activeSelf());
+  EXPECT_TRUE(controller().IsGameInPlay());
+  EXPECT_EQ(controller().TotalMoves, 0);
 }
 
 TEST_F(KeyboardPlayTest, TheRingWalksTheLanguagePickerAndPicksALanguage) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -177,9 +179,34 @@ TEST_F(TimerFocusTest, AGameThatLosesFocusFor30SecondsEnds30SecondsLater) {
   EXPECT_NEAR(away - kept, 30.0, 0.5);
 }
 
+// The bar eases (fast at first), the clock does not: it reads the seconds until the game
+// ends, one a second, and stands while the game is paused.
+TEST_F(TimerFocusTest, TheClockReadsTheRealSecondsLeft) {
+  LaunchAndSettle("timer");
+  const double played = 120.0 - controller().SecondsUntilTimeOut();
+  ASSERT_GT(played, 0.0);
+  ASSERT_LT(played, 2.0);
+  const std::vector<std::pair<double, std::string>> readings = {{20.5, "1:40"}, {45.5, "1:15"}, {100.5, "0:20"}};
+  double at = played;
+  for (const auto& [seconds, clock] : readings) {
+    engine().Advance(seconds - at);
+    at = seconds;
+    EXPECT_EQ(Clock(), clock) << "after " << seconds << " s";
+    if (seconds == 45.5) {
+      controller().TogglePauseGame(true);
+      engine().Advance(10.0);
+      EXPECT_EQ(Clock(), clock) << "paused";
+      controller().TogglePauseGame(false);
+    }
+  }
+  EXPECT_NEAR(SecondsToTheEnd(), 19.5, 0.1) << "the game ends when the clock reaches 0:00";
+  EXPECT_EQ(Clock(), "0:00");
+}
+
 TEST_F(TimerFocusTest, AMinimisedWindowHoldsTheGameAndTheMenusPauseStaysTheMenus) {
   LaunchAndSettle("timer");
-  EXPECT_EQ(Clock(), game::TimerClock::MinutesSeconds(controller().TimerValue));
+  EXPECT_EQ(Clock(),
+            game::TimerClock::MinutesSeconds(static_cast<std::int32_t>(std::ceil(controller().SecondsUntilTimeOut()))));
   Inject(engine::PlatformEvent::Kind::Pause);
   EXPECT_TRUE(controller().isGamePaused);
   Inject(engine::PlatformEvent::Kind::Resume);

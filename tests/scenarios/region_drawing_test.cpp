@@ -1,12 +1,15 @@
 // The software renderer redraws only what changed since the last frame: every frame of a
-// game, in both themes and three window shapes, must equal the same frame drawn whole.
+// game, and of every screen and dialog as it slides, fades and moves its focus, in both
+// themes and three window shapes, must equal the same frame drawn whole.
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/script.h"
 #include "engine/render/render_module.h"
 #include "game_harness.h"
+#include "ui/game_over.h"
 
 namespace app::testing {
 namespace {
@@ -99,7 +102,115 @@ TEST_P(RegionDrawingTest, EveryFrameEqualsTheFrameDrawnWhole) {
   EXPECT_GT(render->framesDrawnInPart(), render->framesDrawn() / 2);
 }
 
+// From the main screen through every screen and dialog, on frames as uneven as a window's.
+class ScreenRegionDrawingTest : public RegionDrawingTest {
+ protected:
+  ScreenRegionDrawingTest() {
+    engine::PlayerPrefs::SetInt("isDarkTheme", std::get<0>(GetParam()));
+    Launch({.render = true, .size = Size(), .openGame = false, .freshStore = false});
+    check = engine.owner->AddModule(std::make_unique<WholeFrameCheck>());
+  }
+
+  // Frames of a window's uneven lengths, so that slides and fades stop at other places.
+  void Play(double seconds) {
+    static constexpr double kFrames[] = {1.0 / 60, 1.0 / 37, 1.0 / 90, 1.0 / 24, 1.0 / 60, 1.0 / 51};
+    for (double t = 0; t < seconds; ++frame_) {
+      const double step = kFrames[frame_ % std::size(kFrames)];
+      engine.Step(step);
+      t += step;
+    }
+  }
+  void TapAndPlay(const std::string& path, double seconds = 0.7) {
+    Tap(path);
+    Play(seconds);
+  }
+  void Key(const std::string& name, double seconds = 0.15) {
+    ScriptGrammar grammar;
+    std::string error;
+    const std::optional<Script> script = Script::Parse("key " + name, grammar, error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_TRUE(runner->Run(*script, error)) << error;
+    Play(seconds);
+  }
+
+  // Once a screen has come to rest, its frames are kept: nothing it shows is painted or
+  // uploaded again (a picture shown at two sizes once was, every other frame).
+  void ExpectAtRest(const char* what) {
+    SCOPED_TRACE(what);
+    Play(0.5);
+    auto* render = engine.owner->GetModule<engine::RenderModule>();
+    const int drawn = render->framesDrawn();
+    Play(0.25);
+    EXPECT_EQ(render->framesDrawn(), drawn) << "frames drawn again at rest";
+  }
+
+  std::size_t frame_ = 0;
+};
+
+TEST_P(ScreenRegionDrawingTest, EveryScreenAndDialogEqualsItsFramesDrawnWhole) {
+  const std::string main = "Canvas/MainScreen/MainScreen-Content/";
+  ExpectAtRest("the main screen");
+  // The rating prompt, several times: its badge and its stars are one picture at two sizes.
+  for (int i = 0; i < 3; ++i) {
+    TapAndPlay(main + "RateBtn");
+    ExpectAtRest("the rating prompt");
+    Key("Tab");
+    TapAndPlay("Canvas/RateUs/MainUI/WindowUI/CloseBtn");
+  }
+  // The language picker: the focus ring walks over the buttons and the header's flag.
+  TapAndPlay(main + "LanguageBtn");
+  for (const char* key : {"Tab", "Tab", "Right", "Right", "Down", "Tab", "Shift+Tab", "Left"}) Key(key);
+  ExpectAtRest("the language picker's first page");
+  TapAndPlay("Canvas/TransScreen/TransUI/Window/NextPage", 0.3);
+  Key("Tab");
+  ExpectAtRest("the language picker's second page");
+  TapAndPlay("Canvas/TransScreen/TransUI/Window/CloseBtn");
+  // Statistics, its pages and its reset question.
+  TapAndPlay(main + "StatsBtn");
+  TapAndPlay("Canvas/Statistics-Screen/MainUI/WindowUI/NextPage", 0.3);
+  TapAndPlay("Canvas/Statistics-Screen/MainUI/WindowUI/ResetBtn");
+  TapAndPlay("Canvas/Statistics-Reset-Confirm/MainUI/WindowUI/CloseBtn");
+  TapAndPlay("Canvas/Statistics-Screen/MainUI/WindowUI/CloseBtn");
+  // The help, the settings menu with a theme switch, the quit question.
+  Key("F1", 0.6);
+  Key("F1", 0.6);
+  const std::string menu = "Canvas/SettingsManager/Settings-Screen-GamePlay/";
+  TapAndPlay(menu + "MenuBtn");
+  TapAndPlay(menu + "DropDown/ThemeRow/ThemeBtn", 1.2);
+  TapAndPlay(menu + "MenuBtn", 1.2);
+  Key("Escape", 0.6);
+  TapAndPlay("Canvas/Quit-Confirm-Game/MainUI/WindowUI/CloseBtn");
+  // The first game of a mode: its tour, then the game with keys, the ring and the menu.
+  TapAndPlay(main + "HexBtn");
+  TapAndPlay("Canvas/Tour/TourUI/Panel/HexTour/PlayBtn", 1.2);
+  for (const char* key : {"1", "Right", "Up", "Up", "Down", "2", "Escape", "Tab", "Tab"}) Key(key);
+  TapAndPlay(menu + "MenuBtn");
+  TapAndPlay(menu + "DropDown/HomeBtn");
+  TapAndPlay("Canvas/Quit-Confirm-Play/MainUI/WindowUI/CloseBtn", 1.2);
+  // The end of a game: the game-over screen with the rating prompt over it, then retry.
+  PrepareNearlyFullBoard();
+  DrawOnly({"Piece-Three-Row"});
+  ASSERT_EQ(Place(0, pair_.first, pair_.second), DropResult::Placed);
+  Play(3.5);
+  ASSERT_TRUE(game::GameOver::instance->GameOverUI->activeSelf());
+  TapAndPlay("Canvas/RateUs/MainUI/WindowUI/CloseBtn");
+  TapAndPlay("Canvas/GameOver/GameOverUI/Panel/RetryBtn", 1.2);
+
+  auto* render = engine.owner->GetModule<engine::RenderModule>();
+  EXPECT_EQ(check->failures, 0);
+  EXPECT_EQ(check->mismatches, 0) << check->firstMismatch;
+  EXPECT_GT(render->framesDrawnInPart(), render->framesDrawn() / 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(ThemesAndShapes, RegionDrawingTest,
+                         ::testing::Combine(::testing::Values(0, 1),
+                                            ::testing::Values(Shape{"Tall", {540, 960}}, Shape{"Wide", {960, 540}},
+                                                              Shape{"Square", {720, 720}})),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) == 0 ? "Dark" : "Light") +
+                                  std::get<1>(info.param).name;
+                         });
+INSTANTIATE_TEST_SUITE_P(ThemesAndShapes, ScreenRegionDrawingTest,
                          ::testing::Combine(::testing::Values(0, 1),
                                             ::testing::Values(Shape{"Tall", {540, 960}}, Shape{"Wide", {960, 540}},
                                                               Shape{"Square", {720, 720}})),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/script.h"
+#include "engine/platform/player_prefs.h"
 #include "game/board/hex_data.h"
 #include "game_harness.h"
 #include "ui/game_statistics.h"
@@ -208,6 +209,38 @@ TEST_F(StatisticsTest, TheScreenShowsTheRecordAndResetsItAfterTheConfirmation) {
   EXPECT_EQ(ModeStatistics::Read(GameMode::bomb).played, 0);
   EXPECT_EQ(value(0), "0");
   EXPECT_EQ(ModeStatistics::Read(GameMode::hex).played, 4) << "only the page's mode";
+}
+
+// A reset empties the page's record but not the best score the main screen shows: the page
+// then says that its figures count since the reset, and only that page says so.
+TEST_F(StatisticsTest, AResetPageSaysItCountsSinceTheResetAndTheBestScoreStays) {
+  engine::PlayerPrefs::SetInt("bestscore_hex", 1090);
+  ModeStatistics seeded;
+  seeded.played = 3;
+  seeded.bestScore = 1090;
+  seeded.Write(GameMode::hex);
+  Tap("Canvas/MainScreen/MainScreen-Content/StatsBtn");
+  engine.Advance(0.6);
+  game::StatisticsScreen& screen = *game::StatisticsScreen::instance;
+  const auto noteShown = [&] { return screen.sinceReset->gameObject()->activeInHierarchy(); };
+  EXPECT_FALSE(noteShown()) << "a record never reset counts every game";
+  Tap("Canvas/Statistics-Screen/MainUI/WindowUI/ResetBtn");
+  engine.Advance(0.6);
+  Tap("Canvas/Statistics-Reset-Confirm/MainUI/WindowUI/OkBtn");
+  engine.Advance(0.6);
+  EXPECT_EQ(screen.values[1]->text, "0");
+  EXPECT_TRUE(noteShown());
+  EXPECT_EQ(screen.sinceReset->text, "Counted since the last reset");
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("bestscore_hex", 0), 1090);
+  Tap("Canvas/Statistics-Screen/MainUI/WindowUI/NextPage");
+  engine.Advance(0.6);
+  EXPECT_FALSE(noteShown()) << "the bomb page was not reset";
+  // A relaunch still knows.
+  Launch({.openGame = false, .freshStore = false});
+  game::GamePlay::GamePlayMode = GameMode::hex;
+  Tap("Canvas/MainScreen/MainScreen-Content/StatsBtn");
+  engine.Advance(0.6);
+  EXPECT_TRUE(game::StatisticsScreen::instance->sinceReset->gameObject()->activeInHierarchy());
 }
 
 TEST_F(StatisticsTest, TheBackKeyAndTheGamepadWorkTheScreen) {

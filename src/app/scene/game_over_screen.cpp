@@ -12,6 +12,7 @@
 #include "game/common/find_object.h"
 #include "services/share_manager.h"
 #include "ui/daily_challenge.h"
+#include "ui/focus_ring.h"
 #include "ui/game_over.h"
 #include "ui/input_manager.h"
 #include "ui/records_screen.h"
@@ -87,7 +88,9 @@ game::GameOver* GameOverScreen::Build(engine::GameObject* canvas, ThemedLook& lo
   RoundButton(p, "HomeBtn", names::kHomeIcon, "BtnHome", {-270.f, -190.f}, 170.f, dark.background, dark.text, look,
               [] { WithGameOver(&game::GameOver::OnHomeButtonPressed); });
   RoundButton(p, "RetryBtn", names::kRestartIcon, "BtnRetry", {0.f, -170.f}, 230.f, dark.accent, Color::white(), look,
-              [] { WithGameOver(&game::GameOver::OnRetryButtonPressed); });
+              [] { WithGameOver(&game::GameOver::OnRetryButtonPressed); })
+      ->gameObject()
+      ->AddComponent<game::KeyDefault>();
   RoundButton(p, "ShareBtn", names::kShareIcon, "BtnShare", {270.f, -190.f}, 170.f, dark.background, dark.text, look,
               [] {
                 WithGameOver(&game::GameOver::OnShareButtonPressed);

@@ -12,6 +12,7 @@
 #include "app/scene/language_picker_screen.h"
 #include "app/scene/link_window.h"
 #include "app/scene/main_screen_layout.h"
+#include "app/scene/pause_screen.h"
 #include "app/scene/piece_factory.h"
 #include "app/scene/quit_dialogs.h"
 #include "app/scene/rate_us_window.h"
@@ -194,6 +195,7 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   SettingsScreen::Build(canvasObject.get(), *look);
   QuitPlayDialog::Build(canvasObject.get(), *look);
   QuitGameDialog::Build(canvasObject.get(), *look);
+  QuitRestartDialog::Build(canvasObject.get(), *look);
   RateUsWindow::Build(canvasObject.get(), *look);
   LinkWindow::Build(canvasObject.get(), *look);
   GamePlayScreen::Build(canvasObject.get(), pieces, *look);
@@ -202,6 +204,7 @@ void BuildGameScene(engine::Scene& scene, GameSceneOptions options) {
   LanguagePickerScreen::Build(canvasObject.get(), *look);
   StatisticsWindow::Build(canvasObject.get(), *look);
   HelpWindow::Build(canvasObject.get(), *look);
+  PauseScreen::Build(canvasObject.get(), *look);
   RecordsWindow::Build(canvasObject.get(), *look);
   ReplayScreen::Build(canvasObject.get(), *look);
   // The screen the game opens on is drawn over the other screens.

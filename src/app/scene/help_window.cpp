@@ -18,8 +18,9 @@ namespace app {
 namespace {
 using engine::Vector2;
 constexpr Vector2 kPanel{980.f, 1400.f};
-constexpr float kFirstRowY = 430.f;
-constexpr float kRowStep = 112.f;
+constexpr float kFirstRowY = 470.f;
+constexpr float kRowStep = 96.f;
+constexpr float kRowHeight = 92.f;
 constexpr int kRowFontSize = 36;
 
 struct HelpRow {
@@ -28,15 +29,17 @@ struct HelpRow {
   const char* keys;
   const char* action;
 };
-constexpr std::array<HelpRow, 9> kRows{{{"1  2  3  ·  LB  RB", "TxtKeyPick"},
-                                        {"", "TxtKeyMove"},
-                                        {"{KeyEnter}  {KeySpace}  ·  A", "TxtKeyPlace"},
-                                        {"{KeyDelete}  {KeyBackspace}  ·  X", "TxtKeyTrash"},
-                                        {"{KeyEsc}  ·  B", "TxtKeyBack"},
-                                        {"U  {KeyCtrl}+Z  ·  Y", "TxtKeyUndo"},
-                                        {"{KeyTab}  {KeyShift}+{KeyTab}", "TxtKeyFocus"},
-                                        {"Start", "TxtKeySettings"},
-                                        {"F1  ?", "TxtKeyHelp"}}};
+constexpr std::array<HelpRow, 11> kRows{{{"1  2  3  ·  LB  RB", "TxtKeyPick"},
+                                         {"", "TxtKeyMove"},
+                                         {"{KeyEnter}  {KeySpace}  ·  A", "TxtKeyPlace"},
+                                         {"{KeyDelete}  {KeyBackspace}  ·  X", "TxtKeyTrash"},
+                                         {"{KeyEsc}  ·  B", "TxtKeyBack"},
+                                         {"U  {KeyCtrl}+Z  ·  Y", "TxtKeyUndo"},
+                                         {"{KeyTab}  {KeyShift}+{KeyTab}", "TxtKeyFocus"},
+                                         {"P  ·  Back", "TxtKeyPause"},
+                                         {"{KeyCtrl}+N", "TxtKeyNewGame"},
+                                         {"Start", "TxtKeySettings"},
+                                         {"F1  ?", "TxtKeyHelp"}}};
 
 const ThemePalette& Dark() { return ThemePalette::Dark(); }
 const ThemePalette& Light() { return ThemePalette::Light(); }
@@ -52,11 +55,11 @@ game::HelpOverlay* HelpWindow::Build(engine::GameObject* canvas, ThemedLook& loo
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     const float y = kFirstRowY - kRowStep * static_cast<float>(i);
     engine::GameObject* row =
-        UiBuilder::Rect(p, std::string("Row-") + kRows[i].action, {0.f, y}, {kPanel.x - 80.f, 100.f});
+        UiBuilder::Rect(p, std::string("Row-") + kRows[i].action, {0.f, y}, {kPanel.x - 80.f, kRowHeight});
     engine::Image* strip = UiBuilder::Image(row, "Strip", GameAssets::Sprite(asset_names::kPanel), Dark().emptyCell,
-                                            {0.f, 0.f}, {kPanel.x - 80.f, 98.f});
+                                            {0.f, 0.f}, {kPanel.x - 80.f, kRowHeight - 2.f});
     look.Add(strip, Dark().emptyCell, Light().emptyCell);
-    engine::Text* keys = UiBuilder::Label(row, "Keys", "", kRowFontSize, Dark().text, {-225.f, 0.f}, {420.f, 90.f},
+    engine::Text* keys = UiBuilder::Label(row, "Keys", "", kRowFontSize, Dark().text, {-225.f, 0.f}, {420.f, 86.f},
                                           engine::TextAnchor::MiddleLeft, true);
     keys->gameObject()->AddComponent<KeyCapsLabel>()->pattern = kRows[i].keys;
     keyLabels.push_back(keys);
@@ -68,7 +71,7 @@ game::HelpOverlay* HelpWindow::Build(engine::GameObject* canvas, ThemedLook& loo
       look.Add(arrows, Dark().text, Light().text);
     }
     engine::Text* action = UiBuilder::Label(row, "Action", "", kRowFontSize, Dark().textMuted, {215.f, 0.f},
-                                            {440.f, 96.f}, engine::TextAnchor::MiddleLeft);
+                                            {440.f, 88.f}, engine::TextAnchor::MiddleLeft);
     action->wrap = true;
     Localize(action, kRows[i].action);
     actionLabels.push_back(action);

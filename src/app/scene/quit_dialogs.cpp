@@ -5,8 +5,10 @@
 #include "app/assets/menu_sprites.h"
 #include "app/scene/dialog_frame.h"
 #include "app/scene/theme_palette.h"
+#include "ui/focus_ring.h"
 #include "ui/quitconfirm_game.h"
 #include "ui/quitconfirm_play.h"
+#include "ui/quitconfirm_restart.h"
 
 namespace app {
 namespace {
@@ -40,11 +42,12 @@ Dialog* BuildQuitDialog(engine::GameObject* canvas, const QuitLayout& layout, Th
   DialogFrame::Message(parts.panel, layout.message.key, layout.message.y, layout.messageHeight, look);
   DialogFrame::TextButton(parts.panel, "CloseBtn", "BtnClose", {-185.f, layout.buttonsY}, {320.f, 120.f}, false, look,
                           [dialog] { dialog->UIHide(); });
-  DialogFrame::TextButton(parts.panel, "OkBtn", "BtnOk", {185.f, layout.buttonsY}, {320.f, 120.f}, true, look,
-                          [dialog, hide = layout.hideOnOk] {
-                            dialog->OnOkButtonPressed();
-                            if (hide) dialog->UIHide();
-                          });
+  engine::Button* ok = DialogFrame::TextButton(parts.panel, "OkBtn", "BtnOk", {185.f, layout.buttonsY}, {320.f, 120.f},
+                                               true, look, [dialog, hide = layout.hideOnOk] {
+                                                 dialog->OnOkButtonPressed();
+                                                 if (hide) dialog->UIHide();
+                                               });
+  ok->gameObject()->AddComponent<game::KeyDefault>();
   return dialog;
 }
 
@@ -72,7 +75,23 @@ const QuitLayout kQuitPlay{"Quit-Confirm-Play",
                            -250.f,
                            true};
 
+// Ctrl+N's question: the game on the board ends, a new one of the same mode begins.
+const QuitLayout kQuitRestart{"Quit-Confirm-Restart",
+                              740.f,
+                              menu_sprites::kWarning,
+                              5,
+                              265.f,
+                              {"TxtWarning", 130.f},
+                              {"TxtNewGameAsk", -5.f},
+                              140.f,
+                              -250.f,
+                              true};
+
 }  // namespace
+
+game::QuitconfirmRestart* QuitRestartDialog::Build(engine::GameObject* canvas, ThemedLook& look) {
+  return BuildQuitDialog<game::QuitconfirmRestart>(canvas, kQuitRestart, look);
+}
 
 game::QuitconfirmGame* QuitGameDialog::Build(engine::GameObject* canvas, ThemedLook& look) {
   return BuildQuitDialog<game::QuitconfirmGame>(canvas, kQuitGame, look);

@@ -5,6 +5,7 @@
 namespace game {
 class QuitconfirmGame;
 class QuitconfirmPlay;
+class QuitconfirmRestart;
 }  // namespace game
 
 namespace app {
@@ -24,6 +25,13 @@ class QuitGameDialog {
 class QuitPlayDialog {
  public:
   static game::QuitconfirmPlay* Build(engine::GameObject* canvas, ThemedLook& look);
+};
+
+/// The question Ctrl+N asks, "Quit-Confirm-Restart": a warning, "OK" (a new game of the same
+/// mode) and "Close" (back to the game).
+class QuitRestartDialog {
+ public:
+  static game::QuitconfirmRestart* Build(engine::GameObject* canvas, ThemedLook& look);
 };
 
 }  // namespace app

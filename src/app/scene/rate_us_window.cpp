@@ -8,6 +8,7 @@
 #include "app/scene/theme_palette.h"
 #include "app/scene/ui_builder.h"
 #include "engine/ui/button.h"
+#include "ui/focus_ring.h"
 #include "ui/rate_us_manger.h"
 
 namespace app {
@@ -42,6 +43,8 @@ game::RateUsManger* RateUsWindow::Build(engine::GameObject* canvas, ThemedLook& 
       DialogFrame::CloseButton(panel, "CloseBtn", {350.f, 430.f}, look, [rating] { rating->RateUIHide(); });
   rating->NeverBtn = never->gameObject();
   rating->CloseBtn = close->gameObject();
+  // On keys the prompt opens on "later": Return after a game must not leave for the store.
+  close->gameObject()->AddComponent<game::KeyDefault>();
   never->gameObject()->SetActive(false);
   // Opened with its close button, the dialog has no never-ask button: the panel ends below
   // the rate button with the margin it keeps under the never-ask one.

@@ -11,6 +11,7 @@
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
 #include "app/scene/ui_builder.h"
+#include "ui/focus_ring.h"
 #include "ui/input_manager.h"
 #include "ui/statistics_screen.h"
 
@@ -59,6 +60,14 @@ game::StatisticsScreen* StatisticsWindow::Build(engine::GameObject* canvas, Them
                                                            {560.f, 110.f}, engine::TextAnchor::MiddleCenter, true));
   look.Add(mode, Dark().text, Light().text);
   screen->modeTitle = mode;
+  engine::Text* since = UiBuilder::Label(p, "SinceReset", "", 34, Dark().textMuted, {0.f, 332.f},
+                                         {kPanel.x - 120.f, 60.f}, engine::TextAnchor::MiddleCenter);
+  since->bestFit = true;
+  since->minSize = 22;
+  Localize(since, "TxtStatSinceReset");
+  look.Add(since, Dark().textMuted, Light().textMuted);
+  since->gameObject()->SetActive(false);
+  screen->sinceReset = since;
   PageButton(p, "PreviousPage", "<", -360.f, look, [] {
     if (game::StatisticsScreen* s = game::StatisticsScreen::instance) s->NextPage(-1);
   });
@@ -98,7 +107,9 @@ game::StatisticsScreen* StatisticsWindow::Build(engine::GameObject* canvas, Them
   DialogFrame::TextButton(confirm.panel, "CloseBtn", "BtnClose", {-185.f, -180.f}, {320.f, 120.f}, false, look,
                           [] { Gated(&game::StatisticsScreen::CancelReset); });
   DialogFrame::TextButton(confirm.panel, "OkBtn", "BtnReset", {185.f, -180.f}, {320.f, 120.f}, true, look,
-                          [] { Gated(&game::StatisticsScreen::ConfirmReset); });
+                          [] { Gated(&game::StatisticsScreen::ConfirmReset); })
+      ->gameObject()
+      ->AddComponent<game::KeyDefault>();
   return screen;
 }
 

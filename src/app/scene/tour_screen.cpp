@@ -12,6 +12,7 @@
 #include "app/scene/theme_palette.h"
 #include "app/scene/themed_look.h"
 #include "app/scene/ui_builder.h"
+#include "ui/focus_ring.h"
 #include "ui/tour_manager.h"
 
 namespace app {
@@ -79,6 +80,7 @@ engine::GameObject* BuildPage(engine::GameObject* panel, const Page& page, Theme
                                              if (game::TourManager* tour = game::TourManager::instance)
                                                (tour->*close)();
                                            });
+  play->gameObject()->AddComponent<game::KeyDefault>();
   UiBuilder::Image(play->gameObject(), "Icon", GameAssets::Sprite(names::kPlayIcon), Color::white(), {-150.f, 4.f},
                    {72.f, 72.f});
   engine::Text* caption = UiBuilder::Label(play->gameObject(), "txtPlay", "", 58, Color::white(), {70.f, 4.f},

@@ -56,11 +56,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, ScreenSiz
   WindowGeometry g;
   if (place) {
     g = FitToDisplays(*place, displays);
+  } else if (displays.empty()) {
+    g = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, size.width), std::max(1, size.height), false};
   } else {
-    // Only the size is fitted; SDL centres the window on the first display.
-    const DisplayArea first = displays.empty() ? DisplayArea{} : displays.front();
+    // Fitted, with its aspect, into the first display's usable area and centred there (not on
+    // the whole display: a panel may take part of it).
+    const DisplayArea first = displays.front();
     g = FitToDisplays({first.x, first.y, std::max(1, size.width), std::max(1, size.height), false}, displays);
-    g.x = g.y = SDL_WINDOWPOS_CENTERED;
+    g.x = first.x + (first.width - g.width) / 2;
+    g.y = first.y + (first.height - g.height) / 2;
   }
   backend->window_ =
       SDL_CreateWindow(title.c_str(), g.x, g.y, g.width, g.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -72,6 +76,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, ScreenSiz
   X11Window::OnDisplayLoss(backend->window_, &Engine::LeaveWithoutDisplay);
   backend->NoteWindowedPlace();
   if (place && place->fullscreen) backend->SetFullscreen(true);
+  backend->frameFitted_ = backend->KeepFrameOnDisplay();
   if (!softwareRenderer) {
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
     if (!backend->renderer_) LogWarning("engine", "no accelerated renderer ({}), using software", SDL_GetError());
@@ -118,6 +123,11 @@ void SdlBackend::PollEvents(std::vector<PlatformEvent>& out) {
     } else if (event.type == SDL_WINDOWEVENT &&
                (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
       NoteWindowedPlace();
+    }
+    if (event.type == SDL_WINDOWEVENT && !frameFitted_ &&
+        (event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_EXPOSED)) {
+      // Some window managers tell the frame only once the window is on screen.
+      frameFitted_ = KeepFrameOnDisplay();
     }
     if (event.type == SDL_WINDOWEVENT) {
       switch (event.window.event) {
@@ -171,6 +181,26 @@ void SdlBackend::PlaceOverDisplay(bool on) {
     SDL_SetWindowBordered(window_, SDL_TRUE);
   }
   placedFullscreen_ = on;
+}
+
+bool SdlBackend::KeepFrameOnDisplay() {
+  WindowFrame frame;
+  if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) {
+    return true;  // this video driver knows of no frames
+  }
+  if (frame.top + frame.left + frame.bottom + frame.right <= 0) return false;
+  if (fullscreen() || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0) return true;
+  WindowGeometry now;
+  SDL_GetWindowPosition(window_, &now.x, &now.y);
+  SDL_GetWindowSize(window_, &now.width, &now.height);
+  const WindowGeometry fitted = FitToDisplays(now, UsableDisplayAreas(), frame);
+  if (fitted != now) {
+    SDL_SetWindowSize(window_, fitted.width, fitted.height);
+    SDL_SetWindowPosition(window_, fitted.x, fitted.y);
+    NoteWindowedPlace();
+    frameLost_ = true;
+  }
+  return true;
 }
 
 void SdlBackend::NoteWindowedPlace() {

@@ -94,6 +94,9 @@ class SdlBackend : public Backend, public RenderSurface {
   void PlaceOverDisplay(bool on);
   // What follows each presented frame: the first-frame report, the controllers' start.
   void AfterPresent();
+  // Once the window manager has framed the window: shrinks it (aspect kept) and moves it so
+  // that the frame too lies inside the display's usable area. True once a frame was seen.
+  bool KeepFrameOnDisplay();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -109,6 +112,8 @@ class SdlBackend : public Backend, public RenderSurface {
   SdlEventTranslator translator_;
   SdlGameControllers controllers_;
   bool controllersAsked_ = false;
+  // The window manager's frame has been taken into account (or there is none to wait for).
+  bool frameFitted_ = false;
   // The window's place outside full screen, kept up to date as it moves and resizes.
   WindowGeometry windowed_;
   std::optional<WindowMemory> memory_;

@@ -69,7 +69,7 @@ bool WindowMemory::Save(const WindowGeometry& geometry) const {
   return false;
 }
 
-WindowGeometry FitToDisplays(WindowGeometry g, const std::vector<DisplayArea>& displays) {
+WindowGeometry FitToDisplays(WindowGeometry g, const std::vector<DisplayArea>& displays, WindowFrame frame) {
   if (displays.empty()) return g;
   const DisplayArea* best = &displays.front();
   long long bestOverlap = 0;
@@ -79,7 +79,9 @@ WindowGeometry FitToDisplays(WindowGeometry g, const std::vector<DisplayArea>& d
       best = &d;
     }
   }
-  const DisplayArea& d = *best;
+  // The room the window itself has once its frame is drawn around it.
+  const DisplayArea d{best->x + frame.left, best->y + frame.top, std::max(1, best->width - frame.left - frame.right),
+                      std::max(1, best->height - frame.top - frame.bottom)};
   const double scale = std::min({1.0, static_cast<double>(d.width) / std::max(1, g.width),
                                  static_cast<double>(d.height) / std::max(1, g.height)});
   g.width = std::max(kMinimumSide, static_cast<int>(g.width * scale));

@@ -48,10 +48,20 @@ class WindowMemory {
   std::string path_;
 };
 
+/// What the window manager draws around a window (title bar, borders), in pixels.
+struct WindowFrame {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
 /// The geometry brought onto the desktop: on the display it overlaps most (the first one
 /// when it overlaps none, e.g. a monitor that was unplugged), scaled down with its aspect
-/// kept when it is larger than that display, and moved inside it. Sizes stay at least
-/// 64 pixels. Without displays it is returned unchanged.
-[[nodiscard]] WindowGeometry FitToDisplays(WindowGeometry geometry, const std::vector<DisplayArea>& displays);
+/// kept when it and its `frame` are larger than that display's usable area, and moved so
+/// that window and frame lie inside it. Sizes stay at least 64 pixels. Without displays it
+/// is returned unchanged.
+[[nodiscard]] WindowGeometry FitToDisplays(WindowGeometry geometry, const std::vector<DisplayArea>& displays,
+                                           WindowFrame frame = {});
 
 }  // namespace engine

@@ -31,6 +31,8 @@ class Input {
  public:
   [[nodiscard]] static const std::vector<PointerEvent>& pointerEvents() { return pointerEvents_; }
   [[nodiscard]] static bool GetKeyDown(const std::string& key);
+  /// Whether any key or controller button went down this frame.
+  [[nodiscard]] static bool AnyKeyDown() { return !keysDown_.empty(); }
   [[nodiscard]] static bool GetKeyUp(const std::string& key);
   [[nodiscard]] static bool GetKey(const std::string& key);
   [[nodiscard]] static Vector2 mousePosition() { return mousePosition_; }

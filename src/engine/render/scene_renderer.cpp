@@ -107,14 +107,38 @@ void SceneRenderer::Prepare(SDL_Renderer* renderer, const Scene& scene, const Ca
       drawn_.push_back({&c, alpha});
     });
   }
+  ForgetRecentWrites();
+  freshCalls_.clear();
   for (std::size_t at = cover; at < drawn_.size(); ++at) {
-    // A texture made or filled for these calls may sit where an old one was: they count
-    // as changed whatever else they share with the last frame's.
     const std::uint64_t writes = textureWrites();
-    const std::size_t first = calls_.size();
     DrawGraphic(*drawn_[at].component, drawn_[at].alpha);
-    const bool fresh = textureWrites() != writes;
-    for (std::size_t i = first; i < calls_.size(); ++i) prints_.push_back(PrintOf(calls_[i], fresh));
+    freshCalls_.resize(calls_.size(), textureWrites() != writes);
+  }
+  PrintCalls();
+}
+
+void SceneRenderer::ForgetRecentWrites() {
+  sprites_.ForgetRecentWrites();
+  tinted_.ForgetRecentWrites();
+  sliced_.ForgetRecentWrites();
+  texts_.ForgetRecentWrites();
+}
+
+void SceneRenderer::PrintCalls() {
+  // A texture made or filled this frame may sit where an old one was, or hold new pixels
+  // for calls made before it was filled: every call that draws it counts as changed,
+  // whatever else it shares with the last frame's, and so do the calls whose drawing wrote.
+  written_.clear();
+  for (const auto* recent :
+       {&sprites_.recentWrites(), &tinted_.recentWrites(), &sliced_.recentWrites(), &texts_.recentWrites()}) {
+    written_.insert(written_.end(), recent->begin(), recent->end());
+  }
+  std::sort(written_.begin(), written_.end());
+  // Every write is one texture noted; a write that named none cannot be traced to its calls.
+  writesUntraced_ = written_.size() != textureWrites() - writesBeforePrepare_;
+  for (std::size_t i = 0; i < calls_.size(); ++i) {
+    const bool fresh = freshCalls_[i] || std::binary_search(written_.begin(), written_.end(), calls_[i].texture);
+    prints_.push_back(PrintOf(calls_[i], fresh));
   }
 }
 
@@ -130,8 +154,11 @@ void SceneRenderer::Execute() {
 void SceneRenderer::ExecuteChanges(std::vector<PixelBox>& regions) {
   regions.clear();
   if (!renderer_) return;
+  // Anything the comparison of calls cannot account for draws the frame whole: no frame
+  // shown yet, another size or background, textures written since the last frame, writes
+  // that named no texture.
   const bool whole = !shownValid_ || shownSize_.width != size_.width || shownSize_.height != size_.height ||
-                     shownBackground_ != background_ || shownWrites_ != writesBeforePrepare_ ||
+                     shownBackground_ != background_ || shownWrites_ != writesBeforePrepare_ || writesUntraced_ ||
                      prints_.size() != calls_.size();
   if (whole) {
     regions.push_back({0, 0, size_.width, size_.height});
@@ -380,6 +407,23 @@ bool SceneRenderer::DrawUprightSprite(const Image& image, SDL_Texture* texture, 
   return true;
 }
 
+template <class Cut>
+bool SceneRenderer::CutsLeaveGaps(std::size_t quads, const Cut& cut) const {
+  for (std::size_t i = 0; i < quads; ++i) {
+    const SDL_Vertex& ci = slicedVertices_[i * 4 + 2];
+    for (std::size_t j = 0; j < quads; ++j) {
+      const SDL_Vertex& aj = slicedVertices_[j * 4];
+      // j starts where i ends, beside it or below it.
+      const bool beside = ci.position.x == aj.position.x && ci.position.y > aj.position.y &&
+                          slicedVertices_[i * 4].position.y == aj.position.y;
+      const bool below = ci.position.y == aj.position.y && ci.position.x > aj.position.x &&
+                         slicedVertices_[i * 4].position.x == aj.position.x;
+      if ((beside && cut(i).x1 != cut(j).x0) || (below && cut(i).y1 != cut(j).y0)) return true;
+    }
+  }
+  return false;
+}
+
 bool SceneRenderer::DrawSlicedCopy(const Image& image, SDL_Texture* texture, const Affine2& toWorld, Color color) {
   if (!software_ || !texture || image.type != Image::Type::Sliced || mesh_.vertices.size() < 8 ||
       mesh_.vertices.size() % 4 != 0 || toWorld.b != 0.f || toWorld.c != 0.f || toWorld.a <= 0.f || toWorld.d <= 0.f) {
@@ -408,6 +452,17 @@ bool SceneRenderer::DrawSlicedCopy(const Image& image, SDL_Texture* texture, con
                     y + static_cast<int>(c.position.y - a.position.y)};
   };
   const std::size_t quads = slicedVertices_.size() / 4;
+  const bool snapped = CutsLeaveGaps(quads, cut);
+  if (snapped) {
+    // Cut one by one, two slices that meet can leave a pixel row between them (a seam of
+    // background through a panel at some scales): on whole pixels they tile exactly.
+    left = top = 1e30f, right = bottom = -1e30f;
+    for (SDL_Vertex& v : slicedVertices_) {
+      v.position.x = std::round(v.position.x), v.position.y = std::round(v.position.y);
+      left = std::min(left, v.position.x), top = std::min(top, v.position.y);
+      right = std::max(right, v.position.x), bottom = std::max(bottom, v.position.y);
+    }
+  }
   for (std::size_t i = 0; i < quads; ++i) {
     for (std::size_t j = i + 1; j < quads; ++j) {
       if (cut(i).Meets(cut(j))) return false;
@@ -421,6 +476,24 @@ bool SceneRenderer::DrawSlicedCopy(const Image& image, SDL_Texture* texture, con
     v.position.y -= static_cast<float>(y0);
   }
   SDL_Texture* copy = sliced_.Get(renderer_, image.sprite, texture, slicedVertices_, mesh_.indices, width, height);
+  if (!copy && snapped) {
+    // Until the copy is made the snapped slices are drawn straight, to the same pixels.
+    DrawCall straight;
+    straight.texture = texture;
+    straight.geometry = true;
+    straight.firstVertex = static_cast<int>(vertices_.size());
+    straight.vertexCount = static_cast<int>(slicedVertices_.size());
+    straight.firstIndex = static_cast<int>(indices_.size());
+    straight.indexCount = static_cast<int>(mesh_.indices.size());
+    for (SDL_Vertex v : slicedVertices_) {
+      v.position.x += static_cast<float>(x0), v.position.y += static_cast<float>(y0);
+      v.color = tint;
+      vertices_.push_back(v);
+    }
+    indices_.insert(indices_.end(), mesh_.indices.begin(), mesh_.indices.end());
+    calls_.push_back(straight);
+    return true;
+  }
   if (!copy) return false;
   DrawCall call;
   call.texture = copy;

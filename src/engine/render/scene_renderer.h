@@ -114,6 +114,10 @@ class SceneRenderer {
   // Sprite textures scale smoothly: SDL stretches each slice into a scratch surface and
   // blends that one texel per pixel with the tint; the copy keeps those stretched slices.
   bool DrawSlicedCopy(const Image& image, SDL_Texture* texture, const Affine2& toWorld, Color color);
+  // Whether two neighbouring slices of `slicedVertices_`, each cut to whole pixels by `cut`,
+  // leave pixels between them.
+  template <class Cut>
+  [[nodiscard]] bool CutsLeaveGaps(std::size_t quads, const Cut& cut) const;
 
   // One call: a texture copied to a rectangle with a tint, or a triangle list.
   struct DrawCall {
@@ -132,6 +136,9 @@ class SceneRenderer {
     bool fill = false;
   };
   [[nodiscard]] CallPrint PrintOf(const DrawCall& call, bool freshTexture) const;
+  void ForgetRecentWrites();
+  // The prints of the frame's calls, once every texture they draw has been written.
+  void PrintCalls();
   [[nodiscard]] bool ClipExactQuad(const DrawCall& call) const;
   // Marks an untextured upright opaque quad that lies on whole pixels as a rectangle fill.
   void MarkWholePixelFill(DrawCall& call) const;
@@ -156,6 +163,11 @@ class SceneRenderer {
   bool shownValid_ = false;
   ChangedRegions changes_;
   std::uint64_t writesBeforePrepare_ = 0;
+  // Per call: its own drawing wrote a texture.
+  std::vector<bool> freshCalls_;
+  // The textures written while the frame was prepared, sorted.
+  std::vector<const SDL_Texture*> written_;
+  bool writesUntraced_ = false;
   std::vector<int> indices_;
   ViewTransform view_;
   bool software_ = false;

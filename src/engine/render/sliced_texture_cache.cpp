@@ -64,7 +64,10 @@ SDL_Texture* SlicedTextureCache::Make(SDL_Renderer* renderer, SDL_Texture* sourc
                        entry.indices.data(), static_cast<int>(entry.indices.size()));
     SDL_SetTextureBlendMode(source, sourceBlend);
   });
-  if (copy) ++writes_;
+  if (copy) {
+    ++writes_;
+    recent_.push_back(copy);
+  }
   return copy;
 }
 

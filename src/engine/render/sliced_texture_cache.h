@@ -40,6 +40,9 @@ class SlicedTextureCache {
   [[nodiscard]] std::size_t size() const { return entries_.size(); }
   /// Copies made so far.
   [[nodiscard]] std::uint64_t writes() const { return writes_; }
+  /// The copies made since `ForgetRecentWrites`.
+  [[nodiscard]] const std::vector<const SDL_Texture*>& recentWrites() const { return recent_; }
+  void ForgetRecentWrites() { recent_.clear(); }
 
  private:
   struct Entry {
@@ -62,6 +65,7 @@ class SlicedTextureCache {
   std::vector<Entry> entries_;
   std::uint64_t frame_ = 0;
   std::uint64_t writes_ = 0;
+  std::vector<const SDL_Texture*> recent_;
 };
 
 }  // namespace engine

@@ -23,11 +23,17 @@ SDL_Texture* SpriteTextureCache::Get(SDL_Renderer* renderer, const SpritePtr& sp
     Entry& entry = found->second;
     // A sprite freed and another allocated at the same address must not reuse the texture.
     if (entry.texture && entry.sprite.lock() != sprite) {
-      SDL_DestroyTexture(entry.texture);
+      Retire(entry);
       entry = Entry{};
     }
   }
-  if (SDL_Texture* texture = AtShownSize(renderer, sprite, shown)) return texture;
+  SDL_Texture* texture = AtShownSize(renderer, sprite, shown);
+  if (!texture) texture = AtOwnSize(renderer, sprite);
+  if (texture) entries_[sprite.get()].handedOut = frame_;
+  return texture;
+}
+
+SDL_Texture* SpriteTextureCache::AtOwnSize(SDL_Renderer* renderer, const SpritePtr& sprite) {
   Entry& entry = entries_[sprite.get()];
   if (entry.texture && entry.version == sprite->version && entry.width == sprite->width &&
       entry.height == sprite->height) {
@@ -54,6 +60,9 @@ SDL_Texture* SpriteTextureCache::AtShownSize(SDL_Renderer* renderer, const Sprit
   if (current && entry.width == shown.width && entry.height == shown.height) return entry.texture;
   // Uploaded at its own size, it is shown so somewhere else too: that texture serves both.
   if (current && entry.width == sprite->width && entry.height == sprite->height) return entry.texture;
+  // Shown at another size earlier in this frame: painting this one would take that texture
+  // from the calls already made, and the next frame would paint the other size again.
+  if (current && entry.handedOut == frame_) return entry.texture;
   const bool twice = entry.asked.width == shown.width && entry.asked.height == shown.height;
   entry.asked = shown;
   // A size asked for once keeps the texture there is, scaled to it: sizes in motion change
@@ -72,10 +81,7 @@ SDL_Texture* SpriteTextureCache::AtShownSize(SDL_Renderer* renderer, const Sprit
 
 bool SpriteTextureCache::Upload(SDL_Renderer* renderer, const SpritePtr& sprite, Entry& entry,
                                 const std::uint32_t* pixels, int width, int height) {
-  if (entry.texture && (entry.width != width || entry.height != height)) {
-    SDL_DestroyTexture(entry.texture);
-    entry.texture = nullptr;
-  }
+  if (entry.texture && (entry.width != width || entry.height != height)) Retire(entry);
   if (!entry.texture) {
     // ARGB textures: SDL's software blitters tint and blend them several times faster than RGBA.
     entry.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
@@ -98,6 +104,7 @@ bool SpriteTextureCache::Upload(SDL_Renderer* renderer, const SpritePtr& sprite,
     SDL_UpdateTexture(entry.texture, &rows, band.data(), width * 4);
   }
   ++writes_;
+  recent_.push_back(entry.texture);
   entry.sprite = sprite;
   entry.version = sprite->version;
   entry.width = width;
@@ -105,7 +112,23 @@ bool SpriteTextureCache::Upload(SDL_Renderer* renderer, const SpritePtr& sprite,
   return true;
 }
 
+void SpriteTextureCache::Retire(Entry& entry) {
+  if (entry.handedOut == frame_) {
+    retired_.push_back({entry.texture, frame_});
+  } else {
+    SDL_DestroyTexture(entry.texture);
+  }
+  entry.texture = nullptr;
+}
+
 void SpriteTextureCache::DropUnused() {
+  // Kept through the frame after: the frame just ended may still be drawn again whole.
+  std::erase_if(retired_, [this](const Retired& r) {
+    if (r.frame == frame_) return false;
+    SDL_DestroyTexture(r.texture);
+    return true;
+  });
+  ++frame_;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.sprite.expired()) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -117,6 +140,8 @@ void SpriteTextureCache::DropUnused() {
 }
 
 void SpriteTextureCache::Reset() {
+  for (const Retired& r : retired_) SDL_DestroyTexture(r.texture);
+  retired_.clear();
   for (auto& [key, entry] : entries_) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
   }

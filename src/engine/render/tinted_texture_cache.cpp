@@ -53,7 +53,10 @@ SDL_Texture* TintedTextureCache::Make(SDL_Renderer* renderer, SDL_Texture* sourc
     SDL_SetTextureColorMod(target, 255, 255, 255);
     SDL_SetTextureAlphaMod(target, 255);
   });
-  if (copy) ++writes_;
+  if (copy) {
+    ++writes_;
+    recent_.push_back(copy);
+  }
   return copy;
 }
 

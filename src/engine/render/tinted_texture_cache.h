@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -43,6 +44,9 @@ class TintedTextureCache {
   [[nodiscard]] std::size_t size() const { return entries_.size(); }
   /// Copies made so far.
   [[nodiscard]] std::uint64_t writes() const { return writes_; }
+  /// The copies made since `ForgetRecentWrites`.
+  [[nodiscard]] const std::vector<const SDL_Texture*>& recentWrites() const { return recent_; }
+  void ForgetRecentWrites() { recent_.clear(); }
 
  private:
   struct KeyHash {
@@ -59,6 +63,7 @@ class TintedTextureCache {
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::uint64_t frame_ = 0;
   std::uint64_t writes_ = 0;
+  std::vector<const SDL_Texture*> recent_;
 };
 
 }  // namespace engine

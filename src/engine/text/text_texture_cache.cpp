@@ -62,6 +62,7 @@ TextTexture TextTextureCache::Get(SDL_Renderer* renderer, const Text& text, Vect
   }
   SDL_UpdateTexture(texture, nullptr, argb.data(), bitmap.width * 4);
   ++writes_;
+  recent_.push_back(texture);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   entry.drawn = {texture, bitmap.width, bitmap.height};

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -40,6 +41,9 @@ class TextTextureCache {
   void Forget() { entries_.clear(); }
   /// Textures made so far.
   [[nodiscard]] std::uint64_t writes() const { return writes_; }
+  /// The textures made since `ForgetRecentWrites`.
+  [[nodiscard]] const std::vector<const SDL_Texture*>& recentWrites() const { return recent_; }
+  void ForgetRecentWrites() { recent_.clear(); }
 
  private:
   struct Key {
@@ -68,6 +72,7 @@ class TextTextureCache {
   };
   std::unordered_map<Handle, Entry, HandleHash> entries_;
   std::uint64_t writes_ = 0;
+  std::vector<const SDL_Texture*> recent_;
 };
 
 /// Left, centre or right part of an anchor.

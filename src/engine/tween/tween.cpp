@@ -1,5 +1,7 @@
 #include "engine/tween/tween.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace engine {
@@ -108,5 +110,11 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 }
 
 bool Tween::IsAlive() const { return Live() != nullptr; }
+
+double Tween::SecondsLeft() const {
+  const TweenState* s = Live();
+  if (!s) return 0;
+  return std::max(0.0, static_cast<double>(s->delay) + static_cast<double>(s->duration) - s->elapsed);
+}
 
 }  // namespace engine

@@ -43,6 +43,9 @@ class Tween {
 
   /// True until the tween has finished or was killed.
   [[nodiscard]] bool IsAlive() const;
+  /// Seconds on the tween's clock until it ends, its delay included (a paused tween's stay
+  /// as they are); 0 once it has finished or was killed.
+  [[nodiscard]] double SecondsLeft() const;
 
  private:
   [[nodiscard]] TweenState* Live() const;

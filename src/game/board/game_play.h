@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/render/sprite.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/event.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_handlers.h"
@@ -191,6 +192,9 @@ class GamePlay : public engine::Component,
   void BarProgress(float progress);
   /// The bar ran out: the game ends on time-out.
   void OnBarCompelete();
+  /// The real seconds until the running countdown ends the game (the bar eases, these do
+  /// not); the seconds the bar holds while no countdown runs.
+  [[nodiscard]] double SecondsUntilTimeOut() const;
 
   /// The bomb step after a placement in the bomb mode: every bomb counts down, one at 0
   /// ends the game, otherwise new bombs may appear.
@@ -230,6 +234,7 @@ class GamePlay : public engine::Component,
   void ShowFinalScore();
 
   bool gameInPlay_ = false;
+  engine::Tween countdown_;
   // What the placement being started found for its line check: the full lines in clearing
   // order and their points.
   std::vector<int> linesToClear_;

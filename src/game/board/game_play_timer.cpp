@@ -19,9 +19,14 @@ void GamePlay::SetTimer(std::int32_t timerToIncrease) {
   // The restarts that lead to the main screen or follow the game-over screen set the bar up
   // for the next game, but nothing may run out while no game is being played.
   if (!gameInPlay_) return;
-  engine::Tweens::Value(gameObject(), width, 0.f, static_cast<float>(TimerValue))
-      .OnUpdate([this](float progress) { BarProgress(progress); })
-      .OnComplete([this] { OnBarCompelete(); });
+  countdown_ = engine::Tweens::Value(gameObject(), width, 0.f, static_cast<float>(TimerValue))
+                   .OnUpdate([this](float progress) { BarProgress(progress); })
+                   .OnComplete([this] { OnBarCompelete(); });
+}
+
+double GamePlay::SecondsUntilTimeOut() const {
+  if (countdown_.IsAlive()) return countdown_.SecondsLeft();
+  return TimerValue;
 }
 
 void GamePlay::RestartTimer(std::int32_t _timerValue) {

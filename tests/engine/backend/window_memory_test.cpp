@@ -75,6 +75,28 @@ TEST(FitToDisplaysTest, BringsTheWindowOntoADisplayThatExists) {
   EXPECT_EQ(FitToDisplays({4000, 0, 540, 960, false}, {}), (WindowGeometry{4000, 0, 540, 960, false}));
 }
 
+// A window manager's title bar and borders count against the usable area: the phone-shaped
+// window on a 1366 × 768 screen keeps its aspect and its title bar on the screen.
+TEST(FitToDisplaysTest, TheWindowManagersFrameStaysOnTheDisplayToo) {
+  const std::vector<DisplayArea> laptop{{0, 0, 1366, 768}};
+  const WindowFrame titleBar{1, 22, 1, 1};
+  struct Case {
+    const char* what;
+    WindowGeometry in;
+    WindowGeometry out;
+  };
+  const Case cases[] = {
+      {"as tall as the screen: shrunk under its title bar", {467, 0, 432, 768, false}, {467, 22, 419, 745, false}},
+      {"room enough: only moved down", {100, 0, 540, 600, false}, {100, 22, 540, 600, false}},
+      {"at the right edge: moved left", {1200, 100, 300, 400, false}, {1065, 100, 300, 400, false}},
+      {"fits with its frame: unchanged", {100, 100, 540, 600, false}, {100, 100, 540, 600, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(FitToDisplays(c.in, laptop, titleBar), c.out);
+  }
+}
+
 // On SDL's dummy video driver: a real window object on a 1024 × 768 display.
 class SdlWindowManners : public WindowMemoryTest {
  protected:

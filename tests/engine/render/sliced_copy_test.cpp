@@ -128,3 +128,30 @@ TEST_F(SlicedCopyTest, TheCopyFollowsSizeAndSpriteAndKeepsThroughTintChanges) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// Each slice is cut to whole pixels on its own; where a slice starts late in one pixel and
+// ends early in another, the cuts of two neighbours leave a column between them, which
+// showed as a seam of background through a panel at some window sizes.
+class SlicedSeamTest : public RenderFixture {};
+
+TEST_F(SlicedSeamTest, NeighbouringSlicesLeaveNoSeamAtAnyScale) {
+  SpritePtr solid = SolidSprite("Solid", Color::white(), 30);
+  solid->borderLeft = solid->borderRight = solid->borderTop = solid->borderBottom = 10;
+  Image* panel = AddImage(canvas, "Panel", {0, 0}, {60, 40}, Color{1, 0, 0, 1}, solid);
+  panel->type = Image::Type::Sliced;
+  // Left edge at pixel 70.9, the middle slice from 80.9 to 130.1: cut alone it ends at 128.
+  panel->transform().Place({0.5f, 0.5f}, {5.5f, 0.3f}, {69.2f, 40.6f});
+  for (int f = 0; f < 3; ++f) {  // drawn straight, then from its copy
+    SCOPED_TRACE(f);
+    Frame();
+    for (float x = -28.f; x <= 38.f; x += 1.f) {
+      for (float y : {-15.f, 0.f, 15.f}) ASSERT_TRUE(Near(At(x, y), kRed)) << "seam at " << x << ", " << y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine::testing
