@@ -46,9 +46,9 @@ void DailyChallenge::Disarm() {
   GamePlay::dealSeed.reset();
 }
 
-void DailyChallenge::Finished(const rules::Replay& game) {
+void DailyChallenge::Finished(const rules::Replay& game, bool counts) {
   lastGame_ = game;
-  if (scored_) {
+  if (scored_ && counts) {
     const int best = engine::PlayerPrefs::GetInt(kBestKey, 0);
     engine::PlayerPrefs::SetInt(kBestKey, std::max(best, game.result.score));
   }

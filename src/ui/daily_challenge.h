@@ -46,9 +46,9 @@ class DailyChallenge : public engine::Component {
   [[nodiscard]] const rules::CalendarDate& date() const { return date_; }
   /// Whether the game being played is the date's scored attempt.
   [[nodiscard]] bool scored() const { return scored_; }
-  /// A daily game ended and was kept: the best follows a scored one, and the next game of
-  /// the day is for fun.
-  void Finished(const rules::Replay& game);
+  /// A daily game ended and was kept: the best follows a scored one that `counts` (a game a
+  /// hint helped does not), and the next game of the day is for fun.
+  void Finished(const rules::Replay& game, bool counts = true);
   /// The replay of the daily game that ended last (empty before the first).
   [[nodiscard]] const std::optional<rules::Replay>& lastGame() const { return lastGame_; }
   /// The one line a player shares: "Tessaro daily 2027-01-05: 4210" in their language.

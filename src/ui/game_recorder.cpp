@@ -14,6 +14,7 @@
 #include "rules/replay_player.h"
 #include "services/ads/rad.h"
 #include "ui/daily_challenge.h"
+#include "ui/game_statistics.h"
 
 namespace game {
 namespace {
@@ -69,6 +70,9 @@ void GameRecorder::Start() {
     if (recording_) lines_ += lines;
   });
   ended_ = controller->OnGameEnded.AddListener([this] {
+    // Asked now: the statistics close the game in play at their next update.
+    const GameStatistics* statistics = GameStatistics::instance;
+    coached_ = statistics && statistics->coached();
     if (recording_) StartCoroutine(KeepWhenSettled());
   });
 }
@@ -116,9 +120,10 @@ void GameRecorder::Keep() {
   }
   DailyChallenge* daily = DailyChallenge::instance;
   const bool isDaily = game_.kind == rules::ReplayKind::Daily;
-  RecordsStore::Keep(game_, !isDaily || (daily && daily->scored()));
+  // A game a hint helped stays to be watched, but ranks in no table and sets no daily best.
+  RecordsStore::Keep(game_, !coached_ && (!isDaily || (daily && daily->scored())));
   lastKept_ = game_;
-  if (isDaily && daily) daily->Finished(game_);
+  if (isDaily && daily) daily->Finished(game_, !coached_);
 }
 
 }  // namespace game

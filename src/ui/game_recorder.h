@@ -40,6 +40,8 @@ class GameRecorder : public engine::Component {
   void Keep();
 
   bool recording_ = false;
+  // The game that ended showed a hint.
+  bool coached_ = false;
   rules::Replay game_;
   std::int32_t lines_ = 0;
   float openedAt_ = 0.f;

@@ -13,6 +13,8 @@
 #include "ui/daily_challenge.h"
 #include "ui/game_over.h"
 #include "ui/game_recorder.h"
+#include "ui/game_statistics.h"
+#include "ui/hint_coach.h"
 
 namespace app::testing {
 namespace {
@@ -88,6 +90,35 @@ TEST_F(DailyChallengeScenario, TheScoredGameIsKeptWithAReplayThatPlaysToTheSameE
   EXPECT_EQ(engine::PlayerPrefs::GetInt(game::DailyChallenge::kStreakKey), 1);
   LaunchOn("2027-01-07", "hex");
   EXPECT_EQ(engine::PlayerPrefs::GetInt(game::DailyChallenge::kStreakKey), 0);
+}
+
+// A hint makes a game coached: it stays among the newest to be watched, but ranks in no table
+// and gives the daily no best; the same game without a hint does both.
+TEST_F(DailyChallengeScenario, ACoachedGameIsKeptToWatchButRanksNowhere) {
+  struct Case {
+    const char* mode;
+    ReplayKind kind;
+    bool hinted;
+  };
+  for (const Case c : {Case{"daily", ReplayKind::Daily, false}, Case{"daily", ReplayKind::Daily, true},
+                       Case{"hex", ReplayKind::Hex, false}, Case{"hex", ReplayKind::Hex, true}}) {
+    SCOPED_TRACE(std::string(c.mode) + (c.hinted ? " with a hint" : " without"));
+    engine::PlayerPrefs::DeleteAll();
+    LaunchOn("2027-01-05", c.mode);
+    if (c.hinted) {
+      game::HintCoach::instance->budget = {.nodes = 3000};
+      game::HintCoach::instance->RequestHint();
+      engine().Step();
+      ASSERT_EQ(game::HintCoach::instance->hintsShown(), 1);
+      ASSERT_TRUE(game::GameStatistics::instance->coached());
+    }
+    PlayToTheEnd();
+    EXPECT_EQ(game::RecordsStore::Recent(c.kind).size(), 1u);
+    EXPECT_EQ(game::RecordsStore::Best(c.kind).size(), c.hinted ? 0u : 1u);
+    if (c.kind == ReplayKind::Daily) {
+      EXPECT_EQ(engine::PlayerPrefs::GetInt(game::DailyChallenge::kBestKey), c.hinted ? 0 : controller().Score);
+    }
+  }
 }
 
 }  // namespace
