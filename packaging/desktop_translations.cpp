@@ -40,7 +40,7 @@ const std::string* Text(const DesktopLanguage& language, const std::string& key)
   return found == language.texts.end() ? nullptr : &found->second;
 }
 
-// A value of a desktop entry: line breaks and backslashes escaped, as the specification asks.
+// A value of a desktop entry: line breaks and backslashes escaped, as desktop-file-validate expects.
 std::string EntryValue(const std::string& text) {
   std::string out;
   for (const char c : text) {
