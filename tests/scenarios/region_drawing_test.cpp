@@ -202,22 +202,18 @@ TEST_P(ScreenRegionDrawingTest, EveryScreenAndDialogEqualsItsFramesDrawnWhole) {
   EXPECT_GT(render->framesDrawnInPart(), render->framesDrawn() / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(ThemesAndShapes, RegionDrawingTest,
-                         ::testing::Combine(::testing::Values(0, 1),
-                                            ::testing::Values(Shape{"Tall", {540, 960}}, Shape{"Wide", {960, 540}},
-                                                              Shape{"Square", {720, 720}})),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param) == 0 ? "Dark" : "Light") +
-                                  std::get<1>(info.param).name;
-                         });
-INSTANTIATE_TEST_SUITE_P(ThemesAndShapes, ScreenRegionDrawingTest,
-                         ::testing::Combine(::testing::Values(0, 1),
-                                            ::testing::Values(Shape{"Tall", {540, 960}}, Shape{"Wide", {960, 540}},
-                                                              Shape{"Square", {720, 720}})),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param) == 0 ? "Dark" : "Light") +
-                                  std::get<1>(info.param).name;
-                         });
+// Both themes at three window shapes, for the whole-game and the per-screen comparisons.
+const auto kThemesAndShapes = ::testing::Combine(
+    ::testing::Values(0, 1),
+    ::testing::Values(Shape{"Tall", {540, 960}}, Shape{"Wide", {960, 540}}, Shape{"Square", {720, 720}}));
+template <typename Info>
+std::string ThemeAndShapeName(const Info& info) {
+  return std::string(std::get<0>(info.param) == 0 ? "Dark" : "Light") + std::get<1>(info.param).name;
+}
+INSTANTIATE_TEST_SUITE_P(ThemesAndShapes, RegionDrawingTest, kThemesAndShapes,
+                         [](const auto& info) { return ThemeAndShapeName(info); });
+INSTANTIATE_TEST_SUITE_P(ThemesAndShapes, ScreenRegionDrawingTest, kThemesAndShapes,
+                         [](const auto& info) { return ThemeAndShapeName(info); });
 
 }  // namespace
 }  // namespace app::testing
