@@ -7,7 +7,17 @@
 
 namespace game {
 
-rules::Position* LiveBoard() { return HexManager::instance ? &HexManager::instance->position : nullptr; }
+namespace {
+// The position the board's records write.
+rules::Position* BoardToWrite() { return HexManager::instance ? &HexManager::instance->position : nullptr; }
+}  // namespace
+
+const rules::Position* LiveBoard() { return BoardToWrite(); }
+
+std::int32_t& BoardCount::Ref() {
+  rules::Position* board = BoardToWrite();
+  return board ? board->*field_ : own_;
+}
 
 CellFlag& CellFlag::operator=(bool filled) {
   own_ = filled;
@@ -18,6 +28,16 @@ CellFlag& CellFlag::operator=(bool filled) {
     board_->filled &= ~rules::geometry::Bit(cell_);
   }
   return *this;
+}
+
+void CellFlag::Fill(rules::Look look) {
+  *this = true;
+  if (board_) board_->looks[static_cast<std::size_t>(cell_)] = look;
+}
+
+void CellFlag::Empty() {
+  *this = false;
+  if (board_) board_->looks[static_cast<std::size_t>(cell_)] = rules::kNoLook;
 }
 
 void CellFlag::Bind(rules::Position& board, int cell) {
@@ -42,7 +62,7 @@ BombModedetails BombList::operator[](std::size_t i) const {
 }
 
 void BombList::emplace_back(const HexData& hex, std::int32_t counter) {
-  rules::Position* board = LiveBoard();
+  rules::Position* board = BoardToWrite();
   if (!board) {
     own_.emplace_back(hex, counter);
     return;
@@ -55,7 +75,7 @@ void BombList::emplace_back(const HexData& hex, std::int32_t counter) {
 
 BombList::iterator BombList::erase(const_iterator at) {
   const auto index = static_cast<std::ptrdiff_t>(at.index());
-  if (rules::Position* board = LiveBoard()) {
+  if (rules::Position* board = BoardToWrite()) {
     board->bombs.erase(board->bombs.begin() + index);
   } else {
     own_.erase(own_.begin() + index);
@@ -64,7 +84,7 @@ BombList::iterator BombList::erase(const_iterator at) {
 }
 
 void BombList::clear() {
-  if (rules::Position* board = LiveBoard()) board->bombs.clear();
+  if (rules::Position* board = BoardToWrite()) board->bombs.clear();
   own_.clear();
 }
 

@@ -224,8 +224,7 @@ engine::Routine GamePlay::PlaceObject(engine::Ref<engine::GameObject> HexToCheck
       if (!target || !target->hexImg) continue;
       target->hexImg->color = tint;
       target->hexImg->sprite = sprite;
-      target->isFilled = true;
-      board->position.looks[static_cast<std::size_t>(cell)] = after.looks[static_cast<std::size_t>(cell)];
+      target->isFilled.Fill(after.looks[static_cast<std::size_t>(cell)]);
       if (GameDataManager* document = GameDataManager::instance) {
         document->createHexElement(at.row, at.column, tint, sprite);
       }
