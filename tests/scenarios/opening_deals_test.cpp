@@ -6,6 +6,7 @@
 #include "engine/platform/player_prefs.h"
 #include "records_harness.h"
 #include "rules/session.h"
+#include "ui/daily_challenge.h"
 #include "ui/game_recorder.h"
 
 namespace app::testing {
@@ -21,6 +22,16 @@ class OpeningDeals : public RecordsHarness {
     engine::GameObject* object = engine().scene().Find(path);
     ASSERT_NE(object, nullptr) << path;
     Tap(*object);
+  }
+  /// The tray as dealt: each slot's template and colour.
+  [[nodiscard]] std::vector<std::string> DealtTray() const {
+    std::vector<std::string> tray;
+    for (int k = 0; k < 3; ++k) {
+      engine::GameObject* piece = PieceIn(k);
+      const game::Hex* hex = piece ? piece->GetComponent<game::Hex>() : nullptr;
+      tray.push_back(piece ? piece->name + "/" + std::to_string(hex ? hex->ColourIndex() : -1) : "-");
+    }
+    return tray;
   }
   /// The game is left for the main screen through the menu and its dialog.
   void GoHome() {
@@ -72,6 +83,23 @@ TEST_F(OpeningDeals, TheSessionOfAWholeRunDealsTheTrayTheScreenDealsAfterHome) {
   engine().Advance(1.0);
   session.OpenAfterHome(rules::Mode::Hex);
   EXPECT_EQ(TrayNames(), names());
+}
+
+// A daily game deals from its date as a fresh game, however it is opened: also from the main
+// screen after leaving a game, where the wiped game's refill has recorded a tray.
+TEST_F(OpeningDeals, ADailyGameDealsTheSameTrayAfterHome) {
+  game::DailyChallenge::dateOverride = rules::ParseDate("2027-01-05");
+  LaunchAndSettle("daily");
+  const std::vector<std::string> fresh = DealtTray();
+  engine::PlayerPrefs::SetInt("HexTour", 1);
+  LaunchAndSettle("hex");
+  GoHome();
+  engine().Advance(1.5);
+  TapPath("Canvas/MainScreen/MainScreen-Content/DailyBtn");
+  engine().Advance(1.0);
+  ASSERT_TRUE(controller().IsGameInPlay());
+  EXPECT_EQ(DealtTray(), fresh);
+  game::DailyChallenge::dateOverride.reset();
 }
 
 }  // namespace

@@ -265,6 +265,14 @@ bool HexTrayManager::HasRecordedTray() const {
   return false;
 }
 
+void HexTrayManager::ForgetRecordedTray() {
+  GameDataManager* document = GameDataManager::instance;
+  for (int k = 0; k < 3 && document; ++k) {
+    rules::document::WriteTraySlot(game_document::FixedElement(document->GameDoc, rules::document::TrayElement(k)),
+                                   std::string(), -1);
+  }
+}
+
 void HexTrayManager::startGame() {
   GameDataManager* document = GameDataManager::instance;
   int counted = 0;

@@ -50,6 +50,8 @@ class HexTrayManager : public engine::Component {
   /// The live document's tray record names a template (the refill of a wiped game wrote it
   /// while the main screen showed): opening a game then puts that tray back and deals once.
   [[nodiscard]] bool HasRecordedTray() const;
+  /// Empties the live document's tray record.
+  void ForgetRecordedTray();
   /// Wipes the game for a new one.
   void ResetGame();
 
