@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "game/board/hex_data.h"
 #include "rules/position.h"
+#include "rules/session.h"
 
 namespace game {
 
@@ -18,12 +19,18 @@ class HexManager : public engine::Component {
  public:
   static inline HexManager* instance = nullptr;
 
+  HexManager() { position = EmptyBoard(); }
+
   std::int32_t TotalRows = 10;
   std::int32_t TotalColumns = 10;
-  /// The game's position: filled cells, looks, bombs, score, placements and trash. Every
+  /// The game the board shows. Its position is the board's; the scene still deals the tray,
+  /// plays the move's sequence and keeps the undo snapshot itself, so the session's tray,
+  /// draws and snapshot stay unused for now.
+  rules::Session session{{}, 0};
+  /// The session's position: filled cells, looks, bombs, score, placements and trash. Every
   /// view reads it (`HexList`'s flags, `GamePlay::Score`, the bomb records, the trash
   /// count); cells the board lacks count as filled, so nothing fits there.
-  rules::Position position = EmptyBoard();
+  rules::Position& position = session.PositionToWrite();
   /// The existing cells in scan order (row, then column ascending), views of `position`.
   std::vector<HexData> HexList;
   /// Empty tint: [0] dark theme, [1] light theme.

@@ -117,6 +117,10 @@ class Session {
   bool SaveUndo(pugi::xml_document& document, const LookTable& looks, int theme) const;
 
   [[nodiscard]] const Position& position() const { return position_; }
+  /// The position for a screen that plays a move out itself: the board's cell, count and bomb
+  /// records write it as each step shows. Only the board holds it; the session's own calls
+  /// are the way for everyone else.
+  [[nodiscard]] Position& PositionToWrite() { return position_; }
   [[nodiscard]] const Tray& tray() const { return tray_; }
   [[nodiscard]] const PieceShape* ShapeIn(int slot) const;
   [[nodiscard]] const std::vector<PieceTemplateRules>& templates() const { return setup_.templates; }
