@@ -30,8 +30,7 @@ void GamePlay::BombCounter() {
   if (!board) return;
   // The bombs' records as they stand, for the labels of those the step takes off the board.
   const std::vector<BombModedetails> before(bombPlacingDetails.begin(), bombPlacingDetails.end());
-  rules::BombStepOutcome outcome;
-  rules::CountDownBombs(board->position, outcome);
+  const rules::BombStepOutcome outcome = board->session.CountDownBombs();
   GameDataManager* document = GameDataManager::instance;
   for (std::size_t i = 0; i < outcome.stepped.size() && i < before.size(); ++i) {
     const BombModedetails& bomb = before[i];
@@ -60,7 +59,7 @@ void GamePlay::PlaceBomb() {
   HexManager* board = HexManager::instance;
   if (!board) return;
   rules::BombStepOutcome outcome;
-  rules::PlaceDueBombs(board->position, GameRandom(), outcome);
+  board->session.PlaceDueBombs(GameRandom(), outcome);
   for (const rules::Bomb& bomb : outcome.placed) {
     const rules::Address at = rules::geometry::AddressOf(bomb.cell);
     const HexData* chosen = FindHexData(at.row, at.column);

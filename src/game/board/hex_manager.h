@@ -23,9 +23,9 @@ class HexManager : public engine::Component {
 
   std::int32_t TotalRows = 10;
   std::int32_t TotalColumns = 10;
-  /// The game the board shows. Its position is the board's; the scene still deals the tray,
-  /// plays the move's sequence and keeps the undo snapshot itself, so the session's tray,
-  /// draws and snapshot stay unused for now.
+  /// The game the board shows. Its position is the board's and its bomb step is the screen's;
+  /// the scene still deals the tray, plays the move's sequence and keeps the undo snapshot
+  /// itself, so the session's tray, draws and snapshot stay unused for now.
   rules::Session session{{}, 0};
   /// The session's position: filled cells, looks, bombs, score, placements and trash. Every
   /// view reads it (`HexList`'s flags, `GamePlay::Score`, the bomb records, the trash

@@ -107,15 +107,25 @@ MoveOutcome Session::Move(int slot, int anchor, Look look) {
   if (!AnyPieceFits()) end_ = GameEnd::NoPlace;
   position_.moves += 1;
   if (mode_ == Mode::Bomb && end_ == GameEnd::None) {
-    CountDownBombs(position_, outcome.bombs);
+    outcome.bombs = CountDownBombs();
     if (outcome.bombs.wentOff >= 0) {
       end_ = GameEnd::BombWentOff;
     } else {
-      PlaceDueBombs(position_, random_, outcome.bombs);
+      PlaceDueBombs(random_, outcome.bombs);
     }
   }
   outcome.end = end_;
   return outcome;
+}
+
+BombStepOutcome Session::CountDownBombs() {
+  BombStepOutcome step;
+  rules::CountDownBombs(position_, step);
+  return step;
+}
+
+void Session::PlaceDueBombs(RandomSource& random, BombStepOutcome& step) {
+  rules::PlaceDueBombs(position_, random, step);
 }
 
 std::optional<RefillOutcome> Session::Trash(int slot) {

@@ -93,6 +93,12 @@ class Session {
   void SkipDraws(std::uint64_t count) { random_.Skip(count); }
   /// Places the piece of `slot` with its anchor on `anchor`, its cells taking `look`.
   MoveOutcome Move(int slot, int anchor, Look look = kNoLook);
+  /// The bomb step, in the two parts a screen shows apart: every bomb counts down (the first
+  /// at 0 goes off, see `rules::CountDownBombs`), then, when none went off, the bombs due
+  /// appear, drawn from `random`. A move runs both itself, from the session's source; a screen
+  /// that still plays the move's sequence itself calls them with the source its tray shares.
+  BombStepOutcome CountDownBombs();
+  void PlaceDueBombs(RandomSource& random, BombStepOutcome& step);
   /// Throws the piece of `slot` away while the trash takes one (count at most 9): the count
   /// grows by 5 and the tray refills; no points, no move, no bomb step. Empty when refused.
   std::optional<RefillOutcome> Trash(int slot);
