@@ -40,6 +40,14 @@ void DailyChallenge::Arm() {
   ShowStreakAndBest();
 }
 
+void DailyChallenge::Resume(const rules::CalendarDate& date, bool scored) {
+  date_ = date;
+  armed_ = true;
+  scored_ = scored;
+  GamePlay::dealSeed = rules::DailySeed(date_);
+  ShowStreakAndBest();
+}
+
 void DailyChallenge::Disarm() {
   armed_ = false;
   scored_ = false;

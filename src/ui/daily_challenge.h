@@ -39,6 +39,9 @@ class DailyChallenge : public engine::Component {
   /// Makes the games the screen opens today's daily game; takes today's scored attempt when
   /// it is still there. The caller opens the game.
   void Arm();
+  /// A daily game of `date` resumed after a relaunch: armed again as it was, its attempt
+  /// scored or for fun as stored (the attempt was taken when it first opened).
+  void Resume(const rules::CalendarDate& date, bool scored);
   /// The games the screen opens are ordinary again.
   void Disarm();
   [[nodiscard]] bool armed() const { return armed_; }
