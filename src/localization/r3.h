@@ -128,6 +128,7 @@ struct R3 {
     static inline const OmuString TxtStatMostLines{"TxtStatMostLines"};
     static inline const OmuString TxtStatReset{"TxtStatReset"};
     static inline const OmuString TxtStatSinceReset{"TxtStatSinceReset"};
+    static inline const OmuString TxtStatStreak{"TxtStatStreak"};
     static inline const OmuString TxtStatTime{"TxtStatTime"};
     static inline const OmuString TxtStatistics{"TxtStatistics"};
     static inline const OmuString TxtStreakNum{"TxtStreakNum"};
@@ -141,8 +142,8 @@ struct R3 {
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
     /// All text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 122>& All() {
-      static const std::array<const OmuString*, 122> all = {
+    [[nodiscard]] static const std::array<const OmuString*, 123>& All() {
+      static const std::array<const OmuString*, 123> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -254,6 +255,7 @@ struct R3 {
           &TxtStatMostLines,
           &TxtStatReset,
           &TxtStatSinceReset,
+          &TxtStatStreak,
           &TxtStatTime,
           &TxtStatistics,
           &TxtStreakNum,

@@ -129,6 +129,7 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtStatMostLines",
     "TxtStatReset",
     "TxtStatSinceReset",
+    "TxtStatStreak",
     "TxtStatTime",
     "TxtStatistics",
     "TxtStreakNum",
@@ -161,7 +162,7 @@ TEST(R3Test, EachMemberNamesItsOwnKey) {
     EXPECT_EQ(member->key, name);
   }
   std::set<const OmuString*> distinct(R3::strings::All().begin(), R3::strings::All().end());
-  EXPECT_EQ(distinct.size(), 122u);
+  EXPECT_EQ(distinct.size(), 123u);
   EXPECT_EQ(std::vector<std::string>(R3::audios::All().begin(), R3::audios::All().end()),
             (std::vector<std::string>{"Hello"}));
   EXPECT_EQ(std::vector<std::string>(R3::sprites::All().begin(), R3::sprites::All().end()),

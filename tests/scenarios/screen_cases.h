@@ -167,6 +167,14 @@ inline std::vector<ScreenCase> Screens() {
          t.Tap(std::string(kMain) + "/StatsBtn");
          t.engine.Advance(0.6);
        }},
+      {"StatisticsDaily",
+       [](GameHarness& h) {
+         auto& t = static_cast<ScreenHarness&>(h);
+         t.Tap(std::string(kMain) + "/StatsBtn");
+         t.engine.Advance(0.6);
+         t.Tap("Canvas/Statistics-Screen/MainUI/WindowUI/PreviousPage");
+         t.engine.Advance(0.6);
+       }},
       {"Records",
        [](GameHarness& h) {
          rules::Replay game;
