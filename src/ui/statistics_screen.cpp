@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/platform/player_prefs.h"
 #include "game/board/game_play.h"
 #include "game/common/localized_text.h"
 #include "game/records/records_store.h"
@@ -115,7 +116,11 @@ void StatisticsScreen::CancelReset() {
 }
 
 void StatisticsScreen::Refresh() {
-  const ModeStatistics s = ModeStatistics::Read(page_);
+  ModeStatistics s = ModeStatistics::Read(page_);
+  // The daily's best is the one its card shows (daily games played before the daily had a
+  // record of its own counted in the classic one), until its record is reset.
+  if (page_ == rules::ReplayKind::Daily && !ModeStatistics::CountsSinceReset(page_))
+    s.bestScore = std::max(s.bestScore, engine::PlayerPrefs::GetInt(DailyChallenge::kBestKey, 0));
   if (modeTitle) modeTitle->text = LocalizedText(PageTitleKey(page_));
   const std::array<std::string, kRows> texts{std::to_string(s.played),
                                              std::to_string(s.bestScore),

@@ -104,5 +104,21 @@ TEST_F(DailyStatisticsScenario, ARestartedDailyIsPlayedForFun) {
   EXPECT_EQ(game::RecordsStore::Recent(ReplayKind::Daily).size(), 1u) << "kept to watch";
 }
 
+// The daily's best was kept for the card before the daily had a record of its own: its page
+// shows that best too, until the page is reset.
+TEST_F(DailyStatisticsScenario, TheDailyPageShowsTheBestTheCardShows) {
+  engine::PlayerPrefs::SetInt(game::DailyChallenge::kBestKey, 5120);
+  LaunchOn("2027-01-05", "hex");
+  game::StatisticsScreen& screen = *game::StatisticsScreen::instance;
+  screen.UIShow();
+  screen.NextPage(-1);
+  ASSERT_EQ(screen.page(), ReplayKind::Daily);
+  EXPECT_EQ(screen.values[0]->text, "0");
+  EXPECT_EQ(screen.values[1]->text, "5120");
+  screen.ConfirmReset();
+  EXPECT_EQ(screen.values[1]->text, "0") << "counted since the reset";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(game::DailyChallenge::kBestKey, 0), 5120) << "the card keeps its best";
+}
+
 }  // namespace
 }  // namespace app::testing
