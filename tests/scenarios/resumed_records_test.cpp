@@ -94,6 +94,9 @@ TEST_F(ResumedRecordsScenario, AGameFinishedAfterARelaunchIsRecordedOnceWithARep
     EXPECT_TRUE(check.valid) << check.problem;
     EXPECT_EQ(game::RecordsStore::Best(c.kind).size(), 1u);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(game::GameRecorder::kRunningKey)) << "the ended game keeps no moves";
+    const game::ModeStatistics statistics = game::ModeStatistics::Read(c.kind);
+    EXPECT_EQ(statistics.played, 1) << "counted once, in its own kind";
+    EXPECT_EQ(statistics.longestGameInMoves, MovesOfTheWholeGame());
     if (c.kind == ReplayKind::Daily) {
       EXPECT_TRUE(game::RecordsStore::Recent(ReplayKind::Hex).empty()) << "the resumed daily stays a daily";
       EXPECT_EQ(engine::PlayerPrefs::GetInt(game::DailyChallenge::kBestKey), controller().Score);
