@@ -19,7 +19,6 @@
 #include "app/shell_scene.h"
 #include "engine/backend/sdl_backend.h"
 #include "engine/backend/x11_window.h"
-#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/engine_factory.h"
 #include "engine/platform/application.h"
@@ -28,6 +27,7 @@
 #include "engine/render/render_module.h"
 #include "framework/core/zarnith.h"
 #include "game/state/game_data_manager.h"
+#include "ui/play_keys.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ int PrintPrefs() {
 class QuitKeys : public engine::EngineModule {
  public:
   void OnEvents(engine::Engine& engine) override {
-    if (g_terminate || engine::Input::GetKeyDown("Ctrl+Q")) engine.RequestQuit();
+    if (g_terminate || game::play_keys::Down(game::play_keys::kQuit)) engine.RequestQuit();
   }
   // A signal is no event: a resting loop looks here between its waits.
   [[nodiscard]] double NextWorkDue(const engine::Engine&) const override {

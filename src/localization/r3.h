@@ -90,12 +90,15 @@ struct R3 {
     static inline const OmuString TxtIntro03{"TxtIntro03"};
     static inline const OmuString TxtKeyBack{"TxtKeyBack"};
     static inline const OmuString TxtKeyFocus{"TxtKeyFocus"};
+    static inline const OmuString TxtKeyFullScreen{"TxtKeyFullScreen"};
     static inline const OmuString TxtKeyHelp{"TxtKeyHelp"};
+    static inline const OmuString TxtKeyHint{"TxtKeyHint"};
     static inline const OmuString TxtKeyMove{"TxtKeyMove"};
     static inline const OmuString TxtKeyNewGame{"TxtKeyNewGame"};
     static inline const OmuString TxtKeyPause{"TxtKeyPause"};
     static inline const OmuString TxtKeyPick{"TxtKeyPick"};
     static inline const OmuString TxtKeyPlace{"TxtKeyPlace"};
+    static inline const OmuString TxtKeyQuit{"TxtKeyQuit"};
     static inline const OmuString TxtKeySettings{"TxtKeySettings"};
     static inline const OmuString TxtKeyTrash{"TxtKeyTrash"};
     static inline const OmuString TxtKeyUndo{"TxtKeyUndo"};
@@ -142,8 +145,8 @@ struct R3 {
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
     /// All text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 123>& All() {
-      static const std::array<const OmuString*, 123> all = {
+    [[nodiscard]] static const std::array<const OmuString*, 126>& All() {
+      static const std::array<const OmuString*, 126> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -217,12 +220,15 @@ struct R3 {
           &TxtIntro03,
           &TxtKeyBack,
           &TxtKeyFocus,
+          &TxtKeyFullScreen,
           &TxtKeyHelp,
+          &TxtKeyHint,
           &TxtKeyMove,
           &TxtKeyNewGame,
           &TxtKeyPause,
           &TxtKeyPick,
           &TxtKeyPlace,
+          &TxtKeyQuit,
           &TxtKeySettings,
           &TxtKeyTrash,
           &TxtKeyUndo,

@@ -47,9 +47,21 @@ void FocusRing::FocusMainAction() {
   }
 }
 
+void FocusRing::LeaveCoveredControl() {
+  if (!focused()) return;
+  const ScreenControls front = FrontScreenControls();
+  if (std::find(front.controls.begin(), front.controls.end(), focused_.get()) != front.controls.end()) return;
+  // A screen came over the one the ring was on: a ring behind it would promise a press
+  // that the keys no longer reach there.
+  Hide();
+  focused_ = nullptr;
+  if (keysInUse_) FocusMainAction();
+}
+
 void FocusRing::Update() {
   using namespace play_keys;
   NoteInputDevice();
+  LeaveCoveredControl();
   const KeyboardPlay* player = KeyboardPlay::instance;
   if (!keysInUse_) {
     mainActionsChanged_ = false;  // opened by the pointer: the keys find their own way in

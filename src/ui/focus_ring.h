@@ -45,6 +45,8 @@ class FocusRing : public engine::Component {
   void NoteInputDevice();
   // The ring on the main action of the front, when it has one.
   void FocusMainAction();
+  // Takes the ring off a control that a screen in front now covers.
+  void LeaveCoveredControl();
 
   static inline bool mainActionsChanged_ = false;
   bool keysInUse_ = false;

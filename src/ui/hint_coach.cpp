@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/core/engine.h"
-#include "engine/core/input.h"
 #include "engine/core/time.h"
 #include "engine/platform/player_prefs.h"
 #include "game/board/game_play.h"
@@ -17,6 +16,7 @@
 #include "game/board/hex_tray_manager.h"
 #include "ui/colour_marks.h"
 #include "ui/game_statistics.h"
+#include "ui/play_keys.h"
 #include "ui/screen_controls.h"
 #include "ui/sound.h"
 
@@ -26,13 +26,6 @@ namespace {
 constexpr float kDimAlpha = 0.2f;
 constexpr float kBrightAlpha = 0.65f;
 constexpr float kSmallScale = 0.8f;
-
-bool HintKeyDown() {
-  for (std::string_view name : kHintKeys) {
-    if (engine::Input::GetKeyDown(std::string(name))) return true;
-  }
-  return false;
-}
 
 int ColourOf(const engine::SpritePtr& sprite) {
   const ColourMarks* marks = ColourMarks::instance;
@@ -217,7 +210,7 @@ void HintCoach::Update() {
     if (noticeFor_ >= kNoticeSeconds) notice->SetActive(false);
   }
   const GamePlay* controller = GamePlay::instance;
-  if (!HintKeyDown() || !controller || !button) return;
+  if (!play_keys::Down(play_keys::kHint) || !controller || !button) return;
   // As the other keys of play: only on the game screen itself, with the input gate open.
   if (!FrontScreenControls().Shows(controller->gameObject()) || controller->isGamePaused || !PointerInputOpen()) return;
   PressControl(button.get());

@@ -16,10 +16,6 @@
 
 namespace game {
 
-/// The keys that ask for a hint: h, and a press on the controller's right stick (its Back
-/// button pauses the game).
-inline constexpr std::string_view kHintKeys[] = {"H", "h", "Pad rightstick"};
-
 /// The coach: on request (the hint button, h, the controller's right stick) it asks the move finder
 /// for a good move on another thread and shows it as a pulsing ghost of the piece on its
 /// cells for a few seconds. It never moves anything. An answer for a position that has

@@ -29,6 +29,9 @@ inline constexpr std::string_view kSettings[] = {"Pad start"};
 inline constexpr std::string_view kPause[] = {"P", "p", "Pad back"};
 inline constexpr std::string_view kNewGame[] = {"Ctrl+N", "Ctrl+n"};
 inline constexpr std::string_view kHelp[] = {"F1", "?", "Shift+/", "Shift+?"};
+// The controller's Back button pauses; a press on its right stick asks for the hint.
+inline constexpr std::string_view kHint[] = {"H", "h", "Pad rightstick"};
+inline constexpr std::string_view kQuit[] = {"Ctrl+Q"};
 inline constexpr std::string_view kFocusNext[] = {"Tab"};
 inline constexpr std::string_view kFocusPrevious[] = {"Shift+Tab"};
 

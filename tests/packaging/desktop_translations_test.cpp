@@ -3,6 +3,7 @@
 #include "desktop_translations.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <fstream>
 #include <set>
@@ -126,6 +127,23 @@ TEST(DesktopTranslationsTest, TheShippedFilesAreTranslatedWholeIntoEveryLanguage
       EXPECT_NE(metainfo.find(tag + lang), std::string::npos) << tag;
     }
   }
+}
+
+TEST(DesktopTranslationsTest, TheMetadataListsEachTableLanguageUnderItsLocale) {
+  // Software centres filter by this list: a code of the language alone would claim a variant
+  // the table does not speak (European Portuguese for a Brazilian table).
+  const std::vector<DesktopLanguage> languages =
+      ReadDesktopLanguages(std::string(TESSARO_TESTS_DIR) + "/../assets/localization");
+  std::set<std::string> expected{"en"};
+  for (std::size_t i = 1; i < languages.size(); ++i) expected.insert(languages[i].locale);
+  pugi::xml_document metainfo;
+  ASSERT_TRUE(
+      metainfo.load_file((std::string(TESSARO_TESTS_DIR) + "/../packaging/org.tessaro.game.metainfo.xml").c_str()));
+  std::set<std::string> listed;
+  for (const pugi::xml_node lang : metainfo.child("component").child("languages").children("lang")) {
+    EXPECT_TRUE(listed.insert(lang.text().get()).second) << "listed twice: " << lang.text().get();
+  }
+  EXPECT_EQ(listed, expected);
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "app/scene/key_caps_label.h"
 #include "app/script.h"
@@ -10,6 +15,7 @@
 #include "game_harness.h"
 #include "localization/trans_manager.h"
 #include "ui/help_overlay.h"
+#include "ui/play_keys.h"
 
 namespace app::testing {
 namespace {
@@ -70,6 +76,95 @@ TEST_F(HelpKeysTest, EachRowNamesTheKeysAsTheKeyboardOfTheLanguagePrintsThem) {
     omu::TransManager::instance->Changelanguage(c.language);
     engine.Step();
     EXPECT_EQ(KeysOf(c.action), c.keys);
+  }
+}
+
+// How the help writes a key that arrives under another name: a pad's button by the letters
+// printed on it, a letter in capitals, Shift+/ as the ? it types.
+std::string Written(std::string_view name) {
+  static const std::map<std::string_view, std::string_view> kWritten = {{"Return", "Enter"},
+                                                                        {"Keypad Enter", "Enter"},
+                                                                        {"space", "Space"},
+                                                                        {"Escape", "Esc"},
+                                                                        {"BackSpace", "Backspace"},
+                                                                        {"Shift+/", "?"},
+                                                                        {"Shift+?", "?"},
+                                                                        {"Pad a", "A"},
+                                                                        {"Pad b", "B"},
+                                                                        {"Pad x", "X"},
+                                                                        {"Pad y", "Y"},
+                                                                        {"Pad leftshoulder", "LB"},
+                                                                        {"Pad rightshoulder", "RB"},
+                                                                        {"Pad back", "Back"},
+                                                                        {"Pad start", "Start"},
+                                                                        {"Pad rightstick", "RS"}};
+  if (const auto found = kWritten.find(name); found != kWritten.end()) return std::string(found->second);
+  if (name.starts_with("Keypad ")) name.remove_prefix(7);
+  // Only a lone letter is written in capitals ("u", "Ctrl+z"); a named key keeps its spelling.
+  std::string written(name);
+  const std::size_t plus = written.rfind('+');
+  const std::size_t key = plus == std::string::npos ? 0 : plus + 1;
+  if (written.size() == key + 1) {
+    written.back() = static_cast<char>(std::toupper(static_cast<unsigned char>(written.back())));
+  }
+  return written;
+}
+
+// Each key the game answers to is named on the help's row of what it does, and each row
+// names a key: a key bound without a row, or a row left behind, shows here.
+TEST_F(HelpKeysTest, EveryBoundKeyIsNamedOnTheRowOfWhatItDoes) {
+  using namespace game::play_keys;
+  struct Binding {
+    Names names;
+    const char* action;
+  };
+  // The window's own key, which the desktop backend answers before the game sees it.
+  constexpr std::string_view kFullScreen[] = {"F11"};
+  const Binding bindings[] = {
+      {kFullScreen, "TxtKeyFullScreen"},
+      {kSlot1, "TxtKeyPick"},
+      {kSlot2, "TxtKeyPick"},
+      {kSlot3, "TxtKeyPick"},
+      {kNextPiece, "TxtKeyPick"},
+      {kPreviousPiece, "TxtKeyPick"},
+      {kConfirm, "TxtKeyPlace"},
+      {kTrash, "TxtKeyTrash"},
+      {kBack, "TxtKeyBack"},
+      {kUndo, "TxtKeyUndo"},
+      {kHint, "TxtKeyHint"},
+      {kFocusNext, "TxtKeyFocus"},
+      {kFocusPrevious, "TxtKeyFocus"},
+      {kPause, "TxtKeyPause"},
+      {kNewGame, "TxtKeyNewGame"},
+      {kSettings, "TxtKeySettings"},
+      {kHelp, "TxtKeyHelp"},
+      {kQuit, "TxtKeyQuit"},
+  };
+  Key("F1");
+  engine.Advance(0.6);
+  ASSERT_TRUE(game::HelpOverlay::instance->shown());
+  std::set<std::string> named;
+  for (const Binding& binding : bindings) {
+    std::istringstream row(KeysOf(binding.action));
+    std::set<std::string> written;
+    for (std::string word; row >> word;) written.insert(word);
+    for (const std::string_view name : binding.names) {
+      EXPECT_TRUE(written.contains(Written(name))) << name << " is not on the row of " << binding.action;
+    }
+    named.insert(binding.action);
+  }
+  // The arrows (and the pad's cross) are drawn as a picture on the row that moves the piece.
+  for (const Names arrows : {Names(kLeft), Names(kRight), Names(kUp), Names(kDown)}) {
+    EXPECT_EQ(arrows.size(), 2u) << arrows.front() << " has a name the picture does not show";
+  }
+  EXPECT_NE(engine.scene().Find(std::string(kPanel) + "/Row-TxtKeyMove/Arrows"), nullptr);
+  named.insert("TxtKeyMove");
+  const engine::GameObject* panel = engine.scene().Find(kPanel);
+  for (int i = 0; i < panel->childCount(); ++i) {
+    const std::string& row = panel->GetChild(i)->name;
+    if (row.starts_with("Row-")) {
+      EXPECT_TRUE(named.contains(row.substr(4))) << row << " names no key of the game";
+    }
   }
 }
 

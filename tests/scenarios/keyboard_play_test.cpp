@@ -389,6 +389,47 @@ TEST_F(KeyboardPlayTest, ADialogOpenedByKeysFocusesItsMainAction) {
   EXPECT_EQ(Focused(), nullptr);
 }
 
+// The ring never stays on a control that a screen opened over it covers: the keys could not
+// press it there, so the ring goes, or moves to the new screen's main action.
+TEST_F(KeyboardPlayTest, AScreenOpenedOverTheRingTakesItOffTheControlsBehind) {
+  const auto onHelp = [](const engine::GameObject* control) {
+    for (; control; control = control->parent()) {
+      if (control->name == "Help-Overlay") return true;
+    }
+    return false;
+  };
+  // Opened by the pointer while the ring is up: the ring waits for a key.
+  Key("Tab");
+  ASSERT_NE(Focused(), nullptr);
+  ASSERT_EQ(Focused()->name, "MenuBtn");
+  Tap("Canvas/SettingsManager/Settings-Screen-GamePlay/MenuBtn");
+  engine.Advance(1.1);
+  Tap("Canvas/SettingsManager/Settings-Screen-GamePlay/DropDown/HomeBtn");
+  engine.Advance(0.6);
+  EXPECT_EQ(Focused(), nullptr) << "still on " << Focused()->name << " behind the question";
+  Key("Tab");
+  ASSERT_NE(Focused(), nullptr);
+  EXPECT_NE(Focused()->name, "MenuBtn") << "the question's own buttons are the ones in front";
+  Key("Escape");
+  engine.Advance(1.0);
+
+  // Opened by a key: the ring is on the help's own button, never on one behind it.
+  Key("Tab");
+  ASSERT_NE(Focused(), nullptr);
+  Key("F1");
+  engine.Advance(0.6);
+  ASSERT_TRUE(game::HelpOverlay::instance->shown());
+  if (Focused()) {
+    EXPECT_TRUE(onHelp(Focused())) << Focused()->name << " is behind the help";
+  }
+  for (const char* key : {"Tab", "Right", "Shift+Tab"}) {
+    SCOPED_TRACE(key);
+    Key(key);
+    ASSERT_NE(Focused(), nullptr);
+    EXPECT_TRUE(onHelp(Focused())) << Focused()->name << " is behind the help";
+  }
+}
+
 // A first game by keys only: the tour's Play, then at the end the rating prompt's "later"
 // and the game over's Retry, each pressed with Return alone.
 TEST_F(KeyboardPlayTest, KeysAloneGoFromTheTourThroughGameOverToTheNextGame) {

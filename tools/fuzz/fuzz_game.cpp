@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/scene/game_commands.h"
 #include "app/scene/game_scene.h"
+#include "app/scene/one_size_labels.h"
 #include "engine/core/log.h"
 #include "engine/engine_factory.h"
 #include "engine/platform/player_prefs.h"
@@ -27,6 +29,7 @@ FuzzGame::FuzzGame() {
   engine_ =
       engine::CreateEngine({.headless = true, .size = {540, 960}, .seed = 1, .silentAudio = true, .render = false});
   app::BuildGameScene(engine_->scene(), {.music = false});
+  StopSizingLabels();
   std::string error;
   if (!app::StartModeFromCommandLine("hex", error)) {
     std::fprintf(stderr, "fuzz: %s\n", error.c_str());
@@ -34,6 +37,16 @@ FuzzGame::FuzzGame() {
   }
   Frames(60);
   Reset(true);
+}
+
+void FuzzGame::StopSizingLabels() {
+  // A list's labels agree on one size by measuring their texts with the fonts, which starts
+  // fontconfig: its configuration parse loses a few hundred bytes for good, which the leak
+  // check blames on the first input. Nothing here is drawn, and no document's reading
+  // depends on a label's size.
+  std::vector<app::OneSizeLabels*> lists;
+  for (const auto& root : engine_->scene().roots()) root->GetComponentsInChildren(lists, true);
+  for (app::OneSizeLabels* list : lists) list->SetEnabled(false);
 }
 
 void FuzzGame::Frames(int count) {

@@ -24,6 +24,8 @@ class FuzzGame {
 
  private:
   FuzzGame();
+  // Takes the label sizing (text measured with the fonts) out of the scene.
+  void StopSizingLabels();
   std::unique_ptr<engine::Engine> engine_;
 };
 

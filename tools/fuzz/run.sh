@@ -41,7 +41,6 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # A small quarantine keeps memory flat over millions of inputs; use-after-free is still caught.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16:detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tools/fuzz/lsan.supp:print_suppressions=0}"
 root="$PWD"
 status=0
 for target in "${targets[@]}"; do

@@ -17,8 +17,10 @@
 namespace app {
 namespace {
 using engine::Vector2;
-constexpr Vector2 kPanel{980.f, 1400.f};
-constexpr float kFirstRowY = 470.f;
+constexpr Vector2 kPanel{980.f, 1700.f};
+constexpr float kTitleY = 730.f;
+constexpr float kFirstRowY = 620.f;
+constexpr float kCloseY = -750.f;
 constexpr float kRowStep = 96.f;
 constexpr float kRowHeight = 92.f;
 constexpr int kRowFontSize = 36;
@@ -29,17 +31,22 @@ struct HelpRow {
   const char* keys;
   const char* action;
 };
-constexpr std::array<HelpRow, 11> kRows{{{"1  2  3  ·  LB  RB", "TxtKeyPick"},
+// Every key of play_keys, and the window's F11, has its row (the help keys test holds them
+// together).
+constexpr std::array<HelpRow, 14> kRows{{{"1  2  3  ·  LB  RB", "TxtKeyPick"},
                                          {"", "TxtKeyMove"},
                                          {"{KeyEnter}  {KeySpace}  ·  A", "TxtKeyPlace"},
                                          {"{KeyDelete}  {KeyBackspace}  ·  X", "TxtKeyTrash"},
                                          {"{KeyEsc}  ·  B", "TxtKeyBack"},
                                          {"U  {KeyCtrl}+Z  ·  Y", "TxtKeyUndo"},
+                                         {"H  ·  RS", "TxtKeyHint"},
                                          {"{KeyTab}  {KeyShift}+{KeyTab}", "TxtKeyFocus"},
                                          {"P  ·  Back", "TxtKeyPause"},
                                          {"{KeyCtrl}+N", "TxtKeyNewGame"},
                                          {"Start", "TxtKeySettings"},
-                                         {"F1  ?", "TxtKeyHelp"}}};
+                                         {"F11", "TxtKeyFullScreen"},
+                                         {"F1  ?", "TxtKeyHelp"},
+                                         {"{KeyCtrl}+Q", "TxtKeyQuit"}}};
 
 const ThemePalette& Dark() { return ThemePalette::Dark(); }
 const ThemePalette& Light() { return ThemePalette::Light(); }
@@ -50,7 +57,7 @@ game::HelpOverlay* HelpWindow::Build(engine::GameObject* canvas, ThemedLook& loo
   auto* help = parts.root->AddComponent<game::HelpOverlay>();
   help->MainUI = parts.mainUI;
   engine::GameObject* p = parts.panel;
-  DialogFrame::Title(p, "TxtKeysTitle", 580.f, look);
+  DialogFrame::Title(p, "TxtKeysTitle", kTitleY, look);
   std::vector<engine::Text*> keyLabels, actionLabels;
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     const float y = kFirstRowY - kRowStep * static_cast<float>(i);
@@ -80,7 +87,7 @@ game::HelpOverlay* HelpWindow::Build(engine::GameObject* canvas, ThemedLook& loo
   // Each column is one list: its rows share one size.
   ShareOneSize(p, keyLabels, kRowFontSize);
   ShareOneSize(p, actionLabels, kRowFontSize);
-  DialogFrame::TextButton(p, "CloseBtn", "BtnClose", {0.f, -600.f}, {420.f, 124.f}, true, look, [help] {
+  DialogFrame::TextButton(p, "CloseBtn", "BtnClose", {0.f, kCloseY}, {420.f, 124.f}, true, look, [help] {
     if (help->shown()) help->UIHide();
   });
   return help;
