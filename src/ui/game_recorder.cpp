@@ -109,6 +109,8 @@ void GameRecorder::OnGameOpened() {
   game_.kind = isDaily ? rules::ReplayKind::Daily : rules::KindOf(RulesMode(GamePlay::GamePlayMode));
   game_.seed = source.seed();
   game_.draws = source.draws();
+  if (const HexTrayManager* tray = HexTrayManager::instance; tray && tray->HasRecordedTray())
+    game_.opening = rules::Opening::TrayRecorded;
   game_.played = isDaily ? daily->date() : DailyChallenge::Today();
   lines_ = 0;
   openedAt_ = engine::Time::time;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -29,6 +31,15 @@ inline bool FillCell(int row, int column, const engine::SpritePtr& sprite = null
   if (GameDataManager* document = GameDataManager::instance) {
     document->createHexElement(row, column, data->hexImg->color, data->hexImg->sprite);
   }
+  return true;
+}
+
+/// Sets the countdown of the board's bomb `index` (in the order the bombs appeared), as if
+/// it had been drawn so. False when there is no such bomb.
+inline bool SetBombCountdown(std::size_t index, std::int32_t counter) {
+  HexManager* board = HexManager::instance;
+  if (!board || index >= board->position.bombs.size()) return false;
+  board->position.bombs[index].counter = counter;
   return true;
 }
 

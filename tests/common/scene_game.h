@@ -13,7 +13,9 @@
 #include "app/assets/asset_names.h"
 #include "app/scene/board_layout.h"
 #include "app/scene/game_scene.h"
+#include "app/scene/piece_dragger.h"
 #include "app/scene/theme_palette.h"
+#include "app/script_runner.h"
 #include "board_arrangement.h"
 #include "engine/backend/headless_backend.h"
 #include "engine/core/engine.h"
@@ -73,6 +75,7 @@ class SceneGame {
   explicit SceneGame(const SceneOptions& options) : owner_(Launch(options)), engine(*owner_) {
     backend_ = &static_cast<engine::VirtualBackend&>(engine.backend());
     app::BuildGameScene(engine.scene(), {.music = false});
+    runner = std::make_unique<app::ScriptRunner>(engine, *backend_);
     FindParts();
     if (options.beforeStart) options.beforeStart(*this);
     if (options.startNow) engine.Step();  // everything starts: the board builds its cells, the main screen is up
@@ -214,10 +217,23 @@ class SceneGame {
     InjectReleaseAt(marker);
     engine.Step();
   }
-  /// Drags the piece of slot k so that its marker lands on the cell, and drops it there.
+  /// Drags the piece of slot k so that its marker lands on the cell, and drops it there; a
+  /// placement it starts is still running.
+  /// The drag is the scenario harnesses' (`PieceDragger`), one frame a step.
   void Drop(int k, int row, int column) {
-    PickUpAndHover(k, row, column);
-    ReleaseAt(CellCenter(row, column));
+    app::PieceDragger drag(*runner);
+    std::string error;
+    // A press that picks nothing up (a game that has ended) still makes its drag.
+    (void)drag.PickUp(k, error);
+    if (!drag.HoverOver(row, column, error, 1)) throw std::logic_error(error);
+    drag.LetGo();
+  }
+  /// The same drag, waiting until the placement has finished.
+  app::DropResult Place(int k, int row, int column) {
+    std::string error;
+    const app::DropResult result = app::PieceDragger::Place(*runner, k, row, column, error);
+    if (result == app::DropResult::Failed) throw std::logic_error(error);
+    return result;
   }
 
   /// Lets the score routine, the clearing and the slides run their course.
@@ -280,6 +296,8 @@ class SceneGame {
  public:
   engine::Engine& engine;
   engine::VirtualBackend* backend_ = nullptr;
+  /// The pointer's path as a player drags, shared with the scenario harnesses.
+  std::unique_ptr<app::ScriptRunner> runner;
   engine::Camera* camera = nullptr;
   engine::GameObject* canvas = nullptr;
   ThemeManager* theme = nullptr;

@@ -81,7 +81,9 @@ TEST_P(BoardPositionScenario, WritesThroughTheRecordsReachThePosition) {
   EXPECT_EQ(position.trash, 5);
   controller().bombPlacingDetails.emplace_back(Data(4, 4), 7);
   ASSERT_EQ(position.bombs.size(), 1u);
-  controller().bombPlacingDetails[0].counter = 2;
+  // A bomb record is read from the position, never written: the countdown is the rules'.
+  board().position.bombs[0].counter = 2;
+  EXPECT_EQ(controller().bombPlacingDetails[0].counter, 2);
   EXPECT_EQ(position.bombs[0], (rules::Bomb{cell, 2}));
   // A clearing takes the bomb off in the rules; the records follow.
   board().position.bombs.clear();

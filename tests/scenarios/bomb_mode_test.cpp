@@ -49,9 +49,9 @@ TEST_F(BombScenario, ABombWithCountdownSixAfterPlacementFiveGoesOffAfterPlacemen
   for (int p = 1; p <= 5; ++p) PlaceDot(cells[p - 1].first, cells[p - 1].second);
   ASSERT_EQ(controller().bombPlacingDetails.size(), 1u);
   // Whatever was drawn, this bomb counts 6.
-  game::BombModedetails& first = controller().bombPlacingDetails[0];
+  const game::BombModedetails first = controller().bombPlacingDetails[0];
   const Cell at{first.hex.rowId, first.hex.columnId};
-  first.counter = 6;
+  ASSERT_TRUE(game::testing::SetBombCountdown(0, 6));
   for (int p = 6; p <= 10; ++p) {
     SCOPED_TRACE(p);
     PlaceDot(cells[p - 1].first, cells[p - 1].second);
@@ -91,7 +91,7 @@ TEST_F(BombScenario, AMoveThatLeavesNoRoomEndsTheGameOnceWithItsBombsAsTheyWere)
   controller().TotalMoves = 5;
   controller().PlaceBomb();
   ASSERT_EQ(controller().bombPlacingDetails.size(), 1u);
-  controller().bombPlacingDetails[0].counter = 1;
+  ASSERT_TRUE(game::testing::SetBombCountdown(0, 1));
   const Cell bomb{controller().bombPlacingDetails[0].hex.rowId, controller().bombPlacingDetails[0].hex.columnId};
   const std::string label = LabelText(bomb.first, bomb.second);
   PutPiece(0, "Piece-Pair-Row");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../common/board_arrangement.h"
+#include "../common/scene_driving.h"
 #include "app/scene/board_layout.h"
 #include "app/scene/game_commands.h"
 #include "app/scene/game_scene.h"
@@ -214,12 +215,10 @@ class GameHarness : public ::testing::Test {
   }
 
   /// Drags the piece of a slot onto a cell through the pointer path.
-  DropResult Place(int slot, int row, int column) {
-    std::string error;
-    const DropResult result = PieceDragger::Place(*runner, slot, row, column, error);
-    EXPECT_NE(result, DropResult::Failed) << error;
-    return result;
-  }
+  DropResult Place(int slot, int row, int column) { return PlaceThroughPointer(*runner, slot, row, column); }
+
+  /// Runs one line of script through the game's grammar ("key Return").
+  void Run(const std::string& line) { RunScriptLine(*runner, line); }
 
   EngineSlot engine;
   engine::VirtualBackend* backend_ = nullptr;

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "app/script.h"
 #include "engine/platform/player_prefs.h"
 #include "game/board/game_rules.h"
 #include "game_harness.h"
@@ -32,14 +31,6 @@ class HintCoachTest : public GameHarness {
     engine.Advance(1.0);
     // A small node budget: the same answer on every machine and build, quickly.
     coach().budget = {.nodes = 3000};
-  }
-  void Run(const std::string& line) {
-    ScriptGrammar grammar;
-    RegisterGameScriptWords(grammar);
-    std::string error;
-    const std::optional<Script> script = Script::Parse(line, grammar, error);
-    ASSERT_TRUE(script) << error;
-    ASSERT_TRUE(runner->Run(*script, error)) << error;
   }
   [[nodiscard]] static HintCoach& coach() { return *HintCoach::instance; }
   [[nodiscard]] bool GameOverShown() const {

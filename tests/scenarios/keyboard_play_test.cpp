@@ -27,15 +27,6 @@ constexpr const char* kDrop = "Canvas/SettingsManager/Settings-Screen-GamePlay/D
 
 class KeyboardPlayTest : public GameHarness {
  protected:
-  // One line of script through the script's own grammar and handlers ("key Return").
-  void Run(const std::string& line) {
-    ScriptGrammar grammar;
-    RegisterGameScriptWords(grammar);
-    std::string error;
-    const std::optional<Script> script = Script::Parse(line, grammar, error);
-    ASSERT_TRUE(script) << error;
-    ASSERT_TRUE(runner->Run(*script, error)) << error;
-  }
   void Key(const std::string& name) { Run("key " + name); }
   void Pad(const std::string& button) { Run("pad " + button); }
 

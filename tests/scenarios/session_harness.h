@@ -12,6 +12,7 @@
 #include <pugixml.hpp>
 
 #include "../common/board_arrangement.h"
+#include "../common/scene_driving.h"
 #include "app/scene/game_scene.h"
 #include "app/scene/piece_dragger.h"
 #include "app/scene/start_up_game.h"
@@ -157,12 +158,7 @@ class SessionHarness : public ::testing::Test {
   void Fill(int row, int column) { EXPECT_TRUE(game::testing::FillCell(row, column)) << row << "," << column; }
   /// Drags the piece of a slot onto a cell through the pointer path and waits for the
   /// placement to finish.
-  DropResult Place(int slot, int row, int column) {
-    std::string error;
-    const DropResult result = PieceDragger::Place(*runner_, slot, row, column, error);
-    EXPECT_NE(result, DropResult::Failed) << error;
-    return result;
-  }
+  DropResult Place(int slot, int row, int column) { return PlaceThroughPointer(*runner_, slot, row, column); }
   /// Places a one-cell piece from slot 0 on the cell.
   void PlaceDot(int row, int column) {
     PutPiece(0, "Piece-Dot");

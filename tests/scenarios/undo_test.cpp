@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include "app/scene/board_layout.h"
 #include "app/scene/piece_dragger.h"
+#include "engine/core/log.h"
 #include "session_harness.h"
 #include "ui/game_over.h"
 
@@ -149,6 +152,54 @@ TEST_F(UndoScenario, UndoAfterALongClearingBringsBackTheBoardAsItSettled) {
   EXPECT_EQ(BoardLook(), lookSettled);
   EXPECT_EQ(controller().Score, scoreSettled);
   EXPECT_EQ(TrayNames(), traySettled);
+}
+
+// Only a damaged store holds an undo snapshot that is not ours. Pressing undo on a game
+// resumed with one (offered once the quit-to-home dialog is cancelled) keeps the game as it
+// is, says so in one line and hides the undo.
+TEST_F(UndoScenario, ADamagedStoredUndoSnapshotLeavesTheResumedGameAsItIs) {
+  LaunchAndSettle("hex");
+  PlaceDot(4, 4);
+  PlaceDot(2, 3);
+  engine().Advance(0.5);
+  LoseFocus();
+  Quit();
+  const std::string sound = engine::PlayerPrefs::GetString("lastMoveData", "");
+  ASSERT_FALSE(sound.empty());
+  pugi::xml_document edited;
+  ASSERT_TRUE(game::game_document::Parse(edited, sound));
+  game::game_document::FixedElement(edited, "currentScore").attribute("score").set_value("ten");
+  const std::string damaged[] = {"not a document <<<", "<other/>", game::game_document::Text(edited)};
+  const std::string stored = engine::PlayerPrefs::GetString("TessaroGameData", "");
+  for (const std::string& text : damaged) {
+    SCOPED_TRACE(text.substr(0, 80));
+    engine::PlayerPrefs::SetString("TessaroGameData", stored);
+    engine::PlayerPrefs::SetString("lastMoveData", text);
+    LaunchAndSettle(std::nullopt);
+    ASSERT_TRUE(GameScreenShown()) << "the stored game is resumed";
+    // Cancelling the quit-to-home dialog sets the screen up again, which offers the undo.
+    controller().ReSetGameUI();
+    ASSERT_TRUE(UndoButton().activeSelf());
+    const Cells filled = FilledCells();
+    const auto look = BoardLook();
+    const std::vector<std::string> trayNames = TrayNames();
+    const int score = controller().Score;
+    ASSERT_EQ(filled.size(), 2u);
+
+    engine::Log::ResetCounts();
+    Tap(UndoButton());
+    engine().Advance(1.0);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Warning), 1);
+    EXPECT_EQ(FilledCells(), filled);
+    EXPECT_EQ(BoardLook(), look);
+    EXPECT_EQ(TrayNames(), trayNames);
+    EXPECT_EQ(controller().Score, score);
+    EXPECT_FALSE(UndoButton().activeSelf());
+    EXPECT_TRUE(document().lastMoveData.empty());
+    PlaceDot(6, 2);
+    EXPECT_EQ(controller().Score, score + 10) << "and the game plays on";
+    Quit();
+  }
 }
 
 }  // namespace

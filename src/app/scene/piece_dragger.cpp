@@ -7,7 +7,6 @@
 
 namespace app {
 namespace {
-constexpr int kMoveSteps = 8;
 // A placement ends after its line check: at most 18 lines of 9 cells, 0.025 s a cell.
 constexpr int kMaxSettleFrames = 6 * 60;
 }  // namespace
@@ -54,21 +53,22 @@ bool PieceDragger::PickUp(int slot, std::string& error) {
   return true;
 }
 
-void PieceDragger::HoverMarkerAt(engine::Vector2 world) {
+void PieceDragger::HoverMarkerAt(engine::Vector2 world, int steps) {
   const engine::Vector2 target = WorldToCanvasPoint(runner_, world - markerOffset_);
   const engine::Vector2 from = pointer_;
-  for (int i = 1; i <= kMoveSteps; ++i) runner_.Move(from + (target - from) * (static_cast<float>(i) / kMoveSteps));
+  for (int i = 1; i <= steps; ++i)
+    runner_.Move(from + (target - from) * (static_cast<float>(i) / static_cast<float>(steps)));
   pointer_ = target;
 }
 
-bool PieceDragger::HoverOver(int row, int column, std::string& error) {
+bool PieceDragger::HoverOver(int row, int column, std::string& error, int steps) {
   game::HexManager* board = game::HexManager::instance;
   engine::GameObject* cell = board ? board->gameObject()->Find(BoardLayout::CellName(row, column)) : nullptr;
   if (!cell) {
     error = "there is no cell (" + std::to_string(row) + ", " + std::to_string(column) + ")";
     return false;
   }
-  HoverMarkerAt(cell->transform().position().xy());
+  HoverMarkerAt(cell->transform().position().xy(), steps);
   return true;
 }
 

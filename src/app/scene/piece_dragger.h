@@ -25,16 +25,19 @@ enum class DropResult {
 /// wanted cell.
 class PieceDragger {
  public:
+  /// Frames of a hover, as a quick hand drags.
+  static constexpr int kMoveSteps = 8;
+
   explicit PieceDragger(ScriptRunner& runner) : runner_(runner) {}
 
   /// Presses on the piece of tray slot `slot` (0..2). False, with `error`, when the slot is
   /// empty or the press did not pick the piece up.
   bool PickUp(int slot, std::string& error);
-  /// Moves the held pointer in a few steps so that the marker comes over cell (row, column).
-  /// False, with `error`, when there is no such cell.
-  bool HoverOver(int row, int column, std::string& error);
+  /// Moves the held pointer in `steps` frames (a few by default) so that the marker comes
+  /// over cell (row, column). False, with `error`, when there is no such cell.
+  bool HoverOver(int row, int column, std::string& error, int steps = kMoveSteps);
   /// Moves the held pointer to a world point (canvas units, y up) for the marker.
-  void HoverMarkerAt(engine::Vector2 world);
+  void HoverMarkerAt(engine::Vector2 world, int steps = kMoveSteps);
   /// Lets go where the pointer is. After a drop onto the board it waits (frame by frame, a
   /// few seconds at most) until the placement has finished, so the tray shows its refill.
   DropResult Release(std::string& error);

@@ -7,7 +7,17 @@
 
 namespace game {
 
-rules::Position* LiveBoard() { return HexManager::instance ? &HexManager::instance->position : nullptr; }
+namespace {
+// The position the board's records write.
+rules::Position* BoardToWrite() { return HexManager::instance ? &HexManager::instance->position : nullptr; }
+}  // namespace
+
+const rules::Position* LiveBoard() { return BoardToWrite(); }
+
+std::int32_t& BoardCount::Ref() {
+  rules::Position* board = BoardToWrite();
+  return board ? board->*field_ : own_;
+}
 
 CellFlag& CellFlag::operator=(bool filled) {
   own_ = filled;
@@ -20,6 +30,16 @@ CellFlag& CellFlag::operator=(bool filled) {
   return *this;
 }
 
+void CellFlag::Fill(rules::Look look) {
+  *this = true;
+  if (board_) board_->looks[static_cast<std::size_t>(cell_)] = look;
+}
+
+void CellFlag::Empty() {
+  *this = false;
+  if (board_) board_->looks[static_cast<std::size_t>(cell_)] = rules::kNoLook;
+}
+
 void CellFlag::Bind(rules::Position& board, int cell) {
   const bool filled = own_;
   board_ = &board;
@@ -27,88 +47,45 @@ void CellFlag::Bind(rules::Position& board, int cell) {
   *this = filled;
 }
 
-rules::Bomb* BombCount::Find() const {
-  if (!board_) return nullptr;
-  auto bomb =
-      std::find_if(board_->bombs.begin(), board_->bombs.end(), [&](const rules::Bomb& b) { return b.cell == cell_; });
-  return bomb == board_->bombs.end() ? nullptr : &*bomb;
+std::size_t BombList::size() const {
+  const rules::Position* board = LiveBoard();
+  return board ? board->bombs.size() : own_.size();
 }
 
-BombCount& BombCount::operator=(std::int32_t counter) {
-  own_ = counter;
-  if (rules::Bomb* bomb = Find()) bomb->counter = counter;
-  return *this;
-}
-
-BombCount::operator std::int32_t() const {
-  const rules::Bomb* bomb = Find();
-  return bomb ? bomb->counter : own_;
-}
-
-void BombCount::Bind(rules::Position& board, int cell) {
-  board_ = &board;
-  cell_ = cell;
-}
-
-std::vector<BombModedetails>& BombList::Entries() const {
-  rules::Position* board = LiveBoard();
-  if (!board) return entries_;
-  const bool same = std::equal(entries_.begin(), entries_.end(), board->bombs.begin(), board->bombs.end(),
-                               [](const BombModedetails& entry, const rules::Bomb& bomb) {
-                                 return rules::geometry::IndexOf(entry.hex.rowId, entry.hex.columnId) == bomb.cell;
-                               });
-  if (same) return entries_;
-  std::vector<BombModedetails> entries;
-  entries.reserve(board->bombs.size());
-  for (const rules::Bomb& bomb : board->bombs) {
-    const rules::Address at = rules::geometry::AddressOf(bomb.cell);
-    auto kept = std::find_if(entries_.begin(), entries_.end(), [&](const BombModedetails& entry) {
-      return entry.hex.rowId == at.row && entry.hex.columnId == at.column;
-    });
-    if (kept != entries_.end()) {
-      entries.push_back(*kept);
-    } else if (const HexData* cell = HexManager::instance->Find(at.row, at.column)) {
-      entries.emplace_back(*cell, bomb.counter);
-    } else {
-      entries.emplace_back(HexData(0, at.row, at.column, true, nullptr), bomb.counter);
-    }
-    entries.back().counter.Bind(*board, bomb.cell);
-  }
-  entries_ = std::move(entries);
-  return entries_;
+BombModedetails BombList::operator[](std::size_t i) const {
+  const rules::Position* board = LiveBoard();
+  if (!board) return own_.at(i);
+  const rules::Bomb& bomb = board->bombs.at(i);
+  const rules::Address at = rules::geometry::AddressOf(bomb.cell);
+  if (const HexData* cell = HexManager::instance->Find(at.row, at.column)) return {*cell, bomb.counter};
+  return {HexData(0, at.row, at.column, true, nullptr), bomb.counter};
 }
 
 void BombList::emplace_back(const HexData& hex, std::int32_t counter) {
-  rules::Position* board = LiveBoard();
-  const int cell = rules::geometry::IndexOf(hex.rowId, hex.columnId);
-  if (!board || cell < 0) {
-    entries_.emplace_back(hex, counter);
+  rules::Position* board = BoardToWrite();
+  if (!board) {
+    own_.emplace_back(hex, counter);
     return;
   }
-  Entries();
-  board->bombs.push_back({cell, counter});
-  entries_.emplace_back(hex, counter);
-  entries_.back().counter.Bind(*board, cell);
+  // The position holds board cells only; a record of no cell has no bomb to hold.
+  if (const int cell = rules::geometry::IndexOf(hex.rowId, hex.columnId); cell >= 0) {
+    board->bombs.push_back({cell, counter});
+  }
 }
 
 BombList::iterator BombList::erase(const_iterator at) {
-  rules::Position* board = LiveBoard();
-  const std::vector<BombModedetails>& entries = Entries();
-  const auto index = at - entries.cbegin();
-  if (board) board->bombs.erase(board->bombs.begin() + index);
-  // Built anew rather than shifted: an entry assigned to another keeps its own cell.
-  std::vector<BombModedetails> rest;
-  rest.reserve(entries.size());
-  for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-    if (it != at) rest.push_back(*it);
+  const auto index = static_cast<std::ptrdiff_t>(at.index());
+  if (rules::Position* board = BoardToWrite()) {
+    board->bombs.erase(board->bombs.begin() + index);
+  } else {
+    own_.erase(own_.begin() + index);
   }
-  entries_ = std::move(rest);
-  return entries_.begin() + index;
+  return {this, at.index()};
 }
 
 void BombList::clear() {
-  if (rules::Position* board = LiveBoard()) board->bombs.clear();
-  entries_.clear();
+  if (rules::Position* board = BoardToWrite()) board->bombs.clear();
+  own_.clear();
 }
 
 }  // namespace game

@@ -8,8 +8,9 @@
 
 namespace game {
 
-/// The game's one rules position, held by the board (`HexManager`), or null without one.
-[[nodiscard]] rules::Position* LiveBoard();
+/// The game's one rules position, held by the board (`HexManager`), or null without one. It
+/// is for reading: the board's records below are the only way in which the screen writes it.
+[[nodiscard]] const rules::Position* LiveBoard();
 
 /// A cell's filled flag, read from and written to the board's position. A record made away
 /// from the board (a bomb's own copy before the board knows it, a test's) keeps its own.
@@ -26,6 +27,11 @@ class CellFlag {
   CellFlag& operator=(CellFlag&& other) noexcept { return *this = static_cast<bool>(other); }
   CellFlag& operator=(bool filled);
   operator bool() const { return board_ ? board_->Filled(cell_) : own_; }  // NOLINT: reads as the flag
+
+  /// The cell takes a piece cell of `look`: the flag and the position's look together.
+  void Fill(rules::Look look);
+  /// The cell is emptied: no flag, no look.
+  void Empty();
 
   /// From now on the flag is the position's bit of `cell`, which takes the flag's value.
   void Bind(rules::Position& board, int cell);
@@ -60,10 +66,7 @@ class BoardCount {
   operator std::int32_t() const { return const_cast<BoardCount*>(this)->Ref(); }  // NOLINT: reads as the count
 
  private:
-  std::int32_t& Ref() {
-    rules::Position* board = LiveBoard();
-    return board ? board->*field_ : own_;
-  }
+  std::int32_t& Ref();
   Field field_;
   std::int32_t own_ = 0;
 };

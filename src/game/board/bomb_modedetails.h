@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "game/board/hex_data.h"
@@ -9,61 +11,64 @@
 
 namespace game {
 
-/// A bomb's countdown, read from and written to the bomb of its cell in the board's
-/// position; a record away from the board keeps its own.
-class BombCount {
- public:
-  BombCount() = default;
-  explicit BombCount(std::int32_t counter) : own_(counter) {}
-  BombCount(const BombCount&) = default;
-  BombCount& operator=(const BombCount& other) { return *this = static_cast<std::int32_t>(other); }
-  BombCount& operator=(std::int32_t counter);
-  operator std::int32_t() const;  // NOLINT: reads as the countdown
-
-  void Bind(rules::Position& board, int cell);
-
- private:
-  [[nodiscard]] rules::Bomb* Find() const;
-  rules::Position* board_ = nullptr;
-  int cell_ = 0;
-  std::int32_t own_ = 0;
-};
-
 /// One bomb: the record of its cell and its countdown.
 struct BombModedetails {
   HexData hex;
-  BombCount counter;
+  std::int32_t counter = 0;
 
   BombModedetails() = default;
-  BombModedetails(HexData _hex, std::int32_t _counter) : hex(_hex), counter(_counter) {}
+  BombModedetails(HexData _hex, std::int32_t _counter) : hex(std::move(_hex)), counter(_counter) {}
 };
 
-/// The bombs on the board, in the order they appeared: a view of the board position's bombs
-/// (each entry's cell record from the board's list), or a list of its own without a board.
+/// The bombs on the board, in the order they appeared: each read is made from the board
+/// position's bombs (with the record of each bomb's cell from the board's list), so nothing
+/// is kept that could fall out of step with them. Without a board it is a list of its own.
 class BombList {
  public:
-  using iterator = std::vector<BombModedetails>::iterator;
-  using const_iterator = std::vector<BombModedetails>::const_iterator;
+  /// Walks the bombs by place; reading one gives its entry as it stands now.
+  class const_iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = BombModedetails;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = BombModedetails;
+
+    const_iterator() = default;
+    const_iterator(const BombList* list, std::size_t index) : list_(list), index_(index) {}
+    BombModedetails operator*() const { return (*list_)[index_]; }
+    const_iterator& operator++() {
+      ++index_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator before = *this;
+      ++index_;
+      return before;
+    }
+    bool operator==(const const_iterator& other) const { return index_ == other.index_; }
+    [[nodiscard]] std::size_t index() const { return index_; }
+
+   private:
+    const BombList* list_ = nullptr;
+    std::size_t index_ = 0;
+  };
+  using iterator = const_iterator;
 
   /// A bomb on the record's cell: the position's bomb list grows by it.
   void emplace_back(const HexData& hex, std::int32_t counter);
   iterator erase(const_iterator at);
   void clear();
 
-  [[nodiscard]] std::size_t size() const { return Entries().size(); }
-  [[nodiscard]] bool empty() const { return Entries().empty(); }
-  BombModedetails& operator[](std::size_t i) { return Entries()[i]; }
-  const BombModedetails& operator[](std::size_t i) const { return Entries()[i]; }
-  BombModedetails& back() { return Entries().back(); }
-  iterator begin() { return Entries().begin(); }
-  iterator end() { return Entries().end(); }
-  [[nodiscard]] const_iterator begin() const { return Entries().begin(); }
-  [[nodiscard]] const_iterator end() const { return Entries().end(); }
+  [[nodiscard]] std::size_t size() const;
+  [[nodiscard]] bool empty() const { return size() == 0; }
+  BombModedetails operator[](std::size_t i) const;
+  [[nodiscard]] BombModedetails back() const { return (*this)[size() - 1]; }
+  [[nodiscard]] const_iterator begin() const { return {this, 0}; }
+  [[nodiscard]] const_iterator end() const { return {this, size()}; }
 
  private:
-  // The entries, first brought in line with the position's bombs.
-  std::vector<BombModedetails>& Entries() const;
-  mutable std::vector<BombModedetails> entries_;
+  std::vector<BombModedetails> own_;
 };
 
 }  // namespace game

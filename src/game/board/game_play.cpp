@@ -1,6 +1,7 @@
 #include "game/board/game_play.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/tween/tweens.h"
 #include "game/board/cell_address.h"
@@ -223,8 +224,7 @@ engine::Routine GamePlay::PlaceObject(engine::Ref<engine::GameObject> HexToCheck
       if (!target || !target->hexImg) continue;
       target->hexImg->color = tint;
       target->hexImg->sprite = sprite;
-      target->isFilled = true;
-      board->position.looks[static_cast<std::size_t>(cell)] = after.looks[static_cast<std::size_t>(cell)];
+      target->isFilled.Fill(after.looks[static_cast<std::size_t>(cell)]);
       if (GameDataManager* document = GameDataManager::instance) {
         document->createHexElement(at.row, at.column, tint, sprite);
       }
@@ -279,6 +279,14 @@ void GamePlay::OnUndoButtonPressed() {
   if (IsInvoking("SaveBoardData")) {
     CancelInvoke("SaveBoardData");
     if (document) document->lastMoveData = document->currentMoveData;
+  }
+  if (document && !document->UndoSnapshotIsSound()) {
+    // Restoring it would wipe the board, the tray and the score: the game stays as it is.
+    engine::LogWarning("game", "the stored undo snapshot is damaged: the undo is dropped and the game kept");
+    document->lastMoveData.clear();
+    if (btnUndo) btnUndo->SetActive(false);
+    if (Sound* sound = Sound::instance) sound->PlayButtonSound();
+    return;
   }
   for (const engine::RoutineId id : placements_) StopCoroutine(id);
   placements_.clear();

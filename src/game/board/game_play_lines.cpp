@@ -109,10 +109,7 @@ void GamePlay::ClearCell(std::int32_t row, std::int32_t column, bool defuse) {
   cell = FindHexData(row, column);
   if (!cell || !cell->hexImg) return;
   const engine::Color empty = EmptyTint();
-  cell->isFilled = false;
-  if (const int index = rules::geometry::IndexOf(row, column); index >= 0 && HexManager::instance) {
-    HexManager::instance->position.looks[static_cast<std::size_t>(index)] = rules::kNoLook;
-  }
+  cell->isFilled.Empty();
   cell->hexImg->color = empty;
   cell->hexImg->sprite = hexImage;
   if (GameDataManager* document = GameDataManager::instance) document->createHexElement(row, column, empty, hexImage);

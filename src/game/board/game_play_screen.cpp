@@ -15,6 +15,9 @@ void GamePlay::UIShow() {
   if (const GameDataManager* document = GameDataManager::instance;
       dealSeed && !(document && document->PlayFromLastStatus)) {
     GameRandom().Reseed(*dealSeed);
+    // A seeded game deals as a fresh game of its seed, whichever way it is opened: a tray the
+    // wiped game's refill recorded on the main screen is not put back first.
+    if (HexTrayManager* tray = HexTrayManager::instance) tray->ForgetRecordedTray();
   }
   OnGameOpened.Invoke();
   gameInPlay_ = true;

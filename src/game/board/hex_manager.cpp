@@ -57,7 +57,11 @@ void HexManager::ListCell(std::int32_t id, std::int32_t row, std::int32_t column
   const int index = rules::geometry::IndexOf(row, column);
   if (index < 0) return;
   cell.isFilled.Bind(position, index);
-  position.looks[static_cast<std::size_t>(index)] = filled && image ? LookOf(image->sprite) : rules::kNoLook;
+  if (filled) {
+    cell.isFilled.Fill(image ? LookOf(image->sprite) : rules::kNoLook);
+  } else {
+    cell.isFilled.Empty();
+  }
 }
 
 HexData* HexManager::Find(std::int32_t row, std::int32_t column) {

@@ -256,6 +256,23 @@ engine::Routine HexTrayManager::UpdateHexsInCurrentMoveData() {
   document->currentMoveData = game_document::Text(snapshot);
 }
 
+bool HexTrayManager::HasRecordedTray() const {
+  const GameDataManager* document = GameDataManager::instance;
+  for (int k = 0; k < 3 && document; ++k) {
+    const pugi::xml_node record = game_document::FixedElement(document->GameDoc, rules::document::TrayElement(k));
+    if (TemplateNamed(record.attribute("objectName").value())) return true;
+  }
+  return false;
+}
+
+void HexTrayManager::ForgetRecordedTray() {
+  GameDataManager* document = GameDataManager::instance;
+  for (int k = 0; k < 3 && document; ++k) {
+    rules::document::WriteTraySlot(game_document::FixedElement(document->GameDoc, rules::document::TrayElement(k)),
+                                   std::string(), -1);
+  }
+}
+
 void HexTrayManager::startGame() {
   GameDataManager* document = GameDataManager::instance;
   int counted = 0;

@@ -47,6 +47,11 @@ class HexTrayManager : public engine::Component {
   engine::Routine UpdateHexsInCurrentMoveData();
   /// Fills the tray from the live document's tray record when a game opens.
   void startGame();
+  /// The live document's tray record names a template (the refill of a wiped game wrote it
+  /// while the main screen showed): opening a game then puts that tray back and deals once.
+  [[nodiscard]] bool HasRecordedTray() const;
+  /// Empties the live document's tray record.
+  void ForgetRecordedTray();
   /// Wipes the game for a new one.
   void ResetGame();
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::array<const char*, 4> kKindNames = {"hex", "bomb", "timer", "daily"};
 constexpr std::array<const char*, 4> kStepNames = {"place", "trash", "undo", "reward"};
+constexpr const char* kTrayRecorded = "tray-recorded";
 constexpr std::int64_t kMaxTimeMs = 24LL * 60 * 60 * 1000;
 
 // The words of one line, at most four, split on single spaces.
@@ -61,6 +62,8 @@ class Reader {
   std::optional<std::string_view> Field(const char* key);
   std::optional<std::int64_t> NumberField(const char* key, std::int64_t low, std::int64_t high);
   bool Header(Replay& replay);
+  // The optional "opening" line; the next line is left unread when it is not one.
+  bool OpeningLine(Replay& replay);
   bool Step(const Words& words, ReplayKind kind, std::int32_t lastTime, ReplayStep& step);
   void Fail(const std::string& reason) {
     if (error_.empty()) error_ = "line " + std::to_string(std::max<std::size_t>(line_, 1)) + ": " + reason;
@@ -109,6 +112,25 @@ std::optional<std::int64_t> Reader::NumberField(const char* key, std::int64_t lo
   return value;
 }
 
+bool Reader::OpeningLine(Replay& replay) {
+  const std::size_t at = at_;
+  const std::size_t line = line_;
+  std::string_view text;
+  if (!NextLine(text)) return error_.empty();
+  const Words words = Split(text);
+  if (words.count == 0 || words.word[0] != "opening") {
+    at_ = at;
+    line_ = line;
+    return true;
+  }
+  if (words.count != 2 || words.word[1] != kTrayRecorded) {
+    Fail(std::string("the opening is not \"") + kTrayRecorded + "\"");
+    return false;
+  }
+  replay.opening = Opening::TrayRecorded;
+  return true;
+}
+
 bool Reader::Header(Replay& replay) {
   std::string_view line;
   if (!NextLine(line) || line.substr(0, 15) != "tessaro replay ") {
@@ -148,6 +170,7 @@ bool Reader::Header(Replay& replay) {
   const auto draws = NumberField("draws", 0, static_cast<std::int64_t>(kMaxReplayDraws));
   if (!draws) return false;
   replay.draws = static_cast<std::uint64_t>(*draws);
+  if (!OpeningLine(replay)) return false;
   const auto played = Field("played");
   if (!played) return false;
   const auto date = ParseDate(*played);
@@ -252,6 +275,7 @@ std::string WriteReplay(const Replay& replay) {
   text += std::string("mode ") + ReplayKindName(replay.kind) + "\n";
   text += "seed " + std::to_string(replay.seed) + "\n";
   text += "draws " + std::to_string(replay.draws) + "\n";
+  if (replay.opening == Opening::TrayRecorded) text += std::string("opening ") + kTrayRecorded + "\n";
   text += "played " + FormatDate(replay.played) + "\n";
   text += "score " + std::to_string(replay.result.score) + "\n";
   text += "lines " + std::to_string(replay.result.lines) + "\n";

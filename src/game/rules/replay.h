@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/calendar_date.h"
+#include "rules/tray_rules.h"
 
 namespace rules {
 
@@ -50,6 +51,9 @@ struct Replay {
   /// Draws the seed's source had made before this game opened: 0 for the first game of a
   /// seed (and a daily game), more for a game after others in one run.
   std::uint64_t draws = 0;
+  /// What the screen found as it opened the game (a file says so only when it found a tray
+  /// recorded, so files of other games read as before).
+  Opening opening = Opening::Fresh;
   std::int32_t rulesVersion = kRulesVersion;
   /// The local date the game was played (for a daily game, the day it belongs to).
   CalendarDate played;

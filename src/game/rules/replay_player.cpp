@@ -26,7 +26,7 @@ ReplayKind KindOf(Mode mode) {
 ReplayPlayer::ReplayPlayer(Session::Setup setup, Replay replay)
     : replay_(std::move(replay)), session_(std::move(setup), replay_.seed) {
   session_.SkipDraws(replay_.draws);
-  session_.Open(ModeOf(replay_.kind), false);
+  session_.Open(ModeOf(replay_.kind), false, replay_.opening);
 }
 
 ReplayPlayer::Step ReplayPlayer::Next() {

@@ -21,7 +21,11 @@ TraySlot Session::Deal() {
   return slot;
 }
 
-void Session::Open(Mode mode, bool restart) {
+void Session::DealTray() {
+  for (TraySlot& slot : tray_) slot = Deal();
+}
+
+void Session::Open(Mode mode, bool restart, Opening opening) {
   mode_ = mode;
   position_ = Position{};
   end_ = GameEnd::None;
@@ -31,9 +35,14 @@ void Session::Open(Mode mode, bool restart) {
   tray_ = {};
   if (restart) MakePool();
   MakePool();
-  for (int round = 0; round < 2; ++round) {
-    for (TraySlot& slot : tray_) slot = Deal();
-  }
+  if (opening == Opening::Fresh) DealTray();
+  DealTray();
+}
+
+void Session::OpenAfterHome(Mode mode) {
+  MakePool();
+  DealTray();
+  Open(mode, false, Opening::TrayRecorded);
 }
 
 const PieceShape* Session::ShapeIn(int slot) const {
@@ -62,9 +71,7 @@ RefillOutcome Session::Refill() {
   outcome.kind = RefillFor(occupied, setup_.refill);
   switch (outcome.kind) {
     case Refill::None: break;
-    case Refill::DealAll:
-      for (TraySlot& slot : tray_) slot = Deal();
-      break;
+    case Refill::DealAll: DealTray(); break;
     case Refill::CloseUpAndDealLast: {
       Tray closed{};
       std::size_t n = 0;

@@ -69,8 +69,8 @@ struct MoveOutcome {
 /// its reason. Every random choice that decides a game draws from its seeded source in the
 /// order the game on screen draws: the draw pool is made (twice on a restart: the wipe,
 /// then the screen opening) and the tray is dealt twice as the screen opens (the first deal
-/// is put back). A move that leaves no room ends the game there: its bomb step does not run,
-/// so a game ends once, for one reason.
+/// is put back), or once when it finds a tray recorded since the wipe. A move that leaves no room ends the game there:
+/// its bomb step does not run, so a game ends once, for one reason.
 class Session {
  public:
   struct Setup {
@@ -82,8 +82,12 @@ class Session {
 
   Session(Setup setup, std::uint64_t seed);
 
-  /// Opens a new game of `mode`: the first after launch, or one after a restart.
-  void Open(Mode mode, bool restart);
+  /// Opens a new game of `mode`: the first after launch, or one after a restart (whose
+  /// wipe makes a draw pool first).
+  void Open(Mode mode, bool restart, Opening opening = Opening::Fresh);
+  /// The game is left for the main screen and, once the wipe's refill has dealt its tray
+  /// there, a game of `mode` is opened.
+  void OpenAfterHome(Mode mode);
   /// Moves the seeded source on by `count` draws, to open a game where a longer run of
   /// games stood (a replay of a game that was not the first of its seed).
   void SkipDraws(std::uint64_t count) { random_.Skip(count); }
@@ -134,6 +138,7 @@ class Session {
   };
   void MakePool();
   TraySlot Deal();
+  void DealTray();
   RefillOutcome Refill();
   [[nodiscard]] StoredGame Stored(const Position& position, const Tray& tray) const;
 

@@ -22,6 +22,15 @@ enum class Refill {
   DealAll,
 };
 
+/// What the screen finds as it opens a game, as far as the seeded source sees it.
+enum class Opening : std::uint8_t {
+  /// No tray recorded: the screen deals a tray, puts it back and deals again.
+  Fresh,
+  /// A tray recorded while the main screen showed (the refill of the wiped game, half a
+  /// second after leaving it): the screen puts that tray back and deals once.
+  TrayRecorded,
+};
+
 /// The refill for a tray whose slots are `occupied`.
 [[nodiscard]] Refill RefillFor(const std::array<bool, 3>& occupied, RefillMode mode);
 

@@ -140,6 +140,15 @@ void GameDataManager::removeBombNode(std::int32_t rowId, std::int32_t columnId) 
   rules::document::RemoveBombs(GameDoc, rowId, columnId);
 }
 
+bool GameDataManager::UndoSnapshotIsSound() const {
+  if (lastMoveData.empty()) return true;
+  pugi::xml_document snapshot;
+  // A snapshot taken in play has no mode yet (the focus save writes it), so only the layout
+  // and the score it brings back are judged.
+  return game_document::Parse(snapshot, lastMoveData) && game_document::HasFixedElements(snapshot) &&
+         game_document::IsInteger(game_document::FixedElement(snapshot, "currentScore").attribute("score").value());
+}
+
 std::string GameDataManager::DocumentText() const { return game_document::Text(GameDoc); }
 
 void GameDataManager::SetFixedValue(const char* element, const char* attribute, const std::string& value) {

@@ -61,6 +61,10 @@ class GameDataManager : public engine::Component {
   /// Removes every bomb entry of the address.
   void removeBombNode(std::int32_t rowId, std::int32_t columnId);
 
+  /// Whether the undo snapshot can be restored: none (the undo empties the board) or a
+  /// document of ours. Only a damaged store gives one that is not.
+  [[nodiscard]] bool UndoSnapshotIsSound() const;
+
   /// The text form of the live document (no declaration).
   [[nodiscard]] std::string DocumentText() const;
   /// Sets an attribute of a fixed element ("currentScore", "score", "120").

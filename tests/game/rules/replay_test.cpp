@@ -49,6 +49,27 @@ TEST(ReplayFile, WritesTheDocumentedLayoutAndReadsItBack) {
   EXPECT_EQ(*back.replay, daily);
 }
 
+// Only a game opened on a tray recorded since the wipe says how it opened, right after its
+// draws; other games' files stay as they were.
+TEST(ReplayFile, SaysHowAGameOpenedOnlyWhenItFoundARecordedTray) {
+  Replay replay = TimerGame();
+  replay.opening = Opening::TrayRecorded;
+  const std::string text = WriteReplay(replay);
+  EXPECT_NE(text.find("\ndraws 123456\nopening tray-recorded\nplayed 2027-01-05\n"), std::string::npos) << text;
+  const ReplayReading reading = ReadReplay(text);
+  ASSERT_TRUE(reading.replay) << reading.error;
+  EXPECT_EQ(*reading.replay, replay);
+
+  for (const char* line : {"opening fresh\n", "opening\n", "opening tray-recorded 1\n"}) {
+    SCOPED_TRACE(line);
+    std::string damaged = text;
+    damaged.replace(damaged.find("opening tray-recorded\n"), 22, line);
+    const ReplayReading refused = ReadReplay(damaged);
+    EXPECT_FALSE(refused.replay);
+    EXPECT_EQ(refused.error, "line 6: the opening is not \"tray-recorded\"");
+  }
+}
+
 TEST(ReplayFile, TakesWindowsLineEndingsAndBlankLinesAfterTheEnd) {
   std::string text;
   for (const char c : std::string(kTimerText)) text += c == '\n' ? std::string("\r\n") : std::string(1, c);

@@ -71,6 +71,22 @@ TEST(ChooseMove, AvoidsAMoveAfterWhichNoOtherTrayPieceFits) {
   EXPECT_TRUE(rules::FitsAnywhere(after, kFourDown));
 }
 
+// A dot on (4, 4) fills row 4 and column 4 at once; a dot on (2, 2), earlier in the scan,
+// fills row 2 alone. Two lines cleared together are worth more than one: a judgement that
+// scored every clear alike would take the earlier cell.
+TEST(ChooseMove, PrefersClearingTwoLinesAtOnceToOne) {
+  rules::Position p;
+  for (int c = 0; c <= 8; ++c) p.filled |= geometry::Bit(At(4, c));
+  for (int r = 0; r <= 8; ++r) p.filled |= geometry::Bit(At(r, 4));
+  for (int c = 2; c <= 8; ++c) p.filled |= geometry::Bit(At(2, c));
+  p.filled &= ~(geometry::Bit(At(4, 4)) | geometry::Bit(At(2, 2)));
+  Move move;
+  ASSERT_TRUE(ChooseMove(p, {&kDot, nullptr, nullptr}, move));
+  EXPECT_EQ(move.anchor, At(4, 4));
+  rules::Position after = p;
+  EXPECT_EQ(rules::Place(after, kDot, move.anchor, rules::kNoLook).clearedLines.size(), 2u);
+}
+
 TEST(ChooseMove, FindsNothingWhenNothingFits) {
   rules::Position full;
   full.filled = geometry::kAllCells;
