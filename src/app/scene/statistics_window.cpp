@@ -39,8 +39,6 @@ void PageButton(engine::GameObject* panel, const char* name, const char* arrow, 
   engine::Text* label = UiBuilder::Label(button->gameObject(), "Arrow", arrow, 64, Dark().text, {0.f, 4.f},
                                          {100.f, 100.f}, engine::TextAnchor::MiddleCenter, true);
   label->raycastTarget = false;
-  // Right to left, "previous" sits on the right and points there.
-  label->pointsAlongReading = true;
   look.Add(label, Dark().text, Light().text);
 }
 
