@@ -38,6 +38,9 @@ function(tessaro_tests name dir)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE TESSARO_TESTS_DIR="${CMAKE_SOURCE_DIR}/tests")
   include(GoogleTest)
+  # The discovered tests' properties are passed on as a flat list, so a two-entry ENVIRONMENT
+  # would lose its second entry: each driver goes through a property of its own.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+                       PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy"
+                                  ENVIRONMENT_MODIFICATION "SDL_VIDEODRIVER=set:dummy")
 endfunction()

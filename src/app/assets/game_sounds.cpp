@@ -1,11 +1,15 @@
 #include "app/assets/game_sounds.h"
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/assets/asset_names.h"
+#include "app/assets/rendered_loop.h"
 #include "app/assets/synth_buffer.h"
+#include "engine/platform/application.h"
 
 namespace app {
 namespace {
@@ -264,8 +268,17 @@ engine::AudioClipPtr GameSounds::Music() {
   return engine::AudioClip::StreamInBackground(
       asset_names::kMusic, static_cast<float>(kMusicSeconds),
       [](std::stop_token stop) -> engine::AudioStreamOpener {
-        std::shared_ptr<const MusicLoop> loop = MusicLoop::Prepare(MusicScore(), stop);
+        // Rendered by an earlier run, it is read back; else it is worked out and rendered
+        // for the next, and synthesised as it plays only when it cannot be kept.
+        const MusicLoop::Score score = MusicScore();
+        const std::string path = engine::Application::cacheDataPath() + "/music.loop";
+        const std::uint64_t key = RenderedLoop::KeyOf(score);
+        if (engine::AudioStreamOpener kept = RenderedLoop::Open(path, key, MusicLoop::FramesOf(score))) return kept;
+        std::shared_ptr<const MusicLoop> loop = MusicLoop::Prepare(score, stop);
         if (!loop) return nullptr;
+        if (RenderedLoop::Write(*loop, path, key, stop)) {
+          if (engine::AudioStreamOpener kept = RenderedLoop::Open(path, key, loop->frames())) return kept;
+        }
         return [loop](bool repeat) { return loop->Open(repeat); };
       },
       true);

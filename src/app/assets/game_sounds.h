@@ -49,8 +49,10 @@ class GameSounds {
   [[nodiscard]] static engine::AudioClipPtr GameOver();
   /// A calm 24-second loop of pads, bass and a soft arpeggio that loops without a seam.
   [[nodiscard]] static MusicLoop::Score MusicScore();
-  /// That loop as a clip made as it plays; what it needs first is worked out on the sound
-  /// worker when it is first played.
+  /// That loop as a streamed clip, read from its rendering in the cache folder
+  /// (`Application::cacheDataPath()/music.loop`); when there is none, the sound worker works
+  /// it out and renders it there when it is first played, and synthesises it as it plays
+  /// only when it cannot be kept.
   [[nodiscard]] static engine::AudioClipPtr Music();
 };
 

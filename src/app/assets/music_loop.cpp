@@ -197,6 +197,12 @@ struct MusicLoop::Meeting {
   bool echoMet = false;
 };
 
+long MusicLoop::FramesOf(const Score& score) {
+  if (score.rate <= 0) return 0;
+  const auto frames = static_cast<long>(score.seconds * score.rate);
+  return static_cast<long>(static_cast<double>(frames) * SynthBuffer::kClipRate / score.rate);
+}
+
 std::shared_ptr<MusicLoop> MusicLoop::Arrange(const Score& score) {
   auto loop = std::make_shared<MusicLoop>();
   loop->rate_ = score.rate;
@@ -206,7 +212,7 @@ std::shared_ptr<MusicLoop> MusicLoop::Arrange(const Score& score) {
       loop->lag_ >= loop->frames_) {
     return nullptr;
   }
-  loop->clipFrames_ = static_cast<long>(static_cast<double>(loop->frames_) * SynthBuffer::kClipRate / score.rate);
+  loop->clipFrames_ = FramesOf(score);
   loop->feedback_ = score.echoFeedback;
   loop->mix_ = score.echoMix;
   loop->alpha_ = OnePoleAlpha(score.lowPassHz, score.rate);

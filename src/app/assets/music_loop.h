@@ -37,6 +37,8 @@ class MusicLoop : public std::enable_shared_from_this<MusicLoop> {
 
   /// Clip frames (44.1 kHz) in one time through.
   [[nodiscard]] long frames() const { return clipFrames_; }
+  /// The same, known from the score alone.
+  [[nodiscard]] static long FramesOf(const Score& score);
   /// A stream from the loop's start, once or forever.
   [[nodiscard]] std::unique_ptr<engine::AudioStream> Open(bool loop) const;
 

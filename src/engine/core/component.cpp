@@ -2,13 +2,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/hierarchy_version.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() { HierarchyVersion::Changed(); }
 
 Transform& Component::transform() const { return owner_->transform(); }
 
@@ -17,6 +18,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  HierarchyVersion::Changed();
   if (!owner_ || !owner_->isLive() || !owner_->activeInHierarchy() || !awakened_) return;
   if (value && !enableCalled_) {
     enableCalled_ = true;

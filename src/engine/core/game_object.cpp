@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/hierarchy_version.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 
@@ -11,6 +12,7 @@ namespace engine {
 GameObject::GameObject(std::string objectName, bool isRect) : name(std::move(objectName)), transform_(*this, isRect) {}
 
 GameObject::~GameObject() {
+  HierarchyVersion::Changed();
   // Children first, then components, so a component's destructor still sees its object.
   children_.clear();
   components_.clear();
@@ -25,6 +27,7 @@ void GameObject::RefreshActiveInHierarchy() {
 
 void GameObject::SetActive(bool value) {
   if (active_ == value) return;
+  HierarchyVersion::Changed();
   const bool wasActive = activeInHierarchy();
   if (!value && wasActive && isLive()) DisableTree();
   active_ = value;
@@ -39,6 +42,7 @@ GameObject* GameObject::GetChild(int index) const {
 
 GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
   GameObject* raw = child.get();
+  HierarchyVersion::Changed();
   raw->parent_ = this;
   children_.push_back(std::move(child));
   raw->RefreshActiveInHierarchy();
@@ -64,6 +68,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
   if (!list) return nullptr;
   auto it = std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == this; });
   if (it == list->end()) return nullptr;
+  HierarchyVersion::Changed();
   std::unique_ptr<GameObject> self = std::move(*it);
   list->erase(it);
   parent_ = nullptr;
@@ -91,6 +96,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     LogError("engine", "'{}' has no owner to move from", name);
     return;
   }
+  HierarchyVersion::Changed();
   if (newParent) {
     parent_ = newParent;
     newParent->children_.push_back(std::move(owned));
@@ -128,6 +134,7 @@ void GameObject::SetSiblingIndex(int index) {
   const int last = static_cast<int>(list->size()) - 1;
   const int to = std::clamp(index, 0, last);
   if (from == to) return;
+  HierarchyVersion::Changed();
   auto owned = std::move((*list)[static_cast<std::size_t>(from)]);
   list->erase(list->begin() + from);
   list->insert(list->begin() + to, std::move(owned));
@@ -156,6 +163,7 @@ GameObject* GameObject::Find(std::string_view path) const {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint8_t phases) {
   Component* raw = component.get();
+  HierarchyVersion::Changed();
   raw->owner_ = this;
   raw->phases_ = phases;
   components_.push_back(std::move(component));
@@ -217,6 +225,7 @@ void GameObject::DisableTree() {
 }
 
 void GameObject::RemoveComponentNow(Component* component) {
+  HierarchyVersion::Changed();
   std::erase_if(components_, [&](const auto& c) { return c.get() == component; });
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/assert.h"
 #include "engine/core/engine.h"
+#include "engine/core/hierarchy_version.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -70,6 +71,7 @@ void Scene::Track(Component& component) {
 
 GameObject* Scene::AddRoot(std::unique_ptr<GameObject> root) {
   GameObject* raw = root.get();
+  HierarchyVersion::Changed();
   raw->parent_ = nullptr;
   roots_.push_back(std::move(root));
   raw->SetSceneRecursive(this);

@@ -1,8 +1,12 @@
 #include "engine/physics/physics_2d.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
+#include "engine/core/assert.h"
 #include "engine/core/engine.h"
+#include "engine/core/hierarchy_version.h"
 #include "engine/physics/collider_2d.h"
 
 namespace engine {
@@ -23,11 +27,48 @@ void Collect(const GameObject& object, int layerMask, std::vector<Collider2D*>& 
   for (const auto& child : object.children()) Collect(*child, layerMask, out);
 }
 
+// Every collider on an object active in itself, in the same order, kept until the hierarchy
+// changes: a dragged piece casts at each of its cells every motion. The layers (a plain
+// field) and the enabled flags are read on each cast.
+class KeptColliders {
+ public:
+  const std::vector<Collider2D*>& Of(const Scene& scene) {
+    if (scene_ != &scene || version_ != HierarchyVersion::now()) {
+      scene_ = &scene;
+      version_ = HierarchyVersion::now();
+      all_.clear();
+      for (const auto& root : scene.roots()) Collect(*root, all_);
+    }
+    return all_;
+  }
+
+ private:
+  void Collect(const GameObject& object, std::vector<Collider2D*>& out) {
+    if (!object.activeSelf()) return;
+    for (const auto& c : object.components()) {
+      if (auto* collider = ComponentCast<Collider2D>(c.get())) out.push_back(collider);
+    }
+    for (const auto& child : object.children()) Collect(*child, out);
+  }
+
+  const Scene* scene_ = nullptr;
+  std::uint64_t version_ = 0;
+  std::vector<Collider2D*> all_;
+};
+
 std::vector<Collider2D*> Colliders(int layerMask) {
   std::vector<Collider2D*> out;
-  if (Engine* engine = Engine::current()) {
-    for (const auto& root : engine->scene().roots()) Collect(*root, layerMask, out);
+  Engine* engine = Engine::current();
+  if (!engine) return out;
+  static KeptColliders kept;
+  for (Collider2D* collider : kept.Of(engine->scene())) {
+    if (collider->enabled() && InMask(*collider->gameObject(), layerMask)) out.push_back(collider);
   }
+#if TESSARO_ASSERTS_ON
+  std::vector<Collider2D*> walked;
+  for (const auto& root : engine->scene().roots()) Collect(*root, layerMask, walked);
+  TESSARO_ASSERT(out == walked, "the kept colliders missed a hierarchy change");
+#endif
   return out;
 }
 

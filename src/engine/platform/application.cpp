@@ -73,6 +73,12 @@ std::string DefaultStatePath() {
   return HomeFolder() + "/.local/state/tessaro";
 }
 
+std::string DefaultCachePath() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/tessaro";
+  return HomeFolder() + "/.cache/tessaro";
+}
+
 std::string ExecutableFolder() {
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -261,6 +267,11 @@ void Application::SetPersistentDataPath(const std::string& path) {
 std::string Application::stateDataPath() {
   const State& state = TheState();
   return state.chosenDataPath.empty() ? DefaultStatePath() : state.chosenDataPath;
+}
+
+std::string Application::cacheDataPath() {
+  const State& state = TheState();
+  return state.chosenDataPath.empty() ? DefaultCachePath() : state.chosenDataPath;
 }
 
 const std::string& Application::assetPath() {

@@ -43,6 +43,9 @@ class Application {
   /// of a run started from the desktop): the data folder when one was set, else
   /// `$XDG_STATE_HOME/tessaro` or `~/.local/state/tessaro`. Not created here.
   [[nodiscard]] static std::string stateDataPath();
+  /// Where what can be made again lives (the music rendered once): the data folder when one
+  /// was set, else `$XDG_CACHE_HOME/tessaro` or `~/.cache/tessaro`. Not created here.
+  [[nodiscard]] static std::string cacheDataPath();
   /// The folder of shipped data: `../share/tessaro/assets` beside the running binary when
   /// that exists (an installed game), else the build's asset folder; or what was set.
   [[nodiscard]] static const std::string& assetPath();

@@ -1,6 +1,7 @@
 #include "app/assets/game_assets.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,10 +19,25 @@
 #include "app/scene/game_scene.h"
 #include "app/scene/start_up_game.h"
 #include "engine/engine_factory.h"
+#include "engine/platform/application.h"
 #include "engine/platform/player_prefs.h"
 
 namespace app {
 namespace {
+
+// The music these tests render goes to a cache folder of their own, not the user's.
+class CacheFolderOfOurOwn : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    folder_ = std::filesystem::path(::testing::TempDir()) / ("tessaro_cache_" + std::to_string(::getpid()));
+    ::setenv("XDG_CACHE_HOME", folder_.c_str(), 1);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+ private:
+  std::filesystem::path folder_;
+};
+[[maybe_unused]] const auto* const kCacheFolder = ::testing::AddGlobalTestEnvironment(new CacheFolderOfOurOwn);
 
 // The sprites are painted when first needed, some on other threads, and let go of their
 // pixels once uploaded: each must be whole, and paint again to the very same picture.
@@ -45,6 +61,8 @@ TEST(GameAssetsTest, ClipsMadeInTheBackgroundAreTheSoundsThemselves) {
   EXPECT_TRUE(music->streamed());
   music->WaitUntilReady();
   EXPECT_TRUE(music->samples.empty()) << "made as it plays, never held whole";
+  EXPECT_TRUE(std::filesystem::exists(engine::Application::cacheDataPath() + "/music.loop"))
+      << "rendered for the next run";
   EXPECT_FLOAT_EQ(music->length(), static_cast<float>(GameSounds::kMusicSeconds));
   ASSERT_TRUE(music->openStream);
   const std::shared_ptr<const MusicLoop> direct = MusicLoop::Prepare(GameSounds::MusicScore());

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 class Physics2DTest : public ::testing::Test {
- protected:
+ public:
   GameObject* Object(const std::string& name, Vector2 at, GameObject* parent = nullptr) {
     GameObject* o = parent ? parent->CreateChild(name, false) : engine.scene().CreateRoot(name);
     o->transform().SetPosition(Vector3(at));
@@ -161,6 +161,51 @@ TEST_F(Physics2DTest, RaysMeetCirclesAndPolygonsAtTheirEdges) {
   EXPECT_NEAR(hit.point.y, 0.f, 1e-3f);
   EXPECT_NEAR(hit.distance, 100.f * std::sqrt(2.f), 1e-2f);
   EXPECT_NEAR(hit.normal.x, std::sqrt(0.5f), 1e-4f);
+}
+
+// Casts keep the colliders they walked between calls: whatever changed between two casts at
+// the same point, the second sees it.
+TEST_F(Physics2DTest, CastsSeeWhatChangedSinceTheLastCast) {
+  struct Case {
+    const char* name;
+    void (*change)(Physics2DTest& test, BoxCollider2D& top);
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"hidden", [](Physics2DTest&, BoxCollider2D& top) { top.gameObject()->SetActive(false); }, "Under"},
+      {"disabled", [](Physics2DTest&, BoxCollider2D& top) { top.SetEnabled(false); }, "Under"},
+      {"on the ignored layer",
+       [](Physics2DTest&, BoxCollider2D& top) { top.gameObject()->layer = kIgnoreRaycastLayer; }, "Under"},
+      {"put first", [](Physics2DTest&, BoxCollider2D& top) { top.gameObject()->SetAsFirstSibling(); }, "Under"},
+      {"destroyed", [](Physics2DTest& t, BoxCollider2D& top) { t.engine.scene().DestroyImmediate(top.gameObject()); },
+       "Under"},
+      {"a new one on top",
+       [](Physics2DTest& t, BoxCollider2D&) {
+         t.Box("New", {0, 0}, {10, 10});
+       },
+       "New"},
+      {"moved under a hidden parent",
+       [](Physics2DTest& t, BoxCollider2D& top) {
+         GameObject* hidden = t.Object("Hidden", {0, 0});
+         hidden->SetActive(false);
+         top.gameObject()->SetParent(hidden);
+       },
+       "Under"},
+      {"moved away",
+       [](Physics2DTest&, BoxCollider2D& top) {
+         top.transform().SetPosition({500, 0, 0});
+       },
+       "Under"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine.scene().DestroyAllRoots(false);
+    Box("Under", {0, 0}, {100, 100});
+    BoxCollider2D* top = Box("Top", {0, 0}, {50, 50});
+    ASSERT_EQ(NameOf(Physics2D::Raycast({0, 0}, {0, 0}, 0)), "Top");
+    c.change(*this, *top);
+    EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {0, 0}, 0)), c.expected);
+  }
 }
 
 }  // namespace
