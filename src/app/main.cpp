@@ -223,17 +223,20 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::PlayerPrefs::Open(engine::PlayerPrefs::DefaultPath());
-  // The first screen's sprites and our sounds are made while SDL, the window and the fonts
-  // open. Declared before the engine, so it stops after it on every way out of main.
-  std::optional<app::StartUpWork> startUpWork;
-  if (!cl->frameworkDemo) startUpWork.emplace(app::GameAssets::Options{.firstScreen = FirstScreen(*cl)});
-
   std::optional<app::Script> script;
   if (!LoadScript(*cl, script, error)) {
     std::cerr << "tessaro: " << error << '\n';
     return 2;
   }
   const engine::EngineConfig config = EngineConfigFor(*cl, script.has_value());
+  // Before the start-up threads: starting SDL's video may fork a helper.
+  std::optional<engine::EarlyVideoStart> video;
+  if (!config.headless) video.emplace();
+  // The first screen's sprites and our sounds are made while the window and the fonts open.
+  // Declared before the engine, so it stops after it on every way out of main.
+  std::optional<app::StartUpWork> startUpWork;
+  if (!cl->frameworkDemo) startUpWork.emplace(app::GameAssets::Options{.firstScreen = FirstScreen(*cl)});
+
   std::string noWindow;
   std::unique_ptr<engine::Engine> engine = engine::CreateEngine(config, &noWindow);
   if (!engine) {

@@ -131,6 +131,7 @@ struct R3 {
     static inline const OmuString TxtStatMostLines{"TxtStatMostLines"};
     static inline const OmuString TxtStatReset{"TxtStatReset"};
     static inline const OmuString TxtStatSinceReset{"TxtStatSinceReset"};
+    static inline const OmuString TxtStatStreak{"TxtStatStreak"};
     static inline const OmuString TxtStatTime{"TxtStatTime"};
     static inline const OmuString TxtStatistics{"TxtStatistics"};
     static inline const OmuString TxtStreakNum{"TxtStreakNum"};
@@ -144,8 +145,8 @@ struct R3 {
     static inline const OmuString TxtWelcome{"TxtWelcome"};
 
     /// All text keys in the table's order.
-    [[nodiscard]] static const std::array<const OmuString*, 125>& All() {
-      static const std::array<const OmuString*, 125> all = {
+    [[nodiscard]] static const std::array<const OmuString*, 126>& All() {
+      static const std::array<const OmuString*, 126> all = {
           &AppName,
           &BtnClose,
           &BtnDownload,
@@ -260,6 +261,7 @@ struct R3 {
           &TxtStatMostLines,
           &TxtStatReset,
           &TxtStatSinceReset,
+          &TxtStatStreak,
           &TxtStatTime,
           &TxtStatistics,
           &TxtStreakNum,

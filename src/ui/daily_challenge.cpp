@@ -40,6 +40,18 @@ void DailyChallenge::Arm() {
   ShowStreakAndBest();
 }
 
+bool DailyChallenge::PlayingForFun() { return PlayingDaily() && !instance->scored_; }
+
+bool DailyChallenge::PlayingDaily() { return instance && instance->armed_; }
+
+void DailyChallenge::Resume(const rules::CalendarDate& date, bool scored) {
+  date_ = date;
+  armed_ = true;
+  scored_ = scored;
+  GamePlay::dealSeed = rules::DailySeed(date_);
+  ShowStreakAndBest();
+}
+
 void DailyChallenge::Disarm() {
   armed_ = false;
   scored_ = false;

@@ -39,6 +39,9 @@ class DailyChallenge : public engine::Component {
   /// Makes the games the screen opens today's daily game; takes today's scored attempt when
   /// it is still there. The caller opens the game.
   void Arm();
+  /// A daily game of `date` resumed after a relaunch: armed again as it was, its attempt
+  /// scored or for fun as stored (the attempt was taken when it first opened).
+  void Resume(const rules::CalendarDate& date, bool scored);
   /// The games the screen opens are ordinary again.
   void Disarm();
   [[nodiscard]] bool armed() const { return armed_; }
@@ -46,6 +49,14 @@ class DailyChallenge : public engine::Component {
   [[nodiscard]] const rules::CalendarDate& date() const { return date_; }
   /// Whether the game being played is the date's scored attempt.
   [[nodiscard]] bool scored() const { return scored_; }
+  /// The game on the screen is a daily game played again for fun: it counts in no
+  /// statistics and keeps no best.
+  [[nodiscard]] static bool PlayingForFun();
+  /// The game on the screen is a daily game: its best is the daily's own.
+  [[nodiscard]] static bool PlayingDaily();
+  /// The scored attempt was started over: the date's pieces are known, so the new game is
+  /// for fun, as one opened from the card again would be.
+  void Restarted() { scored_ = false; }
   /// A daily game ended and was kept: the best follows a scored one that `counts` (a game a
   /// hint helped does not), and the next game of the day is for fun.
   void Finished(const rules::Replay& game, bool counts = true);

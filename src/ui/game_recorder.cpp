@@ -1,15 +1,20 @@
 #include "ui/game_recorder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/player_prefs.h"
 #include "game/board/game_hex_colors.h"
 #include "game/board/game_play.h"
 #include "game/board/game_rules.h"
 #include "game/board/hex.h"
 #include "game/board/hex_tray_manager.h"
 #include "game/records/records_store.h"
+#include "game/records/running_replay.h"
 #include "game/state/game_data_manager.h"
 #include "rules/replay_player.h"
 #include "services/ads/rad.h"
@@ -78,6 +83,7 @@ void GameRecorder::Start() {
 }
 
 void GameRecorder::Record(rules::ReplayStep step) {
+  if (resumeDraws_) CatchUpDraws();
   if (!recording_) return;
   if (game_.kind == rules::ReplayKind::Timer)
     step.timeMs = static_cast<std::int32_t>(std::lround((engine::Time::time - openedAt_) * 1000.f));
@@ -87,7 +93,14 @@ void GameRecorder::Record(rules::ReplayStep step) {
 
 void GameRecorder::OnGameOpened() {
   const GameDataManager* document = GameDataManager::instance;
-  recording_ = !(document && document->PlayFromLastStatus);
+  lastKept_.reset();
+  resumeDraws_.reset();
+  movesBefore_ = 0;
+  if (document && document->PlayFromLastStatus) {
+    recording_ = ResumeRunning();
+    return;
+  }
+  recording_ = true;
   const DailyChallenge* daily = DailyChallenge::instance;
   const bool isDaily = daily && daily->armed();
   // Asked as the screen opens the game, before its pool is made and its tray dealt.
@@ -101,7 +114,73 @@ void GameRecorder::OnGameOpened() {
   game_.played = isDaily ? daily->date() : DailyChallenge::Today();
   lines_ = 0;
   openedAt_ = engine::Time::time;
-  lastKept_.reset();
+}
+
+bool GameRecorder::ResumeRunning() {
+  const std::string stored = engine::PlayerPrefs::GetString(kRunningKey);
+  if (stored.empty()) {
+    engine::LogInfo("game", "the resumed game was stored without its moves: it counts, but is kept as no replay");
+    return false;
+  }
+  std::string error;
+  std::optional<RunningReplay> running = ReadRunningReplay(stored, error);
+  if (running && rules::ModeOf(running->replay.kind) != RulesMode(GamePlay::GamePlayMode))
+    error = "they belong to another mode", running.reset();
+  if (!running) {
+    engine::LogWarning("game", "the resumed game's stored moves are damaged ({}): it counts, but is kept as no replay",
+                       error);
+    return false;
+  }
+  game_ = std::move(running->replay);
+  lines_ = game_.result.lines;
+  movesBefore_ = game_.result.moves;
+  openedAt_ = engine::Time::time - static_cast<float>(running->clockMs) / 1000.f;
+  // The screen makes the draw pool again as it resumes: from where the game first opened it
+  // is the pool the game had. The first step then moves the source on to where it was left.
+  rules::RandomSource& source = GameRandom();
+  source.Reseed(game_.seed);
+  source.Skip(game_.draws);
+  resumeDraws_ = running->sourceDraws;
+  if (DailyChallenge* daily = DailyChallenge::instance; daily && game_.kind == rules::ReplayKind::Daily)
+    daily->Resume(game_.played, running->scoredDaily);
+  return true;
+}
+
+void GameRecorder::CatchUpDraws() {
+  rules::RandomSource& source = GameRandom();
+  const std::uint64_t target = *std::exchange(resumeDraws_, std::nullopt);
+  if (source.draws() > target) {
+    engine::LogWarning("game", "the resumed game drew more than it had when stored: it is kept as no replay");
+    recording_ = false;
+    return;
+  }
+  source.Skip(target - source.draws());
+}
+
+std::int32_t GameRecorder::MovesSoFar() const {
+  const GamePlay* controller = GamePlay::instance;
+  return movesBefore_ + (controller ? controller->TotalMoves : 0);
+}
+
+void GameRecorder::StoreRunning() const {
+  const GamePlay* controller = GamePlay::instance;
+  if (!recording_ || !controller) {
+    ForgetRunning();
+    return;
+  }
+  RunningReplay running;
+  running.replay = game_;
+  running.replay.result = {controller->Score, lines_, MovesSoFar()};
+  // A resumed game stored again before its first step still stands where it was left.
+  running.sourceDraws = resumeDraws_.value_or(GameRandom().draws());
+  running.clockMs = static_cast<std::int32_t>(std::lround(std::max(0.f, engine::Time::time - openedAt_) * 1000.f));
+  const DailyChallenge* daily = DailyChallenge::instance;
+  running.scoredDaily = game_.kind == rules::ReplayKind::Daily && daily && daily->scored();
+  engine::PlayerPrefs::SetString(kRunningKey, WriteRunningReplay(running));
+}
+
+void GameRecorder::ForgetRunning() {
+  if (engine::PlayerPrefs::HasKey(kRunningKey)) engine::PlayerPrefs::DeleteKey(kRunningKey);
 }
 
 engine::Routine GameRecorder::KeepWhenSettled() {
@@ -113,7 +192,7 @@ void GameRecorder::Keep() {
   const GamePlay* controller = GamePlay::instance;
   if (!recording_ || !controller) return;
   recording_ = false;
-  game_.result = {controller->Score, lines_, controller->TotalMoves};
+  game_.result = {controller->Score, lines_, MovesSoFar()};
   const rules::ReplayCheck check = rules::CheckReplay(SceneSetup(), game_);
   if (!check.valid) {
     engine::LogWarning("game", "the {} game that ended is not kept: {}", rules::ReplayKindName(game_.kind),

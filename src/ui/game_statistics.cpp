@@ -7,6 +7,7 @@
 #include "engine/platform/player_prefs.h"
 #include "game/board/game_play.h"
 #include "game/state/game_data_manager.h"
+#include "ui/daily_challenge.h"
 
 namespace game {
 namespace {
@@ -33,27 +34,38 @@ std::int32_t SafeAdd(std::int32_t a, std::int32_t b) {
 }
 }  // namespace
 
-std::string ModeStatistics::Key(GameMode mode, const std::string& name) {
-  return "stats_" + GameModeName(mode) + "_" + name;
+rules::ReplayKind ModeStatistics::KindOf(GameMode mode) {
+  switch (mode) {
+    case GameMode::bomb: return rules::ReplayKind::Bomb;
+    case GameMode::timer: return rules::ReplayKind::Timer;
+    case GameMode::hex: break;
+  }
+  return rules::ReplayKind::Hex;
 }
 
-ModeStatistics ModeStatistics::Read(GameMode mode) {
+std::string ModeStatistics::Key(rules::ReplayKind kind, const std::string& name) {
+  return std::string("stats_") + rules::ReplayKindName(kind) + "_" + name;
+}
+
+ModeStatistics ModeStatistics::Read(rules::ReplayKind kind) {
   ModeStatistics stats;
   // A value no game can leave (negative, from a damaged store) reads as 0.
-  for (const Field& f : kFields) stats.*f.value = std::max(0, PlayerPrefs::GetInt(Key(mode, f.name), 0));
+  for (const Field& f : kFields) stats.*f.value = std::max(0, PlayerPrefs::GetInt(Key(kind, f.name), 0));
   return stats;
 }
 
-void ModeStatistics::Write(GameMode mode) const {
-  for (const Field& f : kFields) PlayerPrefs::SetInt(Key(mode, f.name), this->*f.value);
+void ModeStatistics::Write(rules::ReplayKind kind) const {
+  for (const Field& f : kFields) PlayerPrefs::SetInt(Key(kind, f.name), this->*f.value);
 }
 
-void ModeStatistics::Reset(GameMode mode) {
-  for (const Field& f : kFields) PlayerPrefs::DeleteKey(Key(mode, f.name));
-  PlayerPrefs::SetInt(Key(mode, "reset"), 1);
+void ModeStatistics::Reset(rules::ReplayKind kind) {
+  for (const Field& f : kFields) PlayerPrefs::DeleteKey(Key(kind, f.name));
+  PlayerPrefs::SetInt(Key(kind, "reset"), 1);
 }
 
-bool ModeStatistics::CountsSinceReset(GameMode mode) { return PlayerPrefs::GetInt(Key(mode, "reset"), 0) != 0; }
+bool ModeStatistics::CountsSinceReset(rules::ReplayKind kind) {
+  return PlayerPrefs::GetInt(Key(kind, "reset"), 0) != 0;
+}
 
 void GameStatistics::Awake() { instance = this; }
 
@@ -66,20 +78,28 @@ void GameStatistics::Start() {
     run_.mostLines = std::max(run_.mostLines, lines);
   });
   endListener_ = controller->OnGameEnded.AddListener([this] { ended_ = true; });
+  // A restart opens the next game in place: a restarted daily attempt is for fun.
+  openListener_ = controller->OnGameOpened.AddListener([this] { Classify(); });
 }
 
 void GameStatistics::OnDestroy() {
   if (GamePlay* controller = GamePlay::instance) {
     controller->OnLinesFound.RemoveListener(linesListener_);
     controller->OnGameEnded.RemoveListener(endListener_);
+    controller->OnGameOpened.RemoveListener(openListener_);
   }
   if (instance == this) instance = nullptr;
 }
 
-void GameStatistics::Begin(GameMode mode) {
+void GameStatistics::Classify() {
+  kind_ = DailyChallenge::PlayingDaily() ? rules::ReplayKind::Daily : ModeStatistics::KindOf(GamePlay::GamePlayMode);
+  counts_ = !DailyChallenge::PlayingForFun();
+}
+
+void GameStatistics::Begin(rules::ReplayKind kind) {
   running_ = true;
   ended_ = false;
-  mode_ = mode;
+  kind_ = kind;
   // Counts kept for a game left last time belong to the game now resumed; a new game of
   // the mode has none (an end, a restart and the way home forget them).
   run_ = {};
@@ -89,11 +109,11 @@ void GameStatistics::Begin(GameMode mode) {
     if (const GamePlay* controller = GamePlay::instance) lastTotalMoves_ = controller->TotalMoves;
     return;
   }
-  run_.moves = std::max(0, PlayerPrefs::GetInt(ModeStatistics::Key(mode, kRunFields[0]), 0));
-  run_.lines = std::max(0, PlayerPrefs::GetInt(ModeStatistics::Key(mode, kRunFields[1]), 0));
-  run_.mostLines = std::max(0, PlayerPrefs::GetInt(ModeStatistics::Key(mode, kRunFields[2]), 0));
-  run_.seconds = static_cast<float>(std::max(0, PlayerPrefs::GetInt(ModeStatistics::Key(mode, kRunFields[3]), 0)));
-  run_.coached = PlayerPrefs::GetInt(ModeStatistics::Key(mode, kRunFields[4]), 0) != 0;
+  run_.moves = std::max(0, PlayerPrefs::GetInt(ModeStatistics::Key(kind, kRunFields[0]), 0));
+  run_.lines = std::max(0, PlayerPrefs::GetInt(ModeStatistics::Key(kind, kRunFields[1]), 0));
+  run_.mostLines = std::max(0, PlayerPrefs::GetInt(ModeStatistics::Key(kind, kRunFields[2]), 0));
+  run_.seconds = static_cast<float>(std::max(0, PlayerPrefs::GetInt(ModeStatistics::Key(kind, kRunFields[3]), 0)));
+  run_.coached = PlayerPrefs::GetInt(ModeStatistics::Key(kind, kRunFields[4]), 0) != 0;
   if (const GamePlay* controller = GamePlay::instance) lastTotalMoves_ = controller->TotalMoves;
 }
 
@@ -101,12 +121,15 @@ void GameStatistics::Update() {
   const GamePlay* controller = GamePlay::instance;
   if (!controller) return;
   const bool inPlay = controller->IsGameInPlay();
-  if (inPlay && !running_) Begin(GamePlay::GamePlayMode);
+  if (inPlay && !running_) {
+    Classify();
+    Begin(kind_);
+  }
   if (!running_) return;
   // A restart sets the moves back to 0: that game was left, a new one begins.
   if (controller->TotalMoves < lastTotalMoves_) {
     ForgetRun();
-    Begin(mode_);
+    Begin(kind_);
   }
   run_.moves = SafeAdd(run_.moves, controller->TotalMoves - lastTotalMoves_);
   lastTotalMoves_ = controller->TotalMoves;
@@ -115,7 +138,7 @@ void GameStatistics::Update() {
   }
   if (inPlay) return;
   // The last placement's move is counted in the frame the game ends, before this one.
-  if (ended_) Record();
+  if (ended_ && counts_) Record();
   ForgetRun();
   running_ = false;
   ended_ = false;
@@ -124,10 +147,10 @@ void GameStatistics::Update() {
 void GameStatistics::Record() {
   const GamePlay* controller = GamePlay::instance;
   const std::int32_t score = controller ? controller->Score : 0;
-  ModeStatistics stats = ModeStatistics::Read(mode_);
+  ModeStatistics stats = ModeStatistics::Read(kind_);
   if (run_.coached) {
     stats.coached = SafeAdd(stats.coached, 1);
-    stats.Write(mode_);
+    stats.Write(kind_);
     return;
   }
   stats.played = SafeAdd(stats.played, 1);
@@ -137,7 +160,7 @@ void GameStatistics::Record() {
   stats.mostLinesInOneMove = std::max(stats.mostLinesInOneMove, run_.mostLines);
   stats.longestGameInMoves = std::max(stats.longestGameInMoves, run_.moves);
   stats.totalSeconds = SafeAdd(stats.totalSeconds, static_cast<std::int32_t>(std::lround(run_.seconds)));
-  stats.Write(mode_);
+  stats.Write(kind_);
 }
 
 void GameStatistics::MarkCoached() {
@@ -146,7 +169,7 @@ void GameStatistics::MarkCoached() {
 
 void GameStatistics::OnApplicationFocus(bool hasFocus) {
   focused_ = hasFocus;
-  if (!hasFocus && running_) KeepRun();
+  if (!hasFocus && running_ && counts_) KeepRun();
 }
 
 void GameStatistics::KeepRun() const {
@@ -154,13 +177,13 @@ void GameStatistics::KeepRun() const {
                                                   static_cast<std::int32_t>(std::lround(run_.seconds)),
                                                   run_.coached ? 1 : 0};
   for (std::size_t i = 0; i < kRunFields.size(); ++i) {
-    PlayerPrefs::SetInt(ModeStatistics::Key(mode_, kRunFields[i]), values[i]);
+    PlayerPrefs::SetInt(ModeStatistics::Key(kind_, kRunFields[i]), values[i]);
   }
 }
 
 void GameStatistics::ForgetRun() const {
   for (const char* name : kRunFields) {
-    if (PlayerPrefs::HasKey(ModeStatistics::Key(mode_, name))) PlayerPrefs::DeleteKey(ModeStatistics::Key(mode_, name));
+    if (PlayerPrefs::HasKey(ModeStatistics::Key(kind_, name))) PlayerPrefs::DeleteKey(ModeStatistics::Key(kind_, name));
   }
 }
 

@@ -7,11 +7,12 @@
 #include "engine/core/component.h"
 #include "engine/ui/event.h"
 #include "game/board/game_mode.h"
+#include "rules/replay.h"
 
 namespace game {
 
-/// The record of every finished game of one mode, kept in the settings store as
-/// "stats_<mode>_<name>" integers.
+/// The record of every finished game of one kind (the three modes and the daily game, which
+/// keeps a record of its own), kept in the settings store as "stats_<kind>_<name>" integers.
 struct ModeStatistics {
   std::int32_t played = 0;
   std::int32_t bestScore = 0;
@@ -27,20 +28,27 @@ struct ModeStatistics {
 
   [[nodiscard]] std::int32_t averageScore() const { return played > 0 ? totalScore / played : 0; }
 
-  [[nodiscard]] static ModeStatistics Read(GameMode mode);
-  void Write(GameMode mode) const;
-  /// Forgets the record of the mode. The best score of the main and the game screens (the
-  /// game's own "bestscore_" keys) stays: from then on the record counts since the reset.
-  static void Reset(GameMode mode);
-  /// Whether the mode's record was ever reset, so its figures count since then.
-  [[nodiscard]] static bool CountsSinceReset(GameMode mode);
-  /// "stats_<mode>_<name>".
-  [[nodiscard]] static std::string Key(GameMode mode, const std::string& name);
+  [[nodiscard]] static ModeStatistics Read(rules::ReplayKind kind);
+  void Write(rules::ReplayKind kind) const;
+  /// Forgets the record of the kind. The best score of the main and the game screens (the
+  /// game's own "bestscore_" and "daily_best" keys) stays: from then on the record counts
+  /// since the reset.
+  static void Reset(rules::ReplayKind kind);
+  /// Whether the kind's record was ever reset, so its figures count since then.
+  [[nodiscard]] static bool CountsSinceReset(rules::ReplayKind kind);
+  /// "stats_<kind>_<name>".
+  [[nodiscard]] static std::string Key(rules::ReplayKind kind, const std::string& name);
+
+  /// The plain games of a mode.
+  [[nodiscard]] static ModeStatistics Read(GameMode mode) { return Read(KindOf(mode)); }
+  void Write(GameMode mode) const { Write(KindOf(mode)); }
+  [[nodiscard]] static rules::ReplayKind KindOf(GameMode mode);
 };
 
-/// Follows the game being played (moves, lines, time) and adds it to its mode's record when
-/// it ends. A game left for the next launch keeps its counts in the store (with the focus
-/// save), so a resumed game counts once, whole.
+/// Follows the game being played (moves, lines, time) and adds it to its kind's record when
+/// it ends: a daily game to the daily's, the plain modes to theirs. A daily game played again
+/// for fun counts nowhere. A game left for the next launch keeps its counts in the store
+/// (with the focus save), so a resumed game counts once, whole.
 class GameStatistics : public engine::Component {
  public:
   static inline GameStatistics* instance = nullptr;
@@ -64,16 +72,21 @@ class GameStatistics : public engine::Component {
     float seconds = 0.f;
     bool coached = false;
   };
-  void Begin(GameMode mode);
+  // What the game on the screen is: its kind, and whether it counts.
+  void Classify();
+  void Begin(rules::ReplayKind kind);
   void Record();
   void KeepRun() const;
   void ForgetRun() const;
 
   engine::ListenerId linesListener_ = 0;
   engine::ListenerId endListener_ = 0;
+  engine::ListenerId openListener_ = 0;
   bool running_ = false;
   bool ended_ = false;
-  GameMode mode_ = GameMode::hex;
+  rules::ReplayKind kind_ = rules::ReplayKind::Hex;
+  // A daily game played for fun is followed (a restart still begins anew) but never counted.
+  bool counts_ = true;
   Run run_;
   std::int32_t lastTotalMoves_ = 0;
   // Time away from the window is not play.

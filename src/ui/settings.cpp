@@ -8,6 +8,7 @@
 #include "game/common/find_object.h"
 #include "game/state/game_data_manager.h"
 #include "services/random_apps_manager.h"
+#include "ui/daily_challenge.h"
 #include "ui/game_controller.h"
 #include "ui/input_manager.h"
 #include "ui/music_button.h"
@@ -125,6 +126,7 @@ void Settings::OnRestartButtonPressed() {
 }
 
 void Settings::RestartGame() {
+  if (DailyChallenge* daily = DailyChallenge::instance) daily->Restarted();
   if (GameDataManager* document = GameDataManager::instance) document->ResetGameData();
   if (HexTrayManager* tray = HexTrayManager::instance) tray->ResetGame();
   if (SettingsManager* manager = SettingsManager::instance) manager->HideBG();

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/platform/player_prefs.h"
 #include "game/board/game_play.h"
 #include "game/common/localized_text.h"
+#include "game/records/records_store.h"
+#include "ui/daily_challenge.h"
 #include "ui/game_statistics.h"
 #include "ui/input_manager.h"
 #include "ui/play_keys.h"
@@ -28,13 +31,16 @@ void Click() {
   if (Sound* sound = Sound::instance) sound->PlayButtonSound();
 }
 
-const char* ModeTitleKey(GameMode mode) {
-  switch (mode) {
-    case GameMode::bomb: return "Mode02";
-    case GameMode::timer: return "Mode03";
-    default: return "Mode01";
+const char* PageTitleKey(rules::ReplayKind kind) {
+  switch (kind) {
+    case rules::ReplayKind::Bomb: return "Mode02";
+    case rules::ReplayKind::Timer: return "Mode03";
+    case rules::ReplayKind::Daily: return "TxtDaily";
+    case rules::ReplayKind::Hex: break;
   }
+  return "Mode01";
 }
+constexpr int kPages = 4;
 }  // namespace
 
 void StatisticsScreen::Awake() { instance = this; }
@@ -71,7 +77,7 @@ void StatisticsScreen::Update() {
 
 void StatisticsScreen::UIShow() {
   gameObject()->SetAsLastSibling();
-  page_ = GamePlay::GamePlayMode;
+  page_ = DailyChallenge::PlayingDaily() ? rules::ReplayKind::Daily : ModeStatistics::KindOf(GamePlay::GamePlayMode);
   if (MainUI) MainUI->SetActive(true);
   Animate(gameObject(), true);
   Refresh();
@@ -84,8 +90,8 @@ void StatisticsScreen::UIHide() {
 
 void StatisticsScreen::NextPage(int step) {
   Click();
-  const int next = (static_cast<int>(page_) + step % 3 + 3) % 3;
-  page_ = static_cast<GameMode>(next);
+  const int next = (static_cast<int>(page_) + step % kPages + kPages) % kPages;
+  page_ = static_cast<rules::ReplayKind>(next);
   Refresh();
 }
 
@@ -110,8 +116,12 @@ void StatisticsScreen::CancelReset() {
 }
 
 void StatisticsScreen::Refresh() {
-  const ModeStatistics s = ModeStatistics::Read(page_);
-  if (modeTitle) modeTitle->text = LocalizedText(ModeTitleKey(page_));
+  ModeStatistics s = ModeStatistics::Read(page_);
+  // The daily's best is the one its card shows (daily games played before the daily had a
+  // record of its own counted in the classic one), until its record is reset.
+  if (page_ == rules::ReplayKind::Daily && !ModeStatistics::CountsSinceReset(page_))
+    s.bestScore = std::max(s.bestScore, engine::PlayerPrefs::GetInt(DailyChallenge::kBestKey, 0));
+  if (modeTitle) modeTitle->text = LocalizedText(PageTitleKey(page_));
   const std::array<std::string, kRows> texts{std::to_string(s.played),
                                              std::to_string(s.bestScore),
                                              std::to_string(s.averageScore()),
@@ -124,6 +134,11 @@ void StatisticsScreen::Refresh() {
     if (engine::Text* text = values[static_cast<std::size_t>(i)].get()) text->text = texts[static_cast<std::size_t>(i)];
   }
   if (engine::Text* note = sinceReset.get()) note->gameObject()->SetActive(ModeStatistics::CountsSinceReset(page_));
+  if (engine::Text* days = streak.get()) {
+    const bool daily = page_ == rules::ReplayKind::Daily;
+    if (daily) days->text = std::to_string(RecordsStore::DailyStreak(DailyChallenge::Today()));
+    if (engine::GameObject* row = days->gameObject()->parent()) row->SetActive(daily);
+  }
 }
 
 }  // namespace game

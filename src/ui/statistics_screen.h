@@ -8,13 +8,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
-#include "game/board/game_mode.h"
+#include "rules/replay.h"
 
 namespace game {
 
-/// The statistics screen, opened from the main screen: a page per mode with the record of
-/// its finished games, arrows between the pages, and a reset of the page's record after a
-/// confirmation. The back key closes the confirmation, then the screen.
+/// The statistics screen, opened from the main screen: a page per mode and one for the daily
+/// game with the record of their finished games (the daily's also with its streak), arrows
+/// between the pages, and a reset of the page's record after a confirmation. The back key
+/// closes the confirmation, then the screen.
 class StatisticsScreen : public engine::Component {
  public:
   static inline StatisticsScreen* instance = nullptr;
@@ -27,6 +28,8 @@ class StatisticsScreen : public engine::Component {
   /// Games played, best, average, lines, most lines in a move, longest game, time played,
   /// and the games a hint helped, which count in none of the others.
   std::array<engine::Ref<engine::Text>, kRows> values;
+  /// The daily page's streak: the days in a row played; its row shows on that page only.
+  engine::Ref<engine::Text> streak;
   /// "Counted since the last reset", shown on a page that was reset: its best score is then
   /// no longer the best score the main screen shows.
   engine::Ref<engine::Text> sinceReset;
@@ -35,12 +38,12 @@ class StatisticsScreen : public engine::Component {
   void OnDestroy() override;
   void Update() override;
 
-  /// Raises the screen and shows the page of the mode last played.
+  /// Raises the screen and shows the page of the game last played.
   void UIShow();
   void UIHide();
-  /// The page of the next or previous mode (wrapping round).
+  /// The next or previous page (wrapping round).
   void NextPage(int step);
-  [[nodiscard]] GameMode page() const { return page_; }
+  [[nodiscard]] rules::ReplayKind page() const { return page_; }
   /// Asks whether to reset the page's record; `ConfirmReset` answers yes.
   void AskReset();
   void ConfirmReset();
@@ -57,7 +60,7 @@ class StatisticsScreen : public engine::Component {
   [[nodiscard]] static std::string Duration(std::int32_t seconds);
 
  private:
-  GameMode page_ = GameMode::hex;
+  rules::ReplayKind page_ = rules::ReplayKind::Hex;
   int backClaimFrame_ = -1;
 };
 

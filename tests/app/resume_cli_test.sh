@@ -26,6 +26,8 @@ printf 'wait 1\ndump %s\nquit\n' "$work/second.json" >"$work/look.txt"
 "$bin" --mode hex --seed 3 --script "$work/play.txt" --data-dir "$work/d" >/dev/null 2>"$work/err1" ||
   { fail "the first run: $(cat "$work/err1")"; }
 "$bin" --print-prefs --data-dir "$work/d" | grep -q '^TessaroGameData' || fail "nothing was saved on focus loss"
+# Its moves go beside it, so the game can still be recorded once it ends.
+"$bin" --print-prefs --data-dir "$work/d" | grep -q '^TessaroGameReplay' || fail "the game's moves were not saved"
 # Another seed and another mode asked for: the saved game comes back all the same.
 "$bin" --mode bomb --seed 5 --script "$work/look.txt" --data-dir "$work/d" >/dev/null 2>"$work/err2" ||
   { fail "the second run: $(cat "$work/err2")"; }

@@ -87,7 +87,7 @@ TEST(EnglishTableTest, TheLoaderBuildsAManagerFromTheShippedTables) {
   auto* manager = object->GetComponent<OmuLocalization>();
   ASSERT_NE(manager, nullptr);
   ASSERT_TRUE(manager->HasLanguage(Language::English));
-  EXPECT_EQ(manager->StringKeys().size(), 125u);
+  EXPECT_EQ(manager->StringKeys().size(), 126u);
   const LocalizedLanguage& english = manager->LocalizedLanguages().front();
   EXPECT_EQ(english.Language(), Language::English);
   for (const OmuString* key : R3::strings::All()) {

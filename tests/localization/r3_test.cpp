@@ -132,6 +132,7 @@ const std::vector<std::string> kKeysInOrder = {
     "TxtStatMostLines",
     "TxtStatReset",
     "TxtStatSinceReset",
+    "TxtStatStreak",
     "TxtStatTime",
     "TxtStatistics",
     "TxtStreakNum",
@@ -164,7 +165,7 @@ TEST(R3Test, EachMemberNamesItsOwnKey) {
     EXPECT_EQ(member->key, name);
   }
   std::set<const OmuString*> distinct(R3::strings::All().begin(), R3::strings::All().end());
-  EXPECT_EQ(distinct.size(), 125u);
+  EXPECT_EQ(distinct.size(), 126u);
   EXPECT_EQ(std::vector<std::string>(R3::audios::All().begin(), R3::audios::All().end()),
             (std::vector<std::string>{"Hello"}));
   EXPECT_EQ(std::vector<std::string>(R3::sprites::All().begin(), R3::sprites::All().end()),

@@ -51,11 +51,13 @@ TEST_P(GameRecordsScenario, EveryFinishedGameIsKeptWithAReplayThatPlaysToTheSame
 INSTANTIATE_TEST_SUITE_P(Modes, GameRecordsScenario, ::testing::Values("hex", "bomb", "timer"),
                          [](const auto& info) { return std::string(info.param); });
 
-TEST_F(RecordsHarness, AResumedGameIsNotRecordedAndLeavesTheRecordsAsTheyWere) {
+// Stored by an earlier version, the game has no moves beside it: it cannot be proven.
+TEST_F(RecordsHarness, AGameResumedWithoutItsMovesIsNotRecordedAndLeavesTheRecordsAsTheyWere) {
   LaunchAndSettle("hex", 23);
   ASSERT_EQ(Place(0, 4, 4), DropResult::Placed);
   engine().Advance(0.5);
   Quit();
+  engine::PlayerPrefs::DeleteKey(game::GameRecorder::kRunningKey);
   LaunchAndSettle(std::nullopt, 23);
   ASSERT_TRUE(GameScreenShown()) << "the stored game resumed";
   PlayToTheEnd();

@@ -170,7 +170,7 @@ TEST_P(CoachedGameTest, KeepsNoBestScoreAndNoRecordButIsCountedApart) {
   // The statistics page of the mode shows the coached games on a row of their own.
   game::StatisticsScreen& screen = *game::StatisticsScreen::instance;
   screen.UIShow();
-  ASSERT_EQ(screen.page(), c.gameMode);
+  ASSERT_EQ(screen.page(), game::ModeStatistics::KindOf(c.gameMode));
   EXPECT_EQ(screen.values[0]->text, c.hinted ? "0" : "1");
   EXPECT_EQ(screen.values[game::StatisticsScreen::kRows - 1]->text, c.hinted ? "1" : "0");
 }

@@ -22,6 +22,7 @@
 #include "ui/rate_us_manger.h"
 #include "ui/records_screen.h"
 #include "ui/replay_viewer.h"
+#include "ui/statistics_screen.h"
 #include "ui/tour_manager.h"
 
 namespace app::testing {
@@ -167,6 +168,15 @@ inline std::vector<ScreenCase> Screens() {
          t.Tap(std::string(kMain) + "/StatsBtn");
          t.engine.Advance(0.6);
        }},
+      {"StatisticsDaily",
+       [](GameHarness& h) {
+         auto& t = static_cast<ScreenHarness&>(h);
+         t.Tap(std::string(kMain) + "/StatsBtn");
+         t.engine.Advance(0.6);
+         t.Tap("Canvas/Statistics-Screen/MainUI/WindowUI/PreviousPage");
+         t.engine.Advance(0.6);
+       },
+       [] { game::StatisticsScreen::instance->Refresh(); }},
       {"Records",
        [](GameHarness& h) {
          rules::Replay game;

@@ -190,13 +190,13 @@ TEST_F(StatisticsTest, TheScreenShowsTheRecordAndResetsItAfterTheConfirmation) {
   game::StatisticsScreen& screen = *game::StatisticsScreen::instance;
   ASSERT_TRUE(screen.shown());
   const auto value = [&](int row) { return screen.values[static_cast<std::size_t>(row)]->text; };
-  EXPECT_EQ(screen.page(), GameMode::hex);
+  EXPECT_EQ(screen.page(), rules::ReplayKind::Hex);
   EXPECT_EQ(value(0), "4");
   EXPECT_EQ(value(2), "500");
   EXPECT_EQ(value(6), "1:02:05");
   Tap("Canvas/Statistics-Screen/MainUI/WindowUI/NextPage");
   engine.Advance(0.6);
-  EXPECT_EQ(screen.page(), GameMode::bomb);
+  EXPECT_EQ(screen.page(), rules::ReplayKind::Bomb);
   EXPECT_EQ(screen.modeTitle->text, "Bomb");
 
   Tap("Canvas/Statistics-Screen/MainUI/WindowUI/ResetBtn");
@@ -258,7 +258,7 @@ TEST_F(StatisticsTest, TheBackKeyAndTheGamepadWorkTheScreen) {
   ASSERT_TRUE(screen.shown());
   // The focus ring reaches the next-page arrow; A presses it.
   run("pad dpright\npad dpright\npad a\nwait 0.6");
-  EXPECT_EQ(screen.page(), GameMode::bomb);
+  EXPECT_EQ(screen.page(), rules::ReplayKind::Bomb);
   run("key Escape\nwait 0.8");
   EXPECT_FALSE(screen.shown());
   EXPECT_FALSE(game::QuitconfirmGame::instance->MainUI->activeInHierarchy()) << "the back key closed the screen only";

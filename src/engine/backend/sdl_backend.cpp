@@ -27,17 +27,29 @@ std::vector<DisplayArea> UsableDisplayAreas() {
   return areas;
 }
 
+// SDL's video and events, with the driver this session prefers; counted, so each start is
+// matched by one SDL_QuitSubSystem.
+bool StartVideo() {
+  if (const std::optional<std::string> drivers = PreferredVideoDrivers(CurrentDisplaySession())) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers->c_str());
+  }
+  return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+}
+
 }  // namespace
+
+EarlyVideoStart::EarlyVideoStart() : started_(StartVideo()) {}
+
+EarlyVideoStart::~EarlyVideoStart() {
+  if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, ScreenSize size, bool softwareRenderer,
                                              std::optional<WindowGeometry> place, std::string* failure) {
   std::unique_ptr<SdlBackend> backend(new SdlBackend());
   if (softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const DisplaySession session = CurrentDisplaySession();
-  if (const std::optional<std::string> drivers = PreferredVideoDrivers(session)) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers->c_str());
-  }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  if (!StartVideo()) {
     LogError("engine", "cannot start SDL video: {}", SDL_GetError());
     return nullptr;
   }

@@ -119,6 +119,22 @@ class SdlBackend : public Backend, public RenderSurface {
   std::optional<WindowMemory> memory_;
 };
 
+/// SDL's video started ahead of the window, for as long as this lives; `SdlBackend::Open`
+/// then finds it running. Make it before any thread starts: with no session bus named, D-Bus
+/// forks a helper as SDL's video starts, and a child forked while another thread holds the
+/// allocator's lock (a sanitizer's allocator takes no care of forks) never reaches its exec,
+/// so the start would wait on it forever. Nothing happens when video does not start.
+class EarlyVideoStart {
+ public:
+  EarlyVideoStart();
+  ~EarlyVideoStart();
+  EarlyVideoStart(const EarlyVideoStart&) = delete;
+  EarlyVideoStart& operator=(const EarlyVideoStart&) = delete;
+
+ private:
+  bool started_ = false;
+};
+
 /// The program's window: opened where the player left it last time (`WindowMemory` in the
 /// state folder; the size only while `WindowMemory::restoreSize`), and keeping its place for
 /// the next run. A run started from the desktop also logs to the state folder

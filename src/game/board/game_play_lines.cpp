@@ -13,6 +13,7 @@
 #include "game/common/localized_text.h"
 #include "game/state/game_data_manager.h"
 #include "rules/moves.h"
+#include "ui/daily_challenge.h"
 #include "ui/game_statistics.h"
 #include "ui/sound.h"
 
@@ -32,10 +33,16 @@ engine::Vector2 CentreOf(const std::vector<std::vector<rules::Address>>& lines) 
   }
   return count > 0 ? sum * (1.f / static_cast<float>(count)) : sum;
 }
-// A game a hint helped keeps no best score.
+// A game a hint helped keeps no best score, nor does a daily game played for fun.
 bool BestScoreCounts() {
   const GameStatistics* records = GameStatistics::instance;
-  return !(records && records->coached());
+  return !(records && records->coached()) && !DailyChallenge::PlayingForFun();
+}
+// A daily game's best is the daily's own, kept when its scored game ends; the plain mode's
+// best is not the daily's.
+void RaiseStoredBest(std::int32_t score) {
+  if (!DailyChallenge::PlayingDaily())
+    engine::PlayerPrefs::RaiseInt("bestscore_" + GameModeName(GamePlay::GamePlayMode), score);
 }
 }  // namespace
 
@@ -131,7 +138,7 @@ engine::Routine GamePlay::UpdateScore(std::int32_t ScoreToUpdate) {
   // A beaten best is stored with the move that earned it; the label catches up when the
   // count-up ends.
   if (Score > BestScore && BestScoreCounts()) {
-    engine::PlayerPrefs::RaiseInt("bestscore_" + GameModeName(GamePlayMode), Score);
+    RaiseStoredBest(Score);
   }
   engine::Ref<engine::Text> label = txtScore;
   if (label) label->gameObject()->transform().SetLocalScale({1.2f, 1.2f, 1.2f});
@@ -151,7 +158,7 @@ void GamePlay::ShowFinalScore() {
   }
   if (Score > BestScore && BestScoreCounts()) {
     BestScore = Score;
-    engine::PlayerPrefs::RaiseInt("bestscore_" + GameModeName(GamePlayMode), BestScore);
+    RaiseStoredBest(BestScore);
     if (txtBestScore) txtBestScore->text = LocalizedFormat("TxtBestNum", BestScore);
   }
 }

@@ -6,6 +6,7 @@
 #include "game/board/recover.h"
 #include "game/common/localized_text.h"
 #include "game/state/game_data_manager.h"
+#include "ui/daily_challenge.h"
 #include "ui/settings_manager.h"
 
 namespace game {
@@ -46,7 +47,9 @@ void GamePlay::UIHide() {
 }
 
 void GamePlay::ReSetGameUI() {
-  BestScore = engine::PlayerPrefs::GetInt("bestscore_" + GameModeName(GamePlayMode), 0);
+  BestScore = DailyChallenge::PlayingDaily()
+                  ? engine::PlayerPrefs::GetInt(DailyChallenge::kBestKey, 0)
+                  : engine::PlayerPrefs::GetInt("bestscore_" + GameModeName(GamePlayMode), 0);
   if (txtBestScore) txtBestScore->text = LocalizedFormat("TxtBestNum", BestScore);
   const bool timerMode = GamePlayMode == GameMode::timer;
   if (timerMode) {

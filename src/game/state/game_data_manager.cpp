@@ -14,6 +14,7 @@
 #include "game/state/trush_manager.h"
 #include "rules/stored_game.h"
 #include "ui/game_controller.h"
+#include "ui/game_recorder.h"
 #include "ui/rate_us_manger.h"
 #include "ui/settings_manager.h"
 
@@ -73,6 +74,7 @@ void GameDataManager::SaveOnFocusLost() {
   SetFixedValue("timerValue", "time", std::to_string(controller->TimerValue));
   engine::PlayerPrefs::SetString("TessaroGameData", DocumentText());
   engine::PlayerPrefs::SetString("lastMoveData", lastMoveData);
+  if (const GameRecorder* recorder = GameRecorder::instance) recorder->StoreRunning();
 }
 
 bool GameDataManager::HasStoredGame() { return !engine::PlayerPrefs::GetString("TessaroGameData", "").empty(); }
@@ -113,12 +115,14 @@ void GameDataManager::CheckForLastStatus() {
 void GameDataManager::ForgetStoredGame() {
   engine::PlayerPrefs::DeleteKey("TessaroGameData");
   engine::PlayerPrefs::DeleteKey("lastMoveData");
+  GameRecorder::ForgetRunning();
 }
 
 void GameDataManager::ResetGameData() {
   game_document::MakeNew(GameDoc);
   engine::PlayerPrefs::DeleteKey("TessaroGameData");
   engine::PlayerPrefs::DeleteKey("lastMoveData");
+  GameRecorder::ForgetRunning();
   lastMoveData.clear();
   currentMoveData.clear();
 }
