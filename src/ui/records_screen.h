@@ -24,7 +24,7 @@ class RecordsScreen : public engine::Component {
   struct Row {
     engine::Ref<engine::GameObject> root;
     engine::Ref<engine::Text> score;
-    /// "12 lines · 37 moves" in the player's language.
+    /// "Lines: 12 · moves: 37" in the player's language.
     engine::Ref<engine::Text> detail;
     engine::Ref<engine::Text> date;
   };

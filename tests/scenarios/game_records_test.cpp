@@ -86,7 +86,7 @@ TEST_F(RecordsHarness, TheRecordsScreenListsTheBestGamesOfEachKindAndWatchesOne)
     if (i >= best.size()) continue;
     EXPECT_EQ(row.score->text, std::to_string(best[i].result.score));
     EXPECT_EQ(row.detail->text,
-              std::to_string(best[i].result.lines) + " lines · " + std::to_string(best[i].result.moves) + " moves");
+              "Lines: " + std::to_string(best[i].result.lines) + " · moves: " + std::to_string(best[i].result.moves));
     EXPECT_EQ(row.date->text, rules::FormatDate(best[i].played));
   }
   EXPECT_FALSE(screen.emptyNote->gameObject()->activeSelf());
