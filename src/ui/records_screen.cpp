@@ -6,6 +6,7 @@
 #include "game/common/localized_text.h"
 #include "localization/composite_format.h"
 #include "ui/daily_challenge.h"
+#include "ui/replay_kind_title.h"
 #include "ui/replay_viewer.h"
 #include "ui/sound.h"
 #include "ui/window_anime_manager.h"
@@ -14,16 +15,6 @@ namespace game {
 namespace {
 void Click() {
   if (Sound* sound = Sound::instance) sound->PlayButtonSound();
-}
-
-const char* TitleKey(rules::ReplayKind kind) {
-  switch (kind) {
-    case rules::ReplayKind::Bomb: return "Mode02";
-    case rules::ReplayKind::Timer: return "Mode03";
-    case rules::ReplayKind::Daily: return "TxtDaily";
-    case rules::ReplayKind::Hex: break;
-  }
-  return "Mode01";
 }
 }  // namespace
 
@@ -70,7 +61,7 @@ void RecordsScreen::Watch(std::size_t row) {
 
 void RecordsScreen::Refresh() {
   records_ = RecordsStore::Best(page_);
-  if (pageTitle) pageTitle->text = LocalizedText(TitleKey(page_));
+  if (pageTitle) pageTitle->text = LocalizedText(KindTitleKey(page_));
   if (emptyNote) emptyNote->gameObject()->SetActive(records_.empty());
   const std::string detail = LocalizedText("TxtRecordDetail");
   for (std::size_t i = 0; i < kRows; ++i) {

@@ -11,6 +11,7 @@
 #include "ui/game_statistics.h"
 #include "ui/input_manager.h"
 #include "ui/play_keys.h"
+#include "ui/replay_kind_title.h"
 #include "ui/sound.h"
 #include "ui/window_anime_manager.h"
 
@@ -29,16 +30,6 @@ void Animate(engine::GameObject* window, bool show) {
 
 void Click() {
   if (Sound* sound = Sound::instance) sound->PlayButtonSound();
-}
-
-const char* PageTitleKey(rules::ReplayKind kind) {
-  switch (kind) {
-    case rules::ReplayKind::Bomb: return "Mode02";
-    case rules::ReplayKind::Timer: return "Mode03";
-    case rules::ReplayKind::Daily: return "TxtDaily";
-    case rules::ReplayKind::Hex: break;
-  }
-  return "Mode01";
 }
 constexpr int kPages = 4;
 }  // namespace
@@ -121,7 +112,7 @@ void StatisticsScreen::Refresh() {
   // record of its own counted in the classic one), until its record is reset.
   if (page_ == rules::ReplayKind::Daily && !ModeStatistics::CountsSinceReset(page_))
     s.bestScore = std::max(s.bestScore, engine::PlayerPrefs::GetInt(DailyChallenge::kBestKey, 0));
-  if (modeTitle) modeTitle->text = LocalizedText(PageTitleKey(page_));
+  if (modeTitle) modeTitle->text = LocalizedText(KindTitleKey(page_));
   const std::array<std::string, kRows> texts{std::to_string(s.played),
                                              std::to_string(s.bestScore),
                                              std::to_string(s.averageScore()),

@@ -29,17 +29,6 @@ class DailyChallengeScenario : public RecordsHarness {
     game::DailyChallenge::dateOverride = rules::ParseDate(date);
     LaunchAndSettle(mode);
   }
-
-  /// The tray as dealt: each slot's template and colour.
-  [[nodiscard]] std::vector<std::string> DealtTray() const {
-    std::vector<std::string> tray;
-    for (int k = 0; k < 3; ++k) {
-      engine::GameObject* piece = PieceIn(k);
-      const game::Hex* hex = piece ? piece->GetComponent<game::Hex>() : nullptr;
-      tray.push_back(piece ? piece->name + "/" + std::to_string(hex ? hex->ColourIndex() : -1) : "-");
-    }
-    return tray;
-  }
 };
 
 TEST_F(DailyChallengeScenario, OneDateDealsOneTrayOnEveryLaunchAndAnotherDateAnother) {

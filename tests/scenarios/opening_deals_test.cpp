@@ -23,16 +23,6 @@ class OpeningDeals : public RecordsHarness {
     ASSERT_NE(object, nullptr) << path;
     Tap(*object);
   }
-  /// The tray as dealt: each slot's template and colour.
-  [[nodiscard]] std::vector<std::string> DealtTray() const {
-    std::vector<std::string> tray;
-    for (int k = 0; k < 3; ++k) {
-      engine::GameObject* piece = PieceIn(k);
-      const game::Hex* hex = piece ? piece->GetComponent<game::Hex>() : nullptr;
-      tray.push_back(piece ? piece->name + "/" + std::to_string(hex ? hex->ColourIndex() : -1) : "-");
-    }
-    return tray;
-  }
   /// The game is left for the main screen through the menu and its dialog.
   void GoHome() {
     TapPath("Canvas/SettingsManager/Settings-Screen-GamePlay/MenuBtn");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/board/game_rules.h"
 #include "game/board/hex.h"
 #include "rules/board_geometry.h"
@@ -14,6 +17,32 @@ namespace app::testing {
 /// Whole games played through the pointer on the real scene, for the records they leave.
 class RecordsHarness : public SessionHarness {
  protected:
+  /// Drops the first tray piece, in slot order, on the first cell where it fits; false when
+  /// none fits anywhere.
+  bool PlaceFirstFit() {
+    for (int slot = 0; slot < 3; ++slot) {
+      engine::GameObject* piece = PieceIn(slot);
+      game::Hex* hex = piece ? piece->GetComponent<game::Hex>() : nullptr;
+      for (int cell = 0; hex && cell < rules::geometry::kCellCount; ++cell) {
+        if (!rules::Fits(game::BoardPosition(), game::ShapeOf(*hex), cell)) continue;
+        const rules::Address at = rules::geometry::AddressOf(cell);
+        if (Place(slot, at.row, at.column) == DropResult::Placed) return true;
+      }
+    }
+    return false;
+  }
+
+  /// The tray as dealt: each slot's template and colour.
+  [[nodiscard]] std::vector<std::string> DealtTray() const {
+    std::vector<std::string> tray;
+    for (int k = 0; k < 3; ++k) {
+      engine::GameObject* piece = PieceIn(k);
+      const game::Hex* hex = piece ? piece->GetComponent<game::Hex>() : nullptr;
+      tray.push_back(piece ? piece->name + "/" + std::to_string(hex ? hex->ColourIndex() : -1) : "-");
+    }
+    return tray;
+  }
+
   /// Plays the open game to its end through the pointer, taking the first slot and cell that
   /// fit; throws one piece away and takes one move back on the way, as a player may.
   void PlayToTheEnd() {
@@ -29,16 +58,7 @@ class RecordsHarness : public SessionHarness {
         Tap(*controller().btnUndo);
         engine().Advance(0.6);
       }
-      bool placed = false;
-      for (int slot = 0; slot < 3 && !placed; ++slot) {
-        engine::GameObject* piece = PieceIn(slot);
-        game::Hex* hex = piece ? piece->GetComponent<game::Hex>() : nullptr;
-        for (int cell = 0; hex && cell < rules::geometry::kCellCount && !placed; ++cell) {
-          if (!rules::Fits(game::BoardPosition(), game::ShapeOf(*hex), cell)) continue;
-          const rules::Address at = rules::geometry::AddressOf(cell);
-          placed = Place(slot, at.row, at.column) == DropResult::Placed;
-        }
-      }
+      const bool placed = PlaceFirstFit();
       engine().Advance(placed ? 0.3 : 1.0);
     }
     engine().Advance(3.0);

@@ -28,16 +28,7 @@ class ResumedRecordsScenario : public RecordsHarness {
   /// Plays `count` moves, first slot and cell that fit, taking the second one back.
   void PlayMoves(int count) {
     for (int move = 0; move < count && controller().IsGameInPlay(); ++move) {
-      bool placed = false;
-      for (int slot = 0; slot < 3 && !placed; ++slot) {
-        engine::GameObject* piece = PieceIn(slot);
-        game::Hex* hex = piece ? piece->GetComponent<game::Hex>() : nullptr;
-        for (int cell = 0; hex && cell < rules::geometry::kCellCount && !placed; ++cell) {
-          if (!rules::Fits(game::BoardPosition(), game::ShapeOf(*hex), cell)) continue;
-          const rules::Address at = rules::geometry::AddressOf(cell);
-          placed = Place(slot, at.row, at.column) == DropResult::Placed;
-        }
-      }
+      PlaceFirstFit();
       engine().Advance(0.3);
       if (move == 1 && controller().btnUndo->activeSelf()) {
         Tap(*controller().btnUndo);

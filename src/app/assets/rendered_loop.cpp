@@ -74,35 +74,17 @@ class LoopFile {
 };
 
 // Plays the file's frames from the start, once or round and round.
-class LoopFileStream : public engine::AudioStream {
+class LoopFileStream : public engine::FixedLengthStream {
  public:
   LoopFileStream(std::shared_ptr<const LoopFile> file, bool loop)
-      : file_(std::move(file)), frames_(static_cast<std::size_t>(file_->frames())), loop_(loop) {}
-
-  std::size_t Read(std::int16_t* out, std::size_t frames) override {
-    std::size_t done = 0;
-    while (done < frames) {
-      if (next_ == frames_) {
-        if (!loop_) break;
-        next_ = 0;
-      }
-      const std::size_t n = std::min(frames - done, frames_ - next_);
-      file_->ReadAt(static_cast<long>(next_), n, out + kChannels * done);
-      next_ += n;
-      done += n;
-    }
-    return done;
-  }
-  [[nodiscard]] std::size_t period() const override { return loop_ ? frames_ : 0; }
-  void Skip(std::size_t frames) override {
-    next_ = loop_ ? (next_ + frames % frames_) % frames_ : std::min(frames_, next_ + frames);
-  }
+      : FixedLengthStream(static_cast<std::size_t>(file->frames()), loop), file_(std::move(file)) {}
 
  private:
+  void CopyFrames(std::size_t from, std::size_t n, std::int16_t* out) const override {
+    file_->ReadAt(static_cast<long>(from), n, out);
+  }
+
   std::shared_ptr<const LoopFile> file_;
-  std::size_t frames_;
-  std::size_t next_ = 0;
-  bool loop_;
 };
 
 bool WriteAll(int fd, const void* data, std::size_t size) {

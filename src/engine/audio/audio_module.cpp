@@ -29,35 +29,18 @@ int MixerVolume(const AudioSource& source, float volumeScale) {
 
 // A clip in memory read from its start, once or round and round. Holds the clip, so its
 // samples live as long as the audio thread may read them.
-class ClipStream : public AudioStream {
+class ClipStream : public FixedLengthStream {
  public:
   ClipStream(AudioClipPtr clip, bool loop)
-      : clip_(std::move(clip)), data_(clip_->samples.data()), frames_(clip_->samples.size() / 2), loop_(loop) {}
-  std::size_t Read(std::int16_t* out, std::size_t frames) override {
-    std::size_t done = 0;
-    while (done < frames) {
-      if (next_ == frames_) {
-        if (!loop_) break;
-        next_ = 0;
-      }
-      const std::size_t n = std::min(frames - done, frames_ - next_);
-      std::copy_n(data_ + 2 * next_, 2 * n, out + 2 * done);
-      next_ += n;
-      done += n;
-    }
-    return done;
-  }
-  [[nodiscard]] std::size_t period() const override { return loop_ ? frames_ : 0; }
-  void Skip(std::size_t frames) override {
-    next_ = loop_ && frames_ > 0 ? (next_ + frames % frames_) % frames_ : std::min(frames_, next_ + frames);
-  }
+      : FixedLengthStream(clip->samples.size() / 2, loop), clip_(std::move(clip)), data_(clip_->samples.data()) {}
 
  private:
+  void CopyFrames(std::size_t from, std::size_t n, std::int16_t* out) const override {
+    std::copy_n(data_ + 2 * from, 2 * n, out);
+  }
+
   AudioClipPtr clip_;
   const std::int16_t* data_;
-  std::size_t frames_;
-  std::size_t next_ = 0;
-  bool loop_;
 };
 
 // Opens the default device the one way the mixer takes: 0 when it cannot.

@@ -35,6 +35,41 @@ class AudioStream {
   }
 };
 
+/// A sound of a known length read from its start, once or round and round; what holds the
+/// frames (memory, a file) only says how to copy a run of them.
+class FixedLengthStream : public AudioStream {
+ public:
+  FixedLengthStream(std::size_t frames, bool loop) : frames_(frames), loop_(loop) {}
+
+  std::size_t Read(std::int16_t* out, std::size_t frames) final {
+    std::size_t done = 0;
+    while (done < frames) {
+      if (next_ == frames_) {
+        if (!loop_) break;
+        next_ = 0;
+      }
+      const std::size_t n = std::min(frames - done, frames_ - next_);
+      CopyFrames(next_, n, out + 2 * done);
+      next_ += n;
+      done += n;
+    }
+    return done;
+  }
+  [[nodiscard]] std::size_t period() const final { return loop_ ? frames_ : 0; }
+  void Skip(std::size_t frames) final {
+    next_ = loop_ && frames_ > 0 ? (next_ + frames % frames_) % frames_ : std::min(frames_, next_ + frames);
+  }
+
+ protected:
+  /// Frames [from, from + n) of the sound into `out`, on the audio thread.
+  virtual void CopyFrames(std::size_t from, std::size_t n, std::int16_t* out) const = 0;
+
+ private:
+  std::size_t frames_;
+  std::size_t next_ = 0;
+  bool loop_;
+};
+
 /// Opens a stream of a sound from its beginning that plays once, or forever when `loop`.
 using AudioStreamOpener = std::function<std::unique_ptr<AudioStream>(bool loop)>;
 
