@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/hierarchy_version.h"
 #include "engine/core/input.h"
 #include "engine/ui/image.h"
 #include "game/board/game_play.h"
@@ -48,7 +49,11 @@ void FocusRing::FocusMainAction() {
 }
 
 void FocusRing::LeaveCoveredControl() {
-  if (!focused()) return;
+  // Only a change to the hierarchy can bring a screen over the control, so a frame without
+  // one walks no screen.
+  const std::uint64_t hierarchy = engine::HierarchyVersion::now();
+  if (!focused() || hierarchy == frontCheckedAt_) return;
+  frontCheckedAt_ = hierarchy;
   const ScreenControls front = FrontScreenControls();
   if (std::find(front.controls.begin(), front.controls.end(), focused_.get()) != front.controls.end()) return;
   // A screen came over the one the ring was on: a ring behind it would promise a press

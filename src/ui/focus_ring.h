@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
@@ -50,6 +52,8 @@ class FocusRing : public engine::Component {
 
   static inline bool mainActionsChanged_ = false;
   bool keysInUse_ = false;
+  // The hierarchy as it was when the ring last checked its control was in front.
+  std::uint64_t frontCheckedAt_ = 0;
 
   engine::Ref<engine::GameObject> focused_;
   engine::Ref<engine::GameObject> ring_;
